@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "GameBoard.h"
+
+namespace GameBrixoCore {
+
+// The row and column masks of one board size. Built once per size for the whole process (For) and never
+// changed, so every board and clone of that size, on any thread, shares one.
+class GameBoardAligns {
+public:
+    static constexpr int maxSize = 10;
+
+    GameBoard T7_CBT;  // every bit but the cells of row 0 (non-cell bits included)
+    GameBoard T7_CRI;  // every bit but the cells of column 0 (non-cell bits included)
+    std::array<GameBoard, 2 * maxSize> ALIGNS{};  // rows 0..size-1, then columns 0..size-1
+    std::array<GameBoard, maxSize> ROW_ALIGNS{};
+    std::array<GameBoard, maxSize> COL_ALIGNS{};
+    int32_t Naligns = 0;
+
+    // The cells of the size x size square, and a row of it as a 10-bit field (bit 9 = column 0).
+    GameBoard inner;
+    uint32_t rowField = 0;
+
+    GameBoardAligns() = default;
+    explicit GameBoardAligns(int32_t boardSize) : size(boardSize) {}
+    void Init();
+    int32_t GetSize() const { return size; }
+
+    // The shared masks of a size from 1 to 10.
+    static const GameBoardAligns& For(int32_t boardSize);
+
+private:
+    int32_t size = 0;
+};
+
+}  // namespace GameBrixoCore

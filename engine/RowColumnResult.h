@@ -1,0 +1,12 @@
+#pragma once
+#include "LineList.h"
+
+namespace GameBrixoCore {
+
+// The full rows and columns of a board, found without clearing them.
+struct RowColumnResult {
+    LineList listRow;
+    LineList listCol;
+};
+
+}  // namespace GameBrixoCore

@@ -1,0 +1,29 @@
+# Debian packages the build, the tests and the game need. Sourced by scripts/run and scripts/test.
+QUELLIX_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+# Installs whatever of QUELLIX_PACKAGES is missing. As root it runs apt-get; otherwise it prints the
+# one command to run and exits with 1.
+ensure_packages() {
+  local missing=()
+  local p
+  for p in "${QUELLIX_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Run this, then try again:" >&2
+    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  if ! apt-get install -y --no-install-recommends "${missing[@]}"; then
+    apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
