@@ -23,6 +23,13 @@ public:
     GameBoard inner;
     uint32_t rowField = 0;
 
+    // Alignments divides by Naligns * (size - 1)^2, formed in single precision.
+    double alignmentDivisor = 0;
+    // Compact for every possible boundary count (at most 2 x 128), computed in single precision once.
+    static constexpr int maxBoundaries = 256;
+    std::array<double, maxBoundaries + 1> compactByBoundaries{};
+    double CompactOf(int32_t boundaries) const { return compactByBoundaries[boundaries]; }
+
     GameBoardAligns() = default;
     explicit GameBoardAligns(int32_t boardSize) : size(boardSize) {}
     void Init();

@@ -108,6 +108,7 @@ PieceSet PatternGenerate::SmartGeneratePatternWithConfig(const GameBoard& inited
 
     const int32_t score = initedField.score;
     SearchMove search;
+    search.Anchor(initedField);  // the candidates' searches reuse these single-piece scans
 
     // Rank every piece by the board its best placement leaves; a piece that fits nowhere has eval 0.
     std::array<RankedPiece, PATTENR_LENGTH> ranked;

@@ -23,6 +23,8 @@ public:
     constexpr const Pattern& operator[](int i) const { return entries_[i]; }
 
     constexpr bool Contains(char16_t c) const { return c < 128 && index_[c] >= 0; }
+    // Position of a character in catalogue order, -1 when it has no shape.
+    constexpr int IndexOf(char16_t c) const { return Contains(c) ? index_[c] : -1; }
     constexpr const Pattern& at(char16_t c) const {
         if (!Contains(c)) throw UnknownPieceError(c);
         return entries_[index_[c]];

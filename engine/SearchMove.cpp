@@ -2,6 +2,7 @@
 
 #include "GameGlobal.h"
 #include "PatternManager.h"
+#include "PlacementScan.h"
 
 namespace GameBrixoCore {
 
@@ -11,25 +12,25 @@ constexpr int kOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0
 
 }  // namespace
 
+void SearchMove::Anchor(const GameBoard& board) {
+    anchored_ = true;
+    anchor_ = board;
+    for (Scan& scan : anchorScans_) scan.valid = false;
+}
+
 SingleMove SearchMove::EvaluateSingleMove(const GameBoard& f, char16_t piece) {
     const Pattern& pattern = PatternManager::GetPattern(piece);
-    SingleMove result(f, piece);
-    for (int row = 0; row <= f.size - pattern.y; ++row) {
-        for (int column = 0; column <= f.size - pattern.x; ++column) {
-            GameBoard played = f;
-            if (!played.PlaySingleMove(pattern, row, column, true)) continue;
-            ++nevals;
-            const double eval = played.Evaluate();
-            // Strictly greater: the first placement in scan order wins a tie.
-            if (eval > result.eval) {
-                result.row = row;
-                result.column = column;
-                result.eval = eval;
-                result.gameBoard = played;
-            }
-        }
+    if (!anchored_ || !(f == anchor_)) return PlacementScan::Best(f, pattern, piece, nevals);
+    Scan& scan = anchorScans_[PatternManager::PAT.IndexOf(piece)];
+    if (!scan.valid) {
+        const uint32_t before = nevals;
+        scan.best = PlacementScan::Best(f, pattern, piece, nevals);
+        scan.evals = nevals - before;
+        scan.valid = true;
+    } else {
+        nevals += scan.evals;
     }
-    return result;
+    return scan.best;
 }
 
 Move SearchMove::Search_move(const Move& move) {
@@ -50,6 +51,8 @@ std::array<Move, 6> SearchMove::GenerateFullMoves(const GameBoard& field, const 
 }
 
 Move SearchMove::SearchBestMove(const GameBoard& field, const PieceSet& pieces) {
+    // Every order's first scan starts from this board: orders with the same first piece share it.
+    if (!anchored_ || !(field == anchor_)) Anchor(field);
     const std::array<Move, 6> orders = GenerateFullMoves(field, pieces);
     // A set with a repeated piece has fewer distinct sequences: search each only once.
     bool distinct[6] = {true, true, true, true, true, true};
