@@ -46,12 +46,18 @@ void Backend::WorkerLoop() {
         pending_.reset();
         running_ = true;
         lock.unlock();
-        if (request.ez)
-            Init3pieceEz(request);
-        else
-            Init3Piece(request);
+        try {
+            if (request.ez)
+                Init3pieceEz(request);
+            else
+                Init3Piece(request);
+        } catch (const std::exception& e) {
+            // Nothing is published: the driver keeps waiting and the log says why.
+            Log(std::string("piece generation failed: ") + e.what());
+            std::lock_guard failed(mutex_);
+            running_ = false;
+        }
         lock.lock();
-        running_ = false;
     }
 }
 
@@ -65,6 +71,7 @@ void Backend::Init3pieceEz(const Request& request) {
 
 void Backend::Publish(const PieceSet& pieces) {
     std::lock_guard lock(mutex_);
+    running_ = false;
     // A newer request (or shutdown) makes this result stale: the driver waits for the latest one.
     if (stopping_ || pending_.has_value()) return;
     patternsChar = pieces;

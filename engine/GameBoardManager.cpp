@@ -22,6 +22,8 @@ bool GameBoardManager::CanPut(std::span<const Pattern> patterns) const {
 
 bool GameBoardManager::CanPut(std::u16string_view patternCharacters) const {
     if (patternCharacters.empty()) return true;
+    // Every character must name a shape, whether or not an earlier one fits.
+    for (char16_t c : patternCharacters) PatternManager::GetPattern(c);
     for (char16_t c : patternCharacters)
         if (gameBoard.CanPut(PatternManager::GetPattern(c))) return true;
     return false;
