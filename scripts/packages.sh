@@ -2,6 +2,8 @@
 QUELLIX_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libcli11-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core
+  libsqlite3-dev libcurl4-openssl-dev libtweeny-dev nlohmann-json3-dev libspdlog-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ToolProcess.h"
+
+namespace {
+
+// The raw JSON text of a top-level field of a one-line object ("" when absent); enough for the
+// tool's flat output, whose nested values hold no quotes or braces inside strings.
+std::string Field(const std::string& line, const std::string& key) {
+    const std::string tag = "\"" + key + "\":";
+    size_t depth = 0, pos = 1;
+    for (; pos < line.size(); ++pos) {
+        const char c = line[pos];
+        if (c == '{' || c == '[') ++depth;
+        if (c == '}' || c == ']') --depth;
+        if (depth == 0 && line.compare(pos, tag.size(), tag) == 0 && (line[pos - 1] == '{' || line[pos - 1] == ','))
+            break;
+    }
+    if (pos >= line.size()) return "";
+    size_t end = pos += tag.size();
+    for (depth = 0; end < line.size(); ++end) {
+        const char c = line[end];
+        if (c == '{' || c == '[') ++depth;
+        if ((c == '}' || c == ']') && depth-- == 0) break;
+        if (c == ',' && depth == 0) break;
+    }
+    return line.substr(pos, end - pos);
+}
+
+double Number(const std::string& line, const std::string& key) {
+    const std::string text = Field(line, key);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    EXPECT_TRUE(!text.empty() && *end == '\0') << key << " is not a number in " << line;
+    return value;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The two words of a board whose filled cells are those for which filled(row, column) holds:
+// cell k = row * 10 + column is bit 63 - k of f1 below 64 and bit 127 - k of f2 from 64 on.
+template <typename Pred>
+std::pair<std::string, std::string> Words(Pred filled) {
+    uint64_t f1 = 0, f2 = 0;
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 10; ++column)
+            if (filled(row, column)) {
+                const int k = row * 10 + column;
+                (k < 64 ? f1 : f2) |= uint64_t{1} << (k < 64 ? 63 - k : 127 - k);
+            }
+    return {std::to_string(f1), std::to_string(f2)};
+}
+
+struct BadInput {
+    std::vector<std::string> args;
+    std::string named;  // what the error line must mention
+};
+
+class BadInputTest : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputTest, ExitsTwoWithOneLineNamingTheArgumentAndNothingOnStdout) {
+    std::string command = "quellix-engine";
+    for (const std::string& arg : GetParam().args) command += " '" + arg + "'";
+    SCOPED_TRACE(command);
+    const ToolProcess run = ToolProcess::Run(GetParam().args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInputTest,
+    testing::Values(BadInput{{"eval", "11", "0", "0"}, "SIZE"}, BadInput{{"eval", "0", "0", "0"}, "SIZE"},
+                    BadInput{{"eval", "ten", "0", "0"}, "SIZE"}, BadInput{{"eval", "10", "0x", "0"}, "F1"},
+                    BadInput{{"eval", "10", "-1", "0"}, "F1"}, BadInput{{"eval", "10", "12z", "0"}, "F1"},
+                    BadInput{{"eval", "10", " 1", "0"}, "F1"},
+                    BadInput{{"eval", "10", "0", "18446744073709551616"}, "F2"},
+                    BadInput{{"eval", "10", "0", "0x10000000000000000"}, "F2"},
+                    // The low 28 bits of the second word hold no cell.
+                    BadInput{{"eval", "10", "0", "0x1"}, "F2"}, BadInput{{"eval", "10", "0"}, "F2"},
+                    BadInput{{"eval", "10", "0", "0", "5"}, "5"},
+                    BadInput{{"single", "10", "0", "0", "2147483648", "."}, "SCORE"},
+                    BadInput{{"single", "10", "0", "0", "1.5", "."}, "SCORE"},
+                    BadInput{{"single", "10", "0", "0", "0", "Z"}, "PIECE"},
+                    BadInput{{"single", "10", "0", "0", "0", ".."}, "PIECE"},
+                    BadInput{{"best", "10", "0", "0", "0", "R."}, "PIECES"},
+                    BadInput{{"best", "10", "0", "0", "0", "R.HH"}, "PIECES"},
+                    BadInput{{"best", "10", "0", "0", "0", "RzH"}, "PIECES"},
+                    BadInput{{"generate", "10", "0", "0", "0", "--seed", "x"}, "--seed"},
+                    BadInput{{"play", "--size", "9"}, "--size"}, BadInput{{"play", "--games", "0"}, "--games"},
+                    BadInput{{"play", "--seed", "-1"}, "--seed"},
+                    BadInput{{"play", "--record-crowded", "/nonexistent/dir/file"}, "--record-crowded"},
+                    BadInput{{"bench", "--positions", "/nonexistent/file"}, "--positions"},
+                    BadInput{{"play", "--bogus"}, "--bogus"}, BadInput{{"nosuch"}, "nosuch"},
+                    BadInput{{}, "command"}));
+
+TEST(QuellixEngine, HelpGoesToStdoutWithExitZero) {
+    const ToolProcess run = ToolProcess::Run({"best", "--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("PIECES"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(QuellixEngine, AcceptsTheWholeRangeOfEachArgument) {
+    // Every word bit of f1 is a cell; 0X is hexadecimal too; a negative score and the 5 x 5 'X' pass.
+    ToolProcess run = ToolProcess::Run({"eval", "10", "18446744073709551615", "0"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Field(run.out, "bitcount"), "64");
+    run = ToolProcess::Run({"eval", "10", "0XFFFFFFFFFFFFFFFF", "0xfffffffff0000000"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Field(run.out, "bitcount"), "100");
+    run = ToolProcess::Run({"single", "10", "0", "0", "-5", "X"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Field(run.out, "piece"), "\"X\"");
+    EXPECT_EQ(Field(Field(run.out, "board"), "score"), "20");
+    // On a board of side 1 the evaluation divides by zero; JSON has no NaN, so it reads null.
+    run = ToolProcess::Run({"eval", "1", "0", "0"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Field(run.out, "compact"), "null");
+}
+
+TEST(QuellixEngine, EvalPrintsTheExactEvaluation) {
+    ToolProcess run = ToolProcess::Run({"eval", "10", "0", "0"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"evaluate\":105,\"alignments\":0,\"compact\":1,\"bitcount\":0}\n");
+
+    // A size-8 board as the engine builds it: columns 8 and 9 of every row and rows 8 and 9 filled.
+    // free = 28, no alignment, and Compact = 27/56 worked out in single precision.
+    const auto [f1, f2] = Words([](int row, int column) { return row >= 8 || column >= 8; });
+    run = ToolProcess::Run({"eval", "8", f1, f2});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Number(run.out, "evaluate"), 28.0 + 5.0 * static_cast<double>(27.0f / 56.0f)) << run.out;
+    EXPECT_EQ(Field(run.out, "evaluate"), "30.410714328289032");
+    EXPECT_EQ(Field(run.out, "bitcount"), "36");
+}
+
+TEST(QuellixEngine, SingleAndBestReportMovesAndBoards) {
+    ToolProcess run = ToolProcess::Run({"single", "10", "0", "0", "0", "O"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Field(run.out, "row"), "0");
+    EXPECT_EQ(Field(run.out, "column"), "0");
+    EXPECT_NEAR(Number(run.out, "eval"), 95.7333334, 1e-7);
+    EXPECT_EQ(Field(run.out, "board"), "{\"f1\":\"0xe0380e0000000000\",\"f2\":\"0x0000000000000000\",\"score\":9}");
+    EXPECT_EQ(Field(run.out, "nevals"), "64");
+
+    run = ToolProcess::Run({"best", "10", "0", "0", "0", "R.H"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Field(run.out, "pieces"), "[\"H\",\"R\",\".\"]");
+    EXPECT_EQ(Field(run.out, "positions"),
+              "[{\"row\":0,\"column\":0},{\"row\":1,\"column\":0},{\"row\":1,\"column\":3}]");
+    EXPECT_NEAR(Number(run.out, "eval"), 93.5888888, 1e-7);
+    EXPECT_EQ(Field(Field(run.out, "board"), "score"), "11");
+}
+
+TEST(QuellixEngine, PlayIsDeterministicForASeedAndRecordsCrowdedBoards) {
+    // Games on the 8 x 8 board are short enough for a test; they take the same path as 10 x 10 ones.
+    char recordPath[] = "/tmp/quellix-crowded-XXXXXX";
+    const int fd = mkstemp(recordPath);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const ToolProcess first =
+        ToolProcess::Run({"play", "--size", "8", "--seed", "7", "--games", "2", "--record-crowded", recordPath});
+    const ToolProcess second = ToolProcess::Run({"play", "--size", "8", "--seed", "7", "--games", "2"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+
+    const std::regex game(R"(\{"game":[12],"score":\d+,"pieces_placed":\d+,"lines_cleared":\d+,"deals":\d+\})");
+    const std::regex summary(R"(\{"games":2,"mean_score":[0-9.e+]+,"max_score":\d+,"time_ms":[0-9.e+]+\})");
+    const std::vector<std::string> a = Lines(first.out), b = Lines(second.out);
+    ASSERT_EQ(a.size(), 3u) << first.out;
+    ASSERT_EQ(b.size(), 3u) << second.out;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(std::regex_match(a[i], game)) << a[i];
+        EXPECT_EQ(a[i], b[i]);
+        EXPECT_GT(Number(a[i], "deals"), 1);
+    }
+    EXPECT_TRUE(std::regex_match(a[2], summary)) << a[2];
+    EXPECT_EQ(Field(a[2], "mean_score"), Field(b[2], "mean_score"));
+    EXPECT_EQ(Number(a[2], "max_score"), std::max(Number(a[0], "score"), Number(a[1], "score")));
+
+    // Every recorded board is one of size 8 with at least 60 filled cells, in the positions format.
+    std::ifstream recorded(recordPath);
+    int count = 0;
+    for (std::string line; std::getline(recorded, line); ++count) {
+        unsigned size = 0;
+        unsigned long long f1 = 0, f2 = 0;
+        int score = 0;
+        char rest = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%u 0x%16llx 0x%16llx %d%c", &size, &f1, &f2, &score, &rest), 4) << line;
+        EXPECT_EQ(size, 8u);
+        EXPECT_GE(__builtin_popcountll(f1) + __builtin_popcountll(f2), 60) << line;
+    }
+    EXPECT_GT(count, 0);
+    std::remove(recordPath);
+}
+
+TEST(QuellixEngine, BenchCountsTheSameEvaluationsEveryRun) {
+    const ToolProcess first = ToolProcess::Run({"bench"});
+    const ToolProcess second = ToolProcess::Run({"bench"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    // The empty board and the recorded crowded positions.
+    EXPECT_EQ(Field(first.out, "positions"), "51");
+    EXPECT_GT(Number(first.out, "evaluations"), 0);
+    EXPECT_EQ(Field(first.out, "evaluations"), Field(second.out, "evaluations"));
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "BenchCommand.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <vector>
+
+#include "ArgumentError.h"
+#include "GameBoardAligns.h"
+#include "GameGlobal.h"
+#include "JsonLine.h"
+#include "PatternGenerate.h"
+#include "PositionFile.h"
+#include "UniformRandom.h"
+
+BenchCommand::BenchCommand(CLI::App& app)
+    : Command(app, "bench", "Time the smart generation on fixed positions; print the evaluation count"),
+      positionsPath_(QUELLIX_CROWDED_POSITIONS) {
+    command_.add_option("--positions", positionsPath_, "positions file")->type_name("FILE")->capture_default_str();
+}
+
+void BenchCommand::Run() {
+    // Position 0 is the empty 10 x 10 board, the one with the most placements to try.
+    GameBrixoCore::GameBoard empty(10);
+    empty.aligns = &GameBrixoCore::GameBoardAligns::For(10);
+    std::vector<GameBrixoCore::GameBoard> boards{empty};
+    try {
+        const std::vector<GameBrixoCore::GameBoard> crowded = PositionFile::Read(positionsPath_);
+        boards.insert(boards.end(), crowded.begin(), crowded.end());
+    } catch (const std::runtime_error& e) {
+        throw ArgumentError("--positions", positionsPath_, std::string("a readable positions file: ") + e.what());
+    }
+
+    GameBrixoCore::GameGlobal::EvalCount = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < boards.size(); ++i) {
+        GameBrixoCore::UniformRandom random(i);
+        GameBrixoCore::PatternGenerate::SmartGeneratePattern(boards[i], false, random);
+    }
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+
+    JsonLine()
+        .Int("positions", static_cast<int64_t>(boards.size()))
+        .Unsigned("evaluations", GameBrixoCore::GameGlobal::EvalCount.load())
+        .Double("elapsed_ms", elapsed.count())
+        .Double("mean_us", elapsed.count() * 1000.0 / static_cast<double>(boards.size()))
+        .Print();
+}

@@ -1,0 +1,26 @@
+#include "BestCommand.h"
+
+#include "EngineJson.h"
+#include "JsonLine.h"
+#include "PieceArgs.h"
+#include "SearchMove.h"
+
+BestCommand::BestCommand(CLI::App& app)
+    : Command(app, "best", "Best placement of three pieces over their orders (SearchBestMove)"),
+      board_(command_, true) {
+    command_.add_option("PIECES", pieces_, "three piece characters, e.g. R.H")->required();
+}
+
+void BestCommand::Run() {
+    const GameBrixoCore::GameBoard board = board_.Board();
+    const std::vector<char16_t> given = PieceArgs::Parse("PIECES", pieces_, 3);
+    GameBrixoCore::SearchMove search;
+    const GameBrixoCore::Move move = search.SearchBestMove(board, {given[0], given[1], given[2]});
+    JsonLine()
+        .Raw("pieces", EngineJson::Pieces(move.pieceCharaters))
+        .Raw("positions", EngineJson::Positions(move.piecePositions))
+        .Double("eval", move.eval)
+        .Object("board", EngineJson::Board(move.gameBoard))
+        .Unsigned("nevals", search.nevals)
+        .Print();
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "BoardArgs.h"
+#include "Command.h"
+
+// best SIZE F1 F2 SCORE PIECES: the best greedy placement of three pieces over their orders.
+class BestCommand : public Command {
+public:
+    explicit BestCommand(CLI::App& app);
+    void Run() override;
+
+private:
+    BoardArgs board_;
+    std::string pieces_;
+};

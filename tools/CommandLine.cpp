@@ -1,0 +1,72 @@
+#include "CommandLine.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "ArgumentError.h"
+#include "BenchCommand.h"
+#include "BestCommand.h"
+#include "EvalCommand.h"
+#include "GenerateCommand.h"
+#include "PlayCommand.h"
+#include "SingleCommand.h"
+
+namespace {
+
+constexpr int kBadArgument = 2;
+constexpr int kFailure = 1;
+
+void PrintError(const std::string& message) {
+    std::string line = message;
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    std::fprintf(stderr, "quellix-engine: %s\n", line.c_str());
+}
+
+}  // namespace
+
+int CommandLine::Run(int argc, char** argv) {
+    CLI::App app{"The Quellix Mordu board engine on the command line; every result is one JSON line.",
+                 "quellix-engine"};
+    // At most one command; a missing one is reported below, an unknown word as an unexpected argument.
+    app.require_subcommand(0, 1);
+    EvalCommand eval(app);
+    SingleCommand single(app);
+    BestCommand best(app);
+    GenerateCommand generate(app);
+    PlayCommand play(app);
+    BenchCommand bench(app);
+    const std::array<Command*, 6> commands{&eval, &single, &best, &generate, &play, &bench};
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and the like are "errors" with exit code 0: let CLI11 print the help to stdout.
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
+        PrintError(e.what());
+        return kBadArgument;
+    }
+
+    Command* selected = nullptr;
+    for (Command* command : commands)
+        if (command->Selected()) selected = command;
+    if (!selected) {
+        PrintError("a command is required: eval, single, best, generate, play or bench (see --help)");
+        return kBadArgument;
+    }
+
+    try {
+        selected->Run();
+    } catch (const ArgumentError& e) {
+        PrintError(e.what());
+        return kBadArgument;
+    } catch (const std::exception& e) {
+        PrintError(std::string("error: ") + e.what());
+        return kFailure;
+    }
+    return 0;
+}

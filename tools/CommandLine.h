@@ -1,0 +1,9 @@
+#pragma once
+
+// The tool's command line: builds the subcommands, parses, runs the selected one, and turns every
+// failure into one line on stderr. Exit codes: 0 done (also --help), 2 bad command line or argument,
+// 1 an engine failure.
+class CommandLine {
+public:
+    static int Run(int argc, char** argv);
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include <span>
+#include <string>
+
+#include "GameBoard.h"
+#include "JsonLine.h"
+#include "Position.h"
+
+// How engine values appear in the tool's output.
+class EngineJson {
+public:
+    // {"f1": "0x...", "f2": "0x...", "score": n}
+    static JsonLine Board(const GameBrixoCore::GameBoard& board);
+    // ["H", "R", "."]
+    static std::string Pieces(std::span<const char16_t> pieces);
+    // [{"row": r, "column": c}, ...]
+    static std::string Positions(std::span<const GameBrixoCore::Position> positions);
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "BoardArgs.h"
+#include "Command.h"
+
+// eval SIZE F1 F2: the evaluation of a board and its terms.
+class EvalCommand : public Command {
+public:
+    explicit EvalCommand(CLI::App& app);
+    void Run() override;
+
+private:
+    BoardArgs board_;
+};

@@ -1,0 +1,108 @@
+#include "GamePlayer.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PatternGenerate.h"
+#include "PatternManager.h"
+
+using GameBrixoCore::PatternManager;
+using GameBrixoCore::PieceSet;
+using GameBrixoCore::Position;
+
+namespace {
+
+// The game driver looks at the worker's flag once per fixed step; the tool is not tied to real time and
+// looks every millisecond, so a deal costs about what its generation costs.
+constexpr std::chrono::milliseconds kPollStep{1};
+// One generation takes milliseconds; a worker silent for this long is broken, and the game would hang.
+constexpr std::chrono::seconds kDealTimeout{60};
+
+}  // namespace
+
+GamePlayer::GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder)
+    : backend_(size), manager_(backend_.gameBoardManager), recorder_(recorder) {
+    // A new game starts from score 0. The engine counts the always-filled cells around a small square
+    // into the score when it builds the board; the game then restores its saved score (0 for a new
+    // game) over it and keeps those cells filled.
+    manager_.SetScore(0);
+    if (seed) manager_.SetPatternGenerate(GameBrixoCore::PatternGenerate(*seed));
+}
+
+GameResult GamePlayer::Play() {
+    for (;;) {
+        if (recorder_) recorder_->Record(manager_.GetGameBoard());
+        const PieceSet pieces = Deal();
+        if (!PlaceTray(pieces)) break;
+    }
+    result_.score = manager_.GetScore();
+    return result_;
+}
+
+PieceSet GamePlayer::Deal() {
+    backend_.StartThread(false);
+    ++result_.deals;
+    const auto deadline = std::chrono::steady_clock::now() + kDealTimeout;
+    while (!backend_.Complete3pieces.load(std::memory_order_acquire) || !backend_.patternsChar) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the piece generation worker gave no result within " +
+                                     std::to_string(kDealTimeout.count()) + " s");
+        std::this_thread::sleep_for(kPollStep);
+    }
+    const PieceSet pieces = *backend_.patternsChar;
+    backend_.Complete3pieces.store(false);
+    return pieces;
+}
+
+bool GamePlayer::PlaceTray(const PieceSet& pieces) {
+    const GameBrixoCore::Move move = manager_.SearchBestMove(pieces);
+    std::vector<Slot> tray;
+    for (int i = 0; i < 3; ++i) tray.push_back({move.pieceCharaters[i], move.piecePositions[i]});
+
+    while (!tray.empty()) {
+        std::u16string remaining;
+        for (const Slot& slot : tray) remaining += slot.piece;
+        if (!manager_.CanPut(remaining)) return false;
+        // Pieces go in the move's order. The search rates an order by the board after its last piece,
+        // so its best order may hold a piece that fits nowhere at its turn; a player keeps that piece
+        // in the tray and plays the others, as long as one of them fits.
+        auto slot = tray.begin();
+        while (slot != tray.end() && !Place(*slot)) ++slot;
+        if (slot == tray.end()) return false;  // CanPut and the position scan disagree: stop, never spin
+        tray.erase(slot);
+    }
+    return true;
+}
+
+bool GamePlayer::Place(const Slot& slot) {
+    // The search reports (0, 0) for a piece none of whose placements it rated above 0; the planned
+    // position is then only a guess, and the first place the piece fits is used instead.
+    std::optional<Position> at = slot.planned;
+    if (!InRange(slot.piece, slot.planned) || !manager_.GetGameBoard().Free(PatternManager::GetPattern(slot.piece),
+                                                                            slot.planned.row, slot.planned.column))
+        at = FirstFit(slot.piece);
+    if (!at || !manager_.PlayPattern(slot.piece, at->row, at->column)) return false;
+    const GameBrixoCore::SimplifyIndex cleared = manager_.Simplify();
+    ++result_.piecesPlaced;
+    result_.linesCleared += cleared.GetRows().size() + cleared.GetColumns().size();
+    return true;
+}
+
+std::optional<Position> GamePlayer::FirstFit(char16_t piece) const {
+    const GameBrixoCore::Pattern& pattern = PatternManager::GetPattern(piece);
+    const GameBrixoCore::GameBoard& board = manager_.GetGameBoard();
+    for (int row = 0; row <= board.size - pattern.y; ++row)
+        for (int column = 0; column <= board.size - pattern.x; ++column)
+            if (board.Free(pattern, row, column)) return Position(row, column);
+    return std::nullopt;
+}
+
+bool GamePlayer::InRange(char16_t piece, Position position) const {
+    const GameBrixoCore::Pattern& pattern = PatternManager::GetPattern(piece);
+    const int32_t size = manager_.GetGameBoard().size;
+    return position.row >= 0 && position.column >= 0 && position.row <= size - pattern.y &&
+           position.column <= size - pattern.x;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "Backend.h"
+#include "CrowdedRecorder.h"
+#include "GameResult.h"
+#include "Position.h"
+
+// Plays one whole game through Backend the way the game driver does: request a deal on the worker, poll
+// its flag at a fixed step, place the pieces where SearchBestMove puts them with PlayPattern and
+// Simplify, and stop when no piece left in the tray fits anywhere.
+class GamePlayer {
+public:
+    // seed: the generator's fixed seed, or nothing for the clock-seeded default. recorder may be null.
+    GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder);
+
+    GameResult Play();
+
+private:
+    struct Slot {
+        char16_t piece;
+        GameBrixoCore::Position planned;
+    };
+
+    GameBrixoCore::PieceSet Deal();
+    // False when the game ends with pieces still in the tray.
+    bool PlaceTray(const GameBrixoCore::PieceSet& pieces);
+    bool Place(const Slot& slot);
+    std::optional<GameBrixoCore::Position> FirstFit(char16_t piece) const;
+    bool InRange(char16_t piece, GameBrixoCore::Position position) const;
+
+    Backend backend_;
+    GameBrixoCore::GameBoardManager& manager_;
+    CrowdedRecorder* recorder_;
+    GameResult result_;
+};

@@ -1,0 +1,22 @@
+#include "GenerateCommand.h"
+
+#include "EngineJson.h"
+#include "JsonLine.h"
+#include "NumberArg.h"
+#include "PatternGenerate.h"
+
+GenerateCommand::GenerateCommand(CLI::App& app)
+    : Command(app, "generate", "Three pieces for a board, as the game deals them (GeneratePattern, smart)"),
+      board_(command_, true) {
+    command_.add_flag("--easier", easier_, "the gentler generation of the change-blocks item");
+    seedOption_ = command_.add_option("--seed", seed_, "fixed seed (default: seeded from the clock)")->type_name("N");
+}
+
+void GenerateCommand::Run() {
+    const GameBrixoCore::GameBoard board = board_.Board();
+    const GameBrixoCore::PatternGenerate generator =
+        seedOption_->count() > 0 ? GameBrixoCore::PatternGenerate(NumberArg::Unsigned("--seed", seed_))
+                                 : GameBrixoCore::PatternGenerate();
+    const GameBrixoCore::PieceSet pieces = generator.GeneratePattern(board, true, easier_);
+    JsonLine().Raw("pieces", EngineJson::Pieces(pieces)).Print();
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "BoardArgs.h"
+#include "Command.h"
+
+// single SIZE F1 F2 SCORE PIECE: the best placement of one piece.
+class SingleCommand : public Command {
+public:
+    explicit SingleCommand(CLI::App& app);
+    void Run() override;
+
+private:
+    BoardArgs board_;
+    std::string piece_;
+};
