@@ -1,0 +1,84 @@
+// The preference store on a real file: a write and a read through Prefs, and the end-of-frame commit.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Prefs.h"
+#include "PrefsStore.h"
+
+using namespace platform;
+
+namespace {
+
+// A store in a scratch folder on disk (not in memory: the commit's cost is the file's), removed after.
+class ScratchStore {
+public:
+    ScratchStore() {
+        char pattern[] = "/tmp/prefs-bench-XXXXXX";
+        folder_ = mkdtemp(pattern) ? pattern : "";
+        Prefs::Open(folder_ + "/prefs.db");
+    }
+    ~ScratchStore() {
+        Prefs::Close();
+        std::filesystem::remove_all(folder_);
+    }
+
+private:
+    std::string folder_;
+};
+
+// Keys shaped like the saved game's cells, so the hashing is the game's.
+std::vector<std::string> CellKeys(int count) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i)
+        keys.push_back("NumberImageSquare_" + std::to_string(i / 10) + "_" + std::to_string(i % 10));
+    return keys;
+}
+
+void BM_PrefsSetIntGetInt(benchmark::State& state) {
+    ScratchStore store;
+    const std::vector<std::string> keys = CellKeys(100);
+    size_t i = 0;
+    int32_t value = 0;
+    for (auto _ : state) {
+        const std::string& key = keys[i];
+        i = i + 1 == keys.size() ? 0 : i + 1;
+        Prefs::SetInt(key, ++value);
+        benchmark::DoNotOptimize(Prefs::GetInt(key, 0));
+    }
+    Prefs::CommitFrame();
+}
+BENCHMARK(BM_PrefsSetIntGetInt);
+
+void BM_PrefsCommit100ChangedKeys(benchmark::State& state) {
+    ScratchStore store;
+    const std::vector<std::string> keys = CellKeys(100);
+    int32_t value = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++value;
+        for (const std::string& key : keys) Prefs::SetInt(key, value);
+        state.ResumeTiming();
+        Prefs::CommitFrame();
+    }
+    state.counters["checkpoints"] = static_cast<double>(Prefs::Current().checkpointsCompleted());
+}
+BENCHMARK(BM_PrefsCommit100ChangedKeys)->Unit(benchmark::kMicrosecond);
+
+// The common frame: nothing changed, nothing written.
+void BM_PrefsCommitUnchanged(benchmark::State& state) {
+    ScratchStore store;
+    Prefs::SetInt("NowScore", 1);
+    Prefs::CommitFrame();
+    for (auto _ : state) Prefs::CommitFrame();
+}
+BENCHMARK(BM_PrefsCommitUnchanged);
+
+}  // namespace
+
+BENCHMARK_MAIN();

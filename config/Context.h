@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+
+// The app's start-up sequence and the flags several parts of the game share.
+class Context {
+public:
+    // The start-up sequence has run in this process.
+    static inline bool isInit = false;
+    // Real seconds since the process started, at start-up and whenever an item video was confirmed or an
+    // item used; an interstitial on resume needs more than 60 seconds since then.
+    static inline float timeStartAds = 0.0f;
+    // An item's rewarded video is under way: the next pause or resume only clears this.
+    static inline bool isUsingItem = false;
+    // What to run when the pending rewarded video ends: watched to the end, or skipped or failed.
+    static inline std::function<void()> CallbackVideoSuccess;
+    static inline std::function<void()> CallbackVideoFailed;
+
+    // Checks that the cloud SDK can run here (fixing it once if not) and then fetches the remote
+    // configuration into the settings. Returns at once; runs at most once per process.
+    static void Init();
+};

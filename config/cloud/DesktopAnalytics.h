@@ -1,0 +1,19 @@
+#pragma once
+#include <mutex>
+#include <string_view>
+
+namespace cloud {
+
+// Analytics on the desktop: each event becomes one JSON line {"event": name, "time_ms": milliseconds
+// since the epoch} appended to "analytics.jsonl" in the data folder.
+class DesktopAnalytics {
+public:
+    static constexpr const char* fileName = "analytics.jsonl";
+
+    void LogEvent(std::string_view name);
+
+private:
+    std::mutex mutex_;  // keeps lines from two threads whole
+};
+
+}  // namespace cloud

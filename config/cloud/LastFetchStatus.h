@@ -1,0 +1,12 @@
+#pragma once
+
+namespace cloud {
+
+// How the most recent remote-configuration fetch ended. Pending: none has finished yet.
+enum class LastFetchStatus {
+    Success = 0,
+    Failure = 1,
+    Pending = 2,
+};
+
+}  // namespace cloud

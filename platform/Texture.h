@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform {
+
+class RenderTarget;
+
+// An image in memory: straight (not premultiplied) RGBA, 8 bits per channel, rows top to bottom.
+// It is uploaded to a renderer only when something draws it there, and again after its pixels change,
+// so textures can be made on any thread (a downloaded picture) and drawn later by the frame loop.
+class Texture {
+public:
+    Texture(int width, int height);  // transparent black
+    Texture(int width, int height, std::vector<uint8_t> rgba);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Converts any surface format; null (and one error line) when the surface is null.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // Decodes PNG or JPEG bytes; null (and one error line naming what) when they are not an image.
+    static std::shared_ptr<Texture> Decode(const uint8_t* bytes, size_t size, const std::string& what);
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    // A 1 x 1 opaque white texture: what an image without a sprite shows (tinted by its colour).
+    static const std::shared_ptr<Texture>& White();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return rgba_; }
+    uint32_t PixelAt(int x, int y) const;  // 0xRRGGBBAA
+    void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    // Replaces every pixel; the next draw uploads them.
+    void SetPixels(std::vector<uint8_t> rgba);
+    // A surface over a copy of the pixels (SDL_PIXELFORMAT_RGBA32); the caller frees it.
+    SDL_Surface* ToSurface() const;
+
+    // The renderer-side copy, created or refreshed when needed. Main thread only (the drawing code).
+    SDL_Texture* Upload(RenderTarget& target);
+
+private:
+    void ReleaseUpload();
+
+    int width_;
+    int height_;
+    std::vector<uint8_t> rgba_;
+    uint64_t version_ = 1;
+    SDL_Texture* uploaded_ = nullptr;
+    uint64_t uploadedTo_ = 0;  // serial of the RenderTarget that owns uploaded_
+    uint64_t uploadedVersion_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Texture;  // a decoded image (platform/Texture.h)
+
+struct WebResponse {
+    bool ok = false;            // transfer succeeded and the status (for http/https) is 2xx
+    long status = 0;            // HTTP status; 0 for file:// and for transport errors
+    std::string error;          // empty when ok: otherwise a one-line description of what failed
+    std::vector<uint8_t> body;  // the bytes received (also on an HTTP error status)
+    std::string text() const { return std::string(body.begin(), body.end()); }
+};
+
+// Downloads on a background thread (libcurl). Schemes https, http and file only; every request has a
+// time-out (15 s by default) and a size cap (16 MiB by default). The callback runs on the main thread,
+// through MainThread, never on the download thread; errors come back in the response, never as throws.
+class WebRequest {
+public:
+    struct Options {
+        long timeoutMs = 15000;
+        size_t maxBytes = 16u * 1024u * 1024u;
+    };
+
+    static void Get(const std::string& url, std::function<void(const WebResponse&)> done);
+    static void Get(const std::string& url, const Options& options, std::function<void(const WebResponse&)> done);
+    // Downloads and decodes an image (PNG or JPEG) on the download thread; texture is null when the
+    // request or the decoding failed, and a body that is not an image also makes the response not ok.
+    static void GetTexture(const std::string& url,
+                           std::function<void(const WebResponse&, std::shared_ptr<Texture> texture)> done);
+    // Waits for the download thread to finish what is queued, then stops it and closes its connections
+    // (shutdown and tests); the answers are then waiting in MainThread. The next request starts it again.
+    // At exit the thread is stopped without waiting for transfers in flight.
+    static void Shutdown();
+};
+
+}  // namespace platform

@@ -1,0 +1,196 @@
+#include "sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Application.h"
+#include "Canvas.h"
+#include "Input.h"
+#include "Log.h"
+#include "Runtime.h"
+#include "SceneRenderer.h"
+
+namespace platform {
+namespace {
+
+KeyCode ToKeyCode(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Escape;  // the phone's back button
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        default: return KeyCode::None;
+    }
+}
+
+// The largest window of the canvas's proportions that fits 90 % of the display's usable area.
+void FitWindow(int& w, int& h) {
+    SDL_Rect usable{0, 0, 1280, 720};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1280, 720};
+    const float scale = std::min({usable.w * 0.9f / Canvas::width(), usable.h * 0.9f / Canvas::height(), 1.0f});
+    w = std::max(1, int(Canvas::width() * scale));
+    h = std::max(1, int(Canvas::height() * scale));
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
+
+SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {}
+
+SdlBackend::~SdlBackend() {
+    target_ = RenderTarget();
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlBackend::Open() {
+    if (window_) return true;
+    // The phone's back button arrives as a key instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Window: no display available (") + SDL_GetError() + ")");
+        return false;
+    }
+    videoStarted_ = true;
+    int w = options_.windowWidth, h = options_.windowHeight;
+    if (w <= 0 || h <= 0) FitWindow(w, h);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("Window: cannot create the game window (") + SDL_GetError() + ")");
+        return false;
+    }
+    target_ = RenderTarget::ForWindow(window_);
+    if (!target_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    UpdateViewport();
+    return true;
+}
+
+void SdlBackend::UpdateViewport() {
+    int w = 0, h = 0;
+    if (target_) SDL_GetRendererOutputSize(target_.renderer(), &w, &h);
+    viewport_ = Viewport(Canvas::size(), w, h);
+}
+
+Vector2 SdlBackend::WindowToWorld(float x, float y) const {
+    // Window coordinates are points; the output can have more pixels than that on a high-density screen.
+    int ww = 1, wh = 1;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = float(viewport_.outputWidth()) / float(std::max(ww, 1));
+    const float sy = float(viewport_.outputHeight()) / float(std::max(wh, 1));
+    return viewport_.PixelToWorld({x * sx, y * sy});
+}
+
+void SdlBackend::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) events_.Cancel();  // a finger held while the app leaves the screen is gone for good
+    Runtime::Pause(paused);
+}
+
+void SdlBackend::PollInput() {
+    Input::BeginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void SdlBackend::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: Application::Quit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: Input::SetKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN); break;
+        // Touches also arrive as synthetic mouse events: those are skipped, the finger events are used.
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                events_.PointerDown(WindowToWorld(float(event.button.x), float(event.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                events_.PointerUp(WindowToWorld(float(event.button.x), float(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                events_.PointerMove(WindowToWorld(float(event.motion.x), float(event.motion.y)));
+            break;
+        // Finger positions are fractions of the window; only the first finger down is the pointer.
+        case SDL_FINGERDOWN:
+            if (finger_ < 0) {
+                finger_ = event.tfinger.fingerId;
+                events_.PointerDown(viewport_.PixelToWorld(
+                    {event.tfinger.x * viewport_.outputWidth(), event.tfinger.y * viewport_.outputHeight()}));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.fingerId == finger_)
+                events_.PointerMove(viewport_.PixelToWorld(
+                    {event.tfinger.x * viewport_.outputWidth(), event.tfinger.y * viewport_.outputHeight()}));
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.fingerId == finger_) {
+                finger_ = -1;
+                events_.PointerUp(viewport_.PixelToWorld(
+                    {event.tfinger.x * viewport_.outputWidth(), event.tfinger.y * viewport_.outputHeight()}));
+            }
+            break;
+        default: break;
+    }
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
+        default: break;
+    }
+}
+
+void SdlBackend::Draw() {
+    if (!target_) return;
+    UpdateViewport();
+    SceneRenderer::Draw(target_, viewport_);
+    SDL_RenderPresent(target_.renderer());
+}
+
+int SdlBackend::Run() {
+    if (!Open()) return 1;
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double step = 1.0 / 60.0;  // the first frame's step, before there is a previous frame
+    while (!Application::IsQuitting()) {
+        const float unscaled = float(step);
+        Runtime::Frame(std::min(unscaled, kMaxFrameTime), unscaled);
+        // Frame pacing: sleep off what is left of this frame's share of a second.
+        const int rate = Application::targetFrameRate;
+        if (rate > 0) {
+            const double budget = 1.0 / rate;
+            const double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
+            if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        step = double(now - last) / frequency;
+        last = now;
+    }
+    Runtime::Quit();
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include "LogCapture.h"
+#include "MainThread.h"
+#include "Texture.h"
+#include "WebRequest.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+#if defined(__SANITIZE_THREAD__)
+// The test server's library is a prebuilt one that ThreadSanitizer cannot see into: the atomics inside it
+// are invisible, so it reports races between the server's own worker threads. None of them is ours.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
+#endif
+
+namespace {
+
+// A 3 x 2 PNG: red, green, blue over three white pixels, the top-left one half transparent.
+std::string SmallPng(const std::string& folder) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    const uint8_t pixels[] = {255, 0, 0, 128, 0, 255, 0, 255, 0, 0, 255, 255,
+                              255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    for (int y = 0; y < 2; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, pixels + y * 12, 12);
+    std::string file = folder + "/small.png";
+    IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("no_proxy", "127.0.0.1", 1);  // the test server is local whatever the machine's proxy
+        MainThread::SetMainThreadToCurrent();
+        MainThread::RunPending();
+        char pattern[] = "/tmp/webrequest-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        png = SmallPng(folder);
+        ASSERT_FALSE(png.empty());
+
+        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello", "text/plain");
+        });
+        server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("no such page", "text/plain");
+        });
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(slowMutex);
+            slowReleased.wait_for(lock, std::chrono::seconds(5), [this] { return releaseSlow; });
+            res.set_content("late", "text/plain");
+        });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(64 * 1024, 'b'), "application/octet-stream");
+        });
+        // No length announced: the cap has to stop the transfer as the bytes arrive.
+        server.Get("/big-stream", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                std::string chunk(4096, 's');
+                if (offset >= 64 * 1024) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        server.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        server.Get("/to-file", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file://" + folder + "/secret.txt");
+        });
+        server.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+        server.Get("/small.png", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(png, "image/png");
+        });
+        server.Get("/not-a-picture.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html>no picture here</html>", "image/png");
+        });
+        // Enough server threads for every request of a test at once, kept-alive connections included.
+        server.new_task_queue = [] { return new httplib::ThreadPool(32); };
+        port = server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        listener = std::thread([this] { server.listen_after_bind(); });
+        std::ofstream(folder + "/secret.txt") << "local secret";
+        std::ofstream(folder + "/hello.txt") << "file contents";
+    }
+
+    void TearDown() override {
+        {
+            std::lock_guard lock(slowMutex);
+            releaseSlow = true;
+        }
+        slowReleased.notify_all();
+        WebRequest::Shutdown();
+        MainThread::RunPending();
+        server.stop();
+        listener.join();
+        fs::remove_all(folder);
+    }
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+    // Requests, lets the download thread finish, and checks that the answer waits for the main thread.
+    WebResponse Fetch(const std::string& url, const WebRequest::Options& options = {}) {
+        WebResponse result;
+        int calls = 0;
+        WebRequest::Get(url, options, [&](const WebResponse& response) {
+            EXPECT_TRUE(MainThread::IsMainThread());
+            result = response;
+            ++calls;
+        });
+        WebRequest::Shutdown();
+        EXPECT_EQ(calls, 0) << "answered before the frame loop ran the queue";
+        MainThread::RunPending();
+        EXPECT_EQ(calls, 1);
+        return result;
+    }
+
+    std::string folder;
+    std::string png;
+    httplib::Server server;
+    int port = 0;
+    std::thread listener;
+    std::mutex slowMutex;
+    std::condition_variable slowReleased;
+    bool releaseSlow = false;
+};
+
+struct FetchCase {
+    const char* name;
+    std::string url;
+    WebRequest::Options options;
+    bool ok;
+    long status;
+    std::string body;
+    std::string errorHas;  // part of the error line ("" when ok)
+};
+
+TEST_F(WebRequestTest, AnswersEveryKindOfOutcomeOnTheMainThread) {
+    WebRequest::Options shortTimeout;
+    shortTimeout.timeoutMs = 200;
+    WebRequest::Options smallCap;
+    smallCap.maxBytes = 1024;
+    const FetchCase cases[] = {
+        {"http success", Url("/hello"), {}, true, 200, "hello", ""},
+        {"http 404 keeps the body", Url("/missing"), {}, false, 404, "no such page", "HTTP status 404"},
+        {"redirect followed", Url("/to-hello"), {}, true, 200, "hello", ""},
+        {"redirect to a local file refused", Url("/to-file"), {}, false, 302, "", "redirected to a scheme"},
+        {"redirect loop stops", Url("/loop"), {}, false, 302, "", "redirect"},
+        {"time-out", Url("/slow"), shortTimeout, false, 0, "", "timed out after 200 ms"},
+        {"announced body over the cap", Url("/big"), smallCap, false, 200, "", "larger than the 1 KiB cap"},
+        {"streamed body over the cap", Url("/big-stream"), smallCap, false, 200, "", "larger than the 1 KiB cap"},
+        {"file", "file://" + folder + "/hello.txt", {}, true, 0, "file contents", ""},
+        {"missing file", "file://" + folder + "/absent.txt", {}, false, 0, "", folder + "/absent.txt"},
+        {"nothing listening", "http://127.0.0.1:1/", {}, false, 0, "", "127.0.0.1"},
+        {"password kept out of the error", "http://player:hunter2@127.0.0.1:" + std::to_string(port) + "/missing", {},
+         false, 404, "no such page", "GET http://127.0.0.1:"},
+        {"ftp refused", "ftp://127.0.0.1/file", {}, false, 0, "", "scheme ftp is not allowed"},
+        {"script refused", "javascript:alert(1)", {}, false, 0, "", "scheme javascript is not allowed"},
+        {"no scheme", "127.0.0.1/hello", {}, false, 0, "", "scheme"},
+    };
+    for (const FetchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebResponse response = Fetch(c.url, c.options);
+        EXPECT_EQ(response.ok, c.ok) << response.error;
+        EXPECT_EQ(response.status, c.status);
+        if (!c.body.empty() || c.ok) {
+            EXPECT_EQ(response.text(), c.body);
+        }
+        if (c.ok) {
+            EXPECT_EQ(response.error, "");
+        } else {
+            EXPECT_NE(response.error.find(c.errorHas), std::string::npos) << response.error;
+            EXPECT_EQ(response.error.find('\n'), std::string::npos) << response.error;
+            EXPECT_EQ(response.error.find("hunter2"), std::string::npos) << response.error;
+        }
+        EXPECT_EQ(response.text().find("local secret"), std::string::npos);
+    }
+}
+
+TEST_F(WebRequestTest, ManyRequestsAtOnceEachAnswerOnce) {
+    constexpr int kRequests = 24;
+    std::vector<int> answers(kRequests, 0);
+    int good = 0;
+    for (int i = 0; i < kRequests; ++i) {
+        std::string url = i % 3 == 0 ? Url("/missing") : i % 3 == 1 ? Url("/hello") : "file://" + folder + "/hello.txt";
+        WebRequest::Get(url, [&, i](const WebResponse& response) {
+            ++answers[i];
+            good += response.ok;
+        });
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int answered = 0;
+    while (answered < kRequests && std::chrono::steady_clock::now() < deadline) {
+        answered += MainThread::RunPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(answered, kRequests);
+    for (int i = 0; i < kRequests; ++i) EXPECT_EQ(answers[i], 1) << i;
+    EXPECT_EQ(good, kRequests * 2 / 3);
+}
+
+TEST_F(WebRequestTest, PicturesDecodeAndOtherBytesGiveNoTexture) {
+    struct Case {
+        std::string url;
+        bool decodes;
+    };
+    const Case cases[] = {{Url("/small.png"), true},
+                          {"file://" + folder + "/small.png", true},
+                          {Url("/not-a-picture.png"), false},
+                          {Url("/missing"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        LogCapture log;
+        std::shared_ptr<Texture> texture;
+        WebResponse result;
+        int calls = 0;
+        WebRequest::GetTexture(c.url, [&](const WebResponse& response, std::shared_ptr<Texture> picture) {
+            EXPECT_TRUE(MainThread::IsMainThread());
+            result = response;
+            texture = std::move(picture);
+            ++calls;
+        });
+        WebRequest::Shutdown();
+        EXPECT_EQ(calls, 0);
+        MainThread::RunPending();
+        ASSERT_EQ(calls, 1);
+        EXPECT_EQ(result.ok, c.decodes) << result.error;
+        if (c.decodes) {
+            ASSERT_NE(texture, nullptr);
+            EXPECT_EQ(texture->width(), 3);
+            EXPECT_EQ(texture->height(), 2);
+            EXPECT_EQ(texture->PixelAt(0, 0), 0xFF000080u);
+            EXPECT_EQ(texture->PixelAt(2, 0), 0x0000FFFFu);
+            EXPECT_EQ(texture->PixelAt(1, 1), 0xFFFFFFFFu);
+        } else {
+            EXPECT_EQ(texture, nullptr);
+            EXPECT_FALSE(result.error.empty());
+        }
+    }
+}
+
+// Shutdown finishes what is queued, and the next request starts the thread again.
+TEST_F(WebRequestTest, ShutdownWaitsForQueuedWorkAndTheThreadRestarts) {
+    WebRequest::Shutdown();  // nothing running: returns at once
+    int answered = 0;
+    for (int round = 0; round < 3; ++round) {
+        WebRequest::Get(Url("/hello"), [&](const WebResponse& response) { answered += response.ok; });
+        WebRequest::Get("file://" + folder + "/hello.txt",
+                        [&](const WebResponse& response) { answered += response.ok; });
+        WebRequest::Shutdown();
+        EXPECT_EQ(MainThread::RunPending(), 2);
+    }
+    EXPECT_EQ(answered, 6);
+}
+
+}  // namespace
