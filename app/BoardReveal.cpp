@@ -1,0 +1,15 @@
+#include "BoardReveal.h"
+
+#include "SquareController.h"
+#include "platform/NextFrame.h"
+
+using namespace platform;
+
+void BoardReveal::Start() { StartRoutine(RevealWhenBuilt()); }
+
+Routine BoardReveal::RevealWhenBuilt() {
+    // The board builds itself before its first frame; wait one frame so that has happened whatever
+    // order the scene's components start in.
+    co_await NextFrame{};
+    if (SquareController* board = SquareController::SquareControllerIns.get()) board->StartInitAniSquare();
+}

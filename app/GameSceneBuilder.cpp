@@ -1,0 +1,159 @@
+#include "GameSceneBuilder.h"
+
+#include <string>
+
+#include "BoardReveal.h"
+#include "BoundSize.h"
+#include "FixedObject.h"
+#include "gameflow/GameBoard.h"  // not the engine's GameBoard.h
+#include "GameController.h"
+#include "InitImageSquareBG.h"
+#include "OneSquare.h"
+#include "ScoreManager.h"
+#include "SoundController.h"
+#include "SoundFactory.h"
+#include "SpriteFactory.h"
+#include "SquareController.h"
+#include "platform/AnimationClip.h"
+#include "platform/AnimationPlayer.h"
+#include "platform/AudioSource.h"
+#include "platform/Canvas.h"
+#include "platform/ColorTween.h"
+#include "platform/GridLayout.h"
+#include "platform/Image.h"
+#include "platform/Prefs.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "platform/Tween.h"
+
+using namespace platform;
+
+namespace {
+
+Image* AddImage(Scene& scene, const std::string& name, SceneObject* parent, Sprite sprite, Color color, Vector2 size) {
+    SceneObject* o = scene.CreateObject(name, parent);
+    Image* image = o->AddComponent<Image>(std::move(sprite), color);
+    image->size = size;
+    image->raycastTarget = false;
+    return image;
+}
+
+// The score plate and the best score; the score keeper fills them. It also runs the first-start
+// set-up that empties the saved board, so it comes before the board in the scene.
+void AddHeader(Scene& scene, bool night) {
+    const float top = Canvas::height() * 0.5f;
+    Image* plate = AddImage(scene, "ScorePanel", nullptr, SpriteFactory::Panel(300, 90), Color::white, Vector2(300.0f, 90.0f));
+    plate->gameObject()->localPosition = Vector3(0.0f, top - 140.0f);
+    Text* score = scene.CreateObject("ScoreText", plate->gameObject())->AddComponent<Text>("0", 44, Color::white);
+    Text* best = scene.CreateObject("BestText", nullptr)
+                     ->AddComponent<Text>("0", 30, night ? Color::FromBytes(200, 206, 230) : Color::FromBytes(90, 80, 64));
+    best->gameObject()->localPosition = Vector3(0.0f, top - 220.0f);
+    ScoreManager* keeper = scene.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
+    keeper->ScoreTx = score;
+    keeper->BestTx = best;
+}
+
+// The effects player, with the nine clips and the sound switch's pictures on a button at the top.
+void AddSound(Scene& scene) {
+    SceneObject* o = scene.CreateObject("SoundController");
+    o->AddComponent<AudioSource>();
+    SoundController* sound = o->AddComponent<SoundController>();
+    sound->ClickSound = SoundFactory::Make("ClickSound");
+    sound->GameOverSound = SoundFactory::Make("GameOverSound");
+    sound->ItemSound = SoundFactory::Make("ItemSound");
+    sound->BoomSound = SoundFactory::Make("BoomSound");
+    sound->ComboLineSound = SoundFactory::Make("ComboLineSound");
+    sound->SetBlockSound = SoundFactory::Make("SetBlockSound");
+    sound->PutSound = SoundFactory::Make("PutSound");
+    sound->PiecesSound = SoundFactory::Make("PiecesSound");
+    sound->eatSound = SoundFactory::Make("eatSound");
+    sound->OnSp = SpriteFactory::Panel(72, 72);
+    sound->OffSp = Sprite::RoundedRect(72, 72, 21.0f, Color::FromBytes(150, 150, 150), 4.0f, Color::FromBytes(110, 110, 110), "sound_off");
+    Image* button = AddImage(scene, "SoundButton", nullptr, sound->OnSp, Color::white, Vector2(72.0f, 72.0f));
+    button->gameObject()->localPosition = Vector3(Canvas::width() * 0.5f - 70.0f, Canvas::height() * 0.5f - 70.0f);
+    sound->BtImSound = button;
+}
+
+// The template cell: its image, the hidden debris image as first child, and the clip "Eat".
+OneSquare* CellTemplate(Scene& scene, SceneObject* templates) {
+    SceneObject* o = scene.CreateObject("OneSquare", templates);
+    Image* image = o->AddComponent<Image>(Sprite(), Color::clear);
+    image->raycastTarget = false;
+    SceneObject* debris = scene.CreateObject("Debris", o);
+    debris->AddComponent<Image>(Sprite(), Color::clear)->raycastTarget = false;
+    debris->SetActive(false);
+    AnimationPlayer* player = o->AddComponent<AnimationPlayer>();
+    AnimationClip eat("Eat");
+    // A pop, then the image fades out of sight while the cell settles back to its size: a cleared cell is
+    // filled again later, and filling it sets its colour again.
+    eat.Tween(0.0f, [](SceneObject& cell) { return Tween::Scale(&cell, 1.2f, 0.08f); })
+        .Tween(0.08f, [](SceneObject& cell) { return Tween::Scale(&cell, 1.0f, 0.25f); })
+        .Tween(0.08f, [](SceneObject& cell) { return ColorTween::Fade(cell.GetComponent<Image>(), 0.0f, 0.25f); });
+    player->AddClip(std::move(eat));
+    OneSquare* cell = o->AddComponent<OneSquare>();
+    cell->image = image;
+    cell->animation = player;
+    cell->chil = debris;
+    cell->ColorDay = SpriteFactory::DayCell();
+    cell->colorNight = SpriteFactory::NightCell();
+    cell->colorGameOver = SpriteFactory::GameOverTint();
+    return cell;
+}
+
+GridLayout* AddGrid(SceneObject* o) {
+    GridLayout* grid = o->AddComponent<GridLayout>();
+    grid->spacing = Vector2(2.0f, 2.0f);  // cells S - 2 wide: neighbouring centres exactly S apart
+    return grid;
+}
+
+}  // namespace
+
+float GameSceneBuilder::CellSide(Vector2 canvas, int boardSize) { return FixedObject::CellSide(canvas.x, canvas.y, boardSize); }
+
+Vector2 GameSceneBuilder::CellCentre(int row, int column, int boardSize, float cellSide) {
+    const float half = (boardSize - 1) * 0.5f;
+    return Vector2((column - half) * cellSide, (half - row) * cellSide);
+}
+
+std::string GameSceneBuilder::CellKey(int row, int column) { return SquareController::CellKey(row, column); }
+
+bool GameSceneBuilder::IsNight() { return Prefs::GetInt("FirstNightDays", 0) == 1; }
+
+void GameSceneBuilder::Build(Scene& scene, int boardSize) {
+    const bool night = IsNight();
+    // Screen fitting first: the board size and the cell side exist before anything is built.
+    scene.CreateObject("FixedObject")->AddComponent<FixedObject>(boardSize == 8, boardSize != 8);
+
+    AddImage(scene, "Background", nullptr, Sprite(), night ? SpriteFactory::NightBackground() : SpriteFactory::DayBackground(),
+             Canvas::size());
+    AddHeader(scene, night);
+    AddSound(scene);
+
+    scene.CreateObject("GameBoard")->AddComponent<GameBoard>();
+    SceneObject* driver = scene.CreateObject("GameController");
+    GameController* game = driver->AddComponent<GameController>();
+    game->SpriteOnePiece = SpriteFactory::PieceSprites();
+
+    SceneObject* templates = scene.CreateObject("Templates");
+    OneSquare* cellTemplate = CellTemplate(scene, templates);
+    Image* backTemplate = AddImage(scene, "BackdropImage", templates, Sprite(), SpriteFactory::NormalTint(), Vector2(1.0f, 1.0f));
+    templates->SetActive(false);
+
+    SceneObject* board = scene.CreateObject("Board");
+    const Color frameFill = night ? Color::FromBytes(34, 40, 66) : Color::FromBytes(190, 176, 154);
+    const Color frameRim = night ? Color::FromBytes(90, 104, 150) : Color::FromBytes(150, 132, 108);
+    Image* frame = AddImage(scene, "Frame", board, SpriteFactory::Frame(frameFill, frameRim), Color::white, Vector2(1.0f, 1.0f));
+    frame->gameObject()->AddComponent<BoundSize>()->SizeBound = kFrameMargin;
+
+    SceneObject* backdrop = scene.CreateObject("Backdrop", board);
+    AddGrid(backdrop);
+    InitImageSquareBG* bg = backdrop->AddComponent<InitImageSquareBG>();
+    bg->ImSquare = backTemplate->gameObject();
+    bg->ColorNomal = SpriteFactory::NormalTint();
+    bg->ColorChose = SpriteFactory::HighlightTint();
+
+    SceneObject* cells = scene.CreateObject("Cells", board);
+    AddGrid(cells);
+    cells->AddComponent<SquareController>()->SquarePr = cellTemplate;
+    board->AddComponent<BoardReveal>();
+}

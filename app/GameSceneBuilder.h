@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/Scene.h"
+#include "platform/Vector2.h"
+
+// Builds the game scene (build index 1): the backdrop, the framed board centred on the canvas with
+// its two grids (the empty-cell backdrop and the cells above it, filled from the saved game), and
+// the board's reveal with the set-block sound.
+class GameSceneBuilder {
+public:
+    static constexpr int kBuildIndex = 1;
+    static constexpr float kFrameMargin = 0.5f;  // the frame's margin around the board, in cells
+
+    static void Build(platform::Scene& scene, int boardSize);
+
+    // The side of one cell for this canvas and board: 85 % of the canvas width, at most half of
+    // 85 % of its height, at least 50 units.
+    static float CellSide(platform::Vector2 canvas, int boardSize);
+    // The centre of cell (row, column) in canvas units; the board is centred on the canvas.
+    static platform::Vector2 CellCentre(int row, int column, int boardSize, float cellSide);
+    // The saved cell's preference key.
+    static std::string CellKey(int row, int column);
+    static bool IsNight();
+};
