@@ -24,6 +24,17 @@ LineProfile Profile(const int* base, const int* piece, int span, int offsets, in
     return profile;
 }
 
+// Takes the placement when it is strictly better than the best so far, so the first one in scan order
+// wins a tie. The board is only made for a placement that is taken.
+template <typename MakeBoard>
+void TakeIfBetter(SingleMove& best, int row, int column, double eval, MakeBoard makeBoard) {
+    if (!(eval > best.eval)) return;
+    best.row = row;
+    best.column = column;
+    best.eval = eval;
+    best.gameBoard = makeBoard();
+}
+
 }  // namespace
 
 SingleMove PlacementScan::PlayEach(const GameBoard& f, const Pattern& pattern, char16_t piece, uint32_t& nevals) {
@@ -33,13 +44,7 @@ SingleMove PlacementScan::PlayEach(const GameBoard& f, const Pattern& pattern, c
             GameBoard played = f;
             if (!played.PlaySingleMove(pattern, row, column, true)) continue;
             ++nevals;
-            const double eval = played.Evaluate();
-            if (eval > result.eval) {
-                result.row = row;
-                result.column = column;
-                result.eval = eval;
-                result.gameBoard = played;
-            }
+            TakeIfBetter(result, row, column, played.Evaluate(), [&] { return played; });
         }
     return result;
 }
@@ -88,13 +93,7 @@ SingleMove PlacementScan::Best(const GameBoard& f, const Pattern& pattern, char1
             if (rows.completes[row] || columns.completes[column]) {
                 GameBoard played = f;
                 played.PlaySingleMove(pattern, row, column, true);
-                const double eval = played.Evaluate();
-                if (eval > result.eval) {
-                    result.row = row;
-                    result.column = column;
-                    result.eval = eval;
-                    result.gameBoard = played;
-                }
+                TakeIfBetter(result, row, column, played.Evaluate(), [&] { return played; });
                 continue;
             }
             const uint64_t n1 = f.f1 | shape.f1;
@@ -104,16 +103,14 @@ SingleMove PlacementScan::Best(const GameBoard& f, const Pattern& pattern, char1
                 static_cast<uint32_t>(baseFill + pieceFill + 2 * (rows.dot[row] + columns.dot[column]));
             const double eval = BoardMetrics::Evaluation(f.size, bitCount, fill, BoardMetrics::Boundaries(n1, n2, a), a,
                                                          0.0, 0.0);
-            if (eval > result.eval) {
-                result.row = row;
-                result.column = column;
-                result.eval = eval;
-                result.gameBoard = f;
-                result.gameBoard.f1 = n1;
-                result.gameBoard.f2 = n2;
-                result.gameBoard.points = pattern.w;
-                result.gameBoard.score = f.score + pattern.w;
-            }
+            TakeIfBetter(result, row, column, eval, [&] {
+                GameBoard played = f;
+                played.f1 = n1;
+                played.f2 = n2;
+                played.points = pattern.w;
+                played.score = f.score + pattern.w;
+                return played;
+            });
         }
     }
     return result;
