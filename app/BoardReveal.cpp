@@ -1,7 +1,7 @@
-#include "BoardReveal.h"
+#include "app/BoardReveal.h"
 
-#include "SquareController.h"
-#include "platform/NextFrame.h"
+#include "game/playfield/SquareController.h"
+#include "platform/routine/NextFrame.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/routine/Routine.h"
 
 // Shows the board when the game scene opens: once the board has built its cells (hidden, at scale
 // 0) and restored the saved ones, it starts the board's reveal animation with the set-block sound.

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Scene.h"
-#include "platform/Vector2.h"
+#include "platform/scene/Scene.h"
+#include "platform/math/Vector2.h"
 
 // Builds the game scene (build index 1): the backdrop, the framed board centred on the canvas with
 // its two grids (the empty-cell backdrop and the cells above it, filled from the saved game), and

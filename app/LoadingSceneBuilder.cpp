@@ -1,12 +1,12 @@
-#include "LoadingSceneBuilder.h"
+#include "app/LoadingSceneBuilder.h"
 
-#include "GameSceneBuilder.h"
-#include "LoadingScreen.h"
-#include "SpriteFactory.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "app/GameSceneBuilder.h"
+#include "app/LoadingScreen.h"
+#include "app/SpriteFactory.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 

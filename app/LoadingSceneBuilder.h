@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 // Builds the loading screen (build index 0): the title on the theme's backdrop, then the game scene.
 class LoadingSceneBuilder {

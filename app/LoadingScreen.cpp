@@ -1,7 +1,7 @@
-#include "LoadingScreen.h"
+#include "app/LoadingScreen.h"
 
-#include "platform/SceneManager.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/routine/WaitForSeconds.h"
 
 using namespace platform;
 

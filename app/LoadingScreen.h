@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/routine/Routine.h"
 
 // The loading screen's own behaviour: shows itself for a moment, then opens the game scene.
 class LoadingScreen : public platform::Component {

@@ -1,4 +1,4 @@
-#include "SoundFactory.h"
+#include "app/SoundFactory.h"
 
 #include <algorithm>
 #include <cmath>

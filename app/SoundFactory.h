@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 // Synthesises the game's short sound effects at start-up, each with its own character, so that a
 // player can tell a placed piece from a cleared line by ear.

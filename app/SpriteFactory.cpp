@@ -1,11 +1,11 @@
-#include "SpriteFactory.h"
+#include "app/SpriteFactory.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 
 using namespace platform;
 

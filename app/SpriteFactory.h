@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Sprite.h"
+#include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
 
 // Draws the game's pictures at start-up: the piece cells in their colours, the empty-cell looks of
 // the day and night themes, the board frame and the panel/button plate.

@@ -7,15 +7,15 @@
 #include <string>
 #include <thread>
 
-#include "BoardReveal.h"
-#include "CommandLineOptions.h"
-#include "GameSceneBuilder.h"
-#include "LoadingSceneBuilder.h"
-#include "platform/Application.h"
-#include "platform/Canvas.h"
-#include "platform/Prefs.h"
-#include "platform/Runtime.h"
-#include "platform/SceneManager.h"
+#include "app/BoardReveal.h"
+#include "app/CommandLineOptions.h"
+#include "app/GameSceneBuilder.h"
+#include "app/LoadingSceneBuilder.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Canvas.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 

@@ -1,4 +1,4 @@
-#include "BenchBoards.h"
+#include "bench/BenchBoards.h"
 
 #include <array>
 #include <cstdio>
@@ -6,9 +6,9 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "GameBoardAligns.h"
-#include "PositionFile.h"
-#include "UniformRandom.h"
+#include "engine/GameBoardAligns.h"
+#include "tools/PositionFile.h"
+#include "engine/UniformRandom.h"
 
 using GameBrixoCore::GameBoard;
 

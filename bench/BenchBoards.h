@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "GameBoard.h"
+#include "engine/GameBoard.h"
 
 // The boards the benchmarks run on, all 10 x 10 with their line masks: the empty board, a half-full one
 // (50 cells picked with a fixed seed, no full line) and the crowded positions recorded from played games.

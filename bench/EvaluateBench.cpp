@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "BenchBoards.h"
-#include "PatternManager.h"
+#include "bench/BenchBoards.h"
+#include "engine/PatternManager.h"
 
 using GameBrixoCore::GameBoard;
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "BenchBoards.h"
-#include "PatternGenerate.h"
-#include "UniformRandom.h"
+#include "bench/BenchBoards.h"
+#include "engine/PatternGenerate.h"
+#include "engine/UniformRandom.h"
 
 using GameBrixoCore::GameBoard;
 using GameBrixoCore::PatternGenerate;

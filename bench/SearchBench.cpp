@@ -1,8 +1,8 @@
 // Move search: the best placement of one piece, and of a set of three over their orders.
 #include <benchmark/benchmark.h>
 
-#include "BenchBoards.h"
-#include "SearchMove.h"
+#include "bench/BenchBoards.h"
+#include "engine/SearchMove.h"
 
 using GameBrixoCore::GameBoard;
 

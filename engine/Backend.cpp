@@ -1,4 +1,4 @@
-#include "Backend.h"
+#include "engine/Backend.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "GameBoardManager.h"
+#include "engine/GameBoardManager.h"
 
 // The game driver's handle on the engine. Piece generation runs on a worker thread of its own; the
 // result comes back through patternsChar and Complete3pieces, which the driver polls every fixed step:

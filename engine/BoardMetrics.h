@@ -3,10 +3,10 @@
 #include <bit>
 #include <cstdint>
 
-#include "GameBoard.h"
-#include "GameBoardAligns.h"
-#include "GameGlobal.h"
-#include "LineList.h"
+#include "engine/GameBoard.h"
+#include "engine/GameBoardAligns.h"
+#include "engine/GameGlobal.h"
+#include "engine/LineList.h"
 
 namespace GameBrixoCore {
 

@@ -1,4 +1,4 @@
-#include "DataMatrix.h"
+#include "engine/DataMatrix.h"
 
 namespace {
 

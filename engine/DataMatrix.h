@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "UnknownPieceError.h"
+#include "engine/UnknownPieceError.h"
 
 // The display shapes of the pieces: a 5 x 5 matrix per character with the centre cell [2][2] on the
 // anchor cell, and where the shape's top-left cell and its box centre lie relative to that centre.

@@ -1,12 +1,12 @@
-#include "GameBoard.h"
+#include "engine/GameBoard.h"
 
 #include <array>
 
-#include "BoardMetrics.h"
-#include "GameBoardAligns.h"
-#include "GameBoardConst.h"
-#include "GameGlobal.h"
-#include "PatternManager.h"
+#include "engine/BoardMetrics.h"
+#include "engine/GameBoardAligns.h"
+#include "engine/GameBoardConst.h"
+#include "engine/GameGlobal.h"
+#include "engine/PatternManager.h"
 
 namespace GameBrixoCore {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "RowColumnResult.h"
-#include "SimplifyIndex.h"
+#include "engine/RowColumnResult.h"
+#include "engine/SimplifyIndex.h"
 
 namespace GameBrixoCore {
 

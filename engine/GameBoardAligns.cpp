@@ -1,9 +1,9 @@
-#include "GameBoardAligns.h"
+#include "engine/GameBoardAligns.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "GameBoardConst.h"
+#include "engine/GameBoardConst.h"
 
 namespace GameBrixoCore {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "GameBoard.h"
+#include "engine/GameBoard.h"
 
 namespace GameBrixoCore {
 

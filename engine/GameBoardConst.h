@@ -1,5 +1,5 @@
 #pragma once
-#include "GameBoard.h"
+#include "engine/GameBoard.h"
 
 namespace GameBrixoCore {
 

@@ -1,6 +1,6 @@
-#include "GameBoardManager.h"
+#include "engine/GameBoardManager.h"
 
-#include "PatternManager.h"
+#include "engine/PatternManager.h"
 
 namespace GameBrixoCore {
 

@@ -3,10 +3,10 @@
 #include <span>
 #include <string_view>
 
-#include "GameBoard.h"
-#include "Move.h"
-#include "PatternGenerate.h"
-#include "SearchMove.h"
+#include "engine/GameBoard.h"
+#include "engine/Move.h"
+#include "engine/PatternGenerate.h"
+#include "engine/SearchMove.h"
 
 namespace GameBrixoCore {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "GameBoard.h"
-#include "Position.h"
+#include "engine/GameBoard.h"
+#include "engine/Position.h"
 
 namespace GameBrixoCore {
 

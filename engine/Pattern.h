@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "GameBoard.h"
+#include "engine/GameBoard.h"
 
 namespace GameBrixoCore {
 

@@ -1,12 +1,12 @@
-#include "PatternGenerate.h"
+#include "engine/PatternGenerate.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "GameGlobal.h"
-#include "SearchMove.h"
+#include "engine/GameGlobal.h"
+#include "engine/SearchMove.h"
 
 namespace GameBrixoCore {
 

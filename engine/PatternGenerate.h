@@ -5,12 +5,12 @@
 #include <span>
 #include <string_view>
 
-#include "GameBoard.h"
-#include "IRandom.h"
-#include "MinMaxValue.h"
-#include "Move.h"
-#include "ScoreRange.h"
-#include "UniformRandom.h"
+#include "engine/GameBoard.h"
+#include "engine/IRandom.h"
+#include "engine/MinMaxValue.h"
+#include "engine/Move.h"
+#include "engine/ScoreRange.h"
+#include "engine/UniformRandom.h"
 
 namespace GameBrixoCore {
 

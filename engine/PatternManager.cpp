@@ -1,4 +1,4 @@
-#include "PatternManager.h"
+#include "engine/PatternManager.h"
 
 namespace GameBrixoCore {
 

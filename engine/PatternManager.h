@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdint>
 
-#include "Pattern.h"
-#include "UnknownPieceError.h"
+#include "engine/Pattern.h"
+#include "engine/UnknownPieceError.h"
 
 namespace GameBrixoCore {
 

@@ -1,8 +1,8 @@
-#include "PlacementScan.h"
+#include "engine/PlacementScan.h"
 
 #include <bit>
 
-#include "BoardMetrics.h"
+#include "engine/BoardMetrics.h"
 
 namespace GameBrixoCore {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "GameBoard.h"
-#include "Pattern.h"
-#include "SingleMove.h"
+#include "engine/GameBoard.h"
+#include "engine/Pattern.h"
+#include "engine/SingleMove.h"
 
 namespace GameBrixoCore {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "LineList.h"
+#include "engine/LineList.h"
 
 namespace GameBrixoCore {
 

@@ -1,8 +1,8 @@
-#include "SearchMove.h"
+#include "engine/SearchMove.h"
 
-#include "GameGlobal.h"
-#include "PatternManager.h"
-#include "PlacementScan.h"
+#include "engine/GameGlobal.h"
+#include "engine/PatternManager.h"
+#include "engine/PlacementScan.h"
 
 namespace GameBrixoCore {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 
-#include "Move.h"
-#include "PatternManager.h"
-#include "SingleMove.h"
+#include "engine/Move.h"
+#include "engine/PatternManager.h"
+#include "engine/SingleMove.h"
 
 namespace GameBrixoCore {
 

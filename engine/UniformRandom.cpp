@@ -1,4 +1,4 @@
-#include "UniformRandom.h"
+#include "engine/UniformRandom.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "IRandom.h"
+#include "engine/IRandom.h"
 
 namespace GameBrixoCore {
 

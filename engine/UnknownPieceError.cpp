@@ -1,4 +1,4 @@
-#include "UnknownPieceError.h"
+#include "engine/UnknownPieceError.h"
 
 #include <cstdio>
 

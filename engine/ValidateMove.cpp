@@ -1,6 +1,6 @@
-#include "ValidateMove.h"
+#include "engine/ValidateMove.h"
 
-#include "PatternManager.h"
+#include "engine/PatternManager.h"
 
 namespace GameBrixoCore {
 

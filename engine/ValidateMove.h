@@ -1,5 +1,5 @@
 #pragma once
-#include "Move.h"
+#include "engine/Move.h"
 
 namespace GameBrixoCore {
 

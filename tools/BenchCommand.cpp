@@ -1,16 +1,16 @@
-#include "BenchCommand.h"
+#include "tools/BenchCommand.h"
 
 #include <chrono>
 #include <stdexcept>
 #include <vector>
 
-#include "ArgumentError.h"
-#include "GameBoardAligns.h"
-#include "GameGlobal.h"
-#include "JsonLine.h"
-#include "PatternGenerate.h"
-#include "PositionFile.h"
-#include "UniformRandom.h"
+#include "tools/ArgumentError.h"
+#include "engine/GameBoardAligns.h"
+#include "engine/GameGlobal.h"
+#include "tools/JsonLine.h"
+#include "engine/PatternGenerate.h"
+#include "tools/PositionFile.h"
+#include "engine/UniformRandom.h"
 
 BenchCommand::BenchCommand(CLI::App& app)
     : Command(app, "bench", "Time the smart generation on fixed positions; print the evaluation count"),

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Command.h"
+#include "tools/Command.h"
 
 // bench [--positions FILE]: the smart generation on the empty board and on every recorded crowded
 // position, each with a fixed seed. The total number of evaluations is the same on every machine for

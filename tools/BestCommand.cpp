@@ -1,9 +1,9 @@
-#include "BestCommand.h"
+#include "tools/BestCommand.h"
 
-#include "EngineJson.h"
-#include "JsonLine.h"
-#include "PieceArgs.h"
-#include "SearchMove.h"
+#include "tools/EngineJson.h"
+#include "tools/JsonLine.h"
+#include "tools/PieceArgs.h"
+#include "engine/SearchMove.h"
 
 BestCommand::BestCommand(CLI::App& app)
     : Command(app, "best", "Best placement of three pieces over their orders (SearchBestMove)"),

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "BoardArgs.h"
-#include "Command.h"
+#include "tools/BoardArgs.h"
+#include "tools/Command.h"
 
 // best SIZE F1 F2 SCORE PIECES: the best greedy placement of three pieces over their orders.
 class BestCommand : public Command {

@@ -1,11 +1,11 @@
-#include "BoardArgs.h"
+#include "tools/BoardArgs.h"
 
 #include <cinttypes>
 #include <cstdio>
 
-#include "ArgumentError.h"
-#include "GameBoardAligns.h"
-#include "NumberArg.h"
+#include "tools/ArgumentError.h"
+#include "engine/GameBoardAligns.h"
+#include "tools/NumberArg.h"
 
 namespace {
 

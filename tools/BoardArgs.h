@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "GameBoard.h"
+#include "engine/GameBoard.h"
 
 // The board arguments SIZE F1 F2 [SCORE] shared by the board commands. CLI11 collects them as text;
 // Board() checks them and builds the board with the cells exactly as given (nothing filled around a

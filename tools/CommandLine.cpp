@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "tools/CommandLine.h"
 
 #include <array>
 #include <cstdio>
@@ -6,13 +6,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include "ArgumentError.h"
-#include "BenchCommand.h"
-#include "BestCommand.h"
-#include "EvalCommand.h"
-#include "GenerateCommand.h"
-#include "PlayCommand.h"
-#include "SingleCommand.h"
+#include "tools/ArgumentError.h"
+#include "tools/BenchCommand.h"
+#include "tools/BestCommand.h"
+#include "tools/EvalCommand.h"
+#include "tools/GenerateCommand.h"
+#include "tools/PlayCommand.h"
+#include "tools/SingleCommand.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "CrowdedRecorder.h"
+#include "tools/CrowdedRecorder.h"
 
 #include <cinttypes>
 
-#include "ArgumentError.h"
+#include "tools/ArgumentError.h"
 
 CrowdedRecorder::CrowdedRecorder(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {
     if (!file_) throw ArgumentError("--record-crowded", path, "a file that can be appended to");

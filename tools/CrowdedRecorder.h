@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "GameBoard.h"
+#include "engine/GameBoard.h"
 
 // Appends crowded boards (60 or more filled cells, where the generator turns smart) to a file, one per
 // line as "SIZE 0xF1 0xF2 SCORE": the format the generation benchmarks read back.

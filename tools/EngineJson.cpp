@@ -1,4 +1,4 @@
-#include "EngineJson.h"
+#include "tools/EngineJson.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 #include <span>
 #include <string>
 
-#include "GameBoard.h"
-#include "JsonLine.h"
-#include "Position.h"
+#include "engine/GameBoard.h"
+#include "tools/JsonLine.h"
+#include "engine/Position.h"
 
 // How engine values appear in the tool's output.
 class EngineJson {

@@ -1,6 +1,6 @@
-#include "EvalCommand.h"
+#include "tools/EvalCommand.h"
 
-#include "JsonLine.h"
+#include "tools/JsonLine.h"
 
 EvalCommand::EvalCommand(CLI::App& app)
     : Command(app, "eval", "Evaluate a board: evaluate, alignments, compact, bitcount"),

@@ -1,6 +1,6 @@
 #pragma once
-#include "BoardArgs.h"
-#include "Command.h"
+#include "tools/BoardArgs.h"
+#include "tools/Command.h"
 
 // eval SIZE F1 F2: the evaluation of a board and its terms.
 class EvalCommand : public Command {

@@ -1,4 +1,4 @@
-#include "GamePlayer.h"
+#include "tools/GamePlayer.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "PatternGenerate.h"
-#include "PatternManager.h"
+#include "engine/PatternGenerate.h"
+#include "engine/PatternManager.h"
 
 using GameBrixoCore::PatternManager;
 using GameBrixoCore::PieceSet;

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "Backend.h"
-#include "CrowdedRecorder.h"
-#include "GameResult.h"
-#include "Position.h"
+#include "engine/Backend.h"
+#include "tools/CrowdedRecorder.h"
+#include "tools/GameResult.h"
+#include "engine/Position.h"
 
 // Plays one whole game through Backend the way the game driver does: request a deal on the worker, poll
 // its flag at a fixed step, place the pieces where SearchBestMove puts them with PlayPattern and

@@ -1,9 +1,9 @@
-#include "GenerateCommand.h"
+#include "tools/GenerateCommand.h"
 
-#include "EngineJson.h"
-#include "JsonLine.h"
-#include "NumberArg.h"
-#include "PatternGenerate.h"
+#include "tools/EngineJson.h"
+#include "tools/JsonLine.h"
+#include "tools/NumberArg.h"
+#include "engine/PatternGenerate.h"
 
 GenerateCommand::GenerateCommand(CLI::App& app)
     : Command(app, "generate", "Three pieces for a board, as the game deals them (GeneratePattern, smart)"),

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "BoardArgs.h"
-#include "Command.h"
+#include "tools/BoardArgs.h"
+#include "tools/Command.h"
 
 // generate SIZE F1 F2 SCORE [--easier] [--seed N]: the three pieces the game would deal for a board.
 class GenerateCommand : public Command {

@@ -1,9 +1,9 @@
-#include "NumberArg.h"
+#include "tools/NumberArg.h"
 
 #include <charconv>
 #include <string>
 
-#include "ArgumentError.h"
+#include "tools/ArgumentError.h"
 
 namespace {
 

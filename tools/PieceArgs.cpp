@@ -1,9 +1,9 @@
-#include "PieceArgs.h"
+#include "tools/PieceArgs.h"
 
 #include <string>
 
-#include "ArgumentError.h"
-#include "PatternManager.h"
+#include "tools/ArgumentError.h"
+#include "engine/PatternManager.h"
 
 namespace {
 

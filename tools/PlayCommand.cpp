@@ -1,15 +1,15 @@
-#include "PlayCommand.h"
+#include "tools/PlayCommand.h"
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
 
-#include "ArgumentError.h"
-#include "CrowdedRecorder.h"
-#include "GamePlayer.h"
-#include "JsonLine.h"
-#include "NumberArg.h"
+#include "tools/ArgumentError.h"
+#include "tools/CrowdedRecorder.h"
+#include "tools/GamePlayer.h"
+#include "tools/JsonLine.h"
+#include "tools/NumberArg.h"
 
 PlayCommand::PlayCommand(CLI::App& app)
     : Command(app, "play", "Play whole games with the engine, as the game driver does") {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Command.h"
+#include "tools/Command.h"
 
 // play [--size 10|8] [--seed N] [--games N] [--record-crowded FILE]: whole games played by the engine
 // through Backend, one line per game and a summary line.

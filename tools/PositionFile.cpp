@@ -1,12 +1,12 @@
-#include "PositionFile.h"
+#include "tools/PositionFile.h"
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-#include "ArgumentError.h"
-#include "GameBoardAligns.h"
-#include "NumberArg.h"
+#include "tools/ArgumentError.h"
+#include "engine/GameBoardAligns.h"
+#include "tools/NumberArg.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "GameBoard.h"
+#include "engine/GameBoard.h"
 
 // A file of board positions, one per line as "SIZE F1 F2 SCORE" (the words decimal or 0x-hexadecimal);
 // '#' starts a comment, blank lines are skipped. The boards come back with their line masks set.

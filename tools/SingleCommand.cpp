@@ -1,9 +1,9 @@
-#include "SingleCommand.h"
+#include "tools/SingleCommand.h"
 
-#include "EngineJson.h"
-#include "JsonLine.h"
-#include "PieceArgs.h"
-#include "SearchMove.h"
+#include "tools/EngineJson.h"
+#include "tools/JsonLine.h"
+#include "tools/PieceArgs.h"
+#include "engine/SearchMove.h"
 
 SingleCommand::SingleCommand(CLI::App& app)
     : Command(app, "single", "Best placement of one piece (EvaluateSingleMove)"), board_(command_, true) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "BoardArgs.h"
-#include "Command.h"
+#include "tools/BoardArgs.h"
+#include "tools/Command.h"
 
 // single SIZE F1 F2 SCORE PIECE: the best placement of one piece.
 class SingleCommand : public Command {

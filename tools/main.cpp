@@ -1,3 +1,3 @@
-#include "CommandLine.h"
+#include "tools/CommandLine.h"
 
 int main(int argc, char** argv) { return CommandLine::Run(argc, argv); }

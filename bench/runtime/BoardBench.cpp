@@ -2,18 +2,18 @@
 // line-clear sequences. Target: at most 0.3 ms per frame.
 #include <benchmark/benchmark.h>
 
-#include "GameController.h"
-#include "InitImageSquareBG.h"
-#include "OneSquare.h"
-#include "PieceController.h"
-#include "SquareController.h"
-#include "platform/AnimationPlayer.h"
-#include "platform/GridLayout.h"
-#include "platform/Image.h"
-#include "platform/Prefs.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/Tween.h"
+#include "game/gameflow/GameController.h"
+#include "game/playfield/InitImageSquareBG.h"
+#include "game/playfield/OneSquare.h"
+#include "game/playfield/PieceController.h"
+#include "game/playfield/SquareController.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
 #include "platform/headless/HeadlessBackend.h"
 
 using namespace platform;

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "Prefs.h"
-#include "PrefsStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsStore.h"
 
 using namespace platform;
 

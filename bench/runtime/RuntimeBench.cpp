@@ -7,13 +7,13 @@
 #include <new>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/Runtime.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/Tween.h"
 
 // Counts heap allocations, to show that a steady-state frame makes none.
 namespace {

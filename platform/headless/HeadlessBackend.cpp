@@ -1,15 +1,15 @@
-#include "headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessBackend.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
 
-#include "Canvas.h"
-#include "Input.h"
-#include "Log.h"
-#include "Runtime.h"
-#include "SceneRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/input/Input.h"
+#include "platform/services/Log.h"
+#include "platform/scene/Runtime.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace platform {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "KeyCode.h"
-#include "PlatformBackend.h"
-#include "RenderTarget.h"
-#include "Vector2.h"
+#include "platform/input/KeyCode.h"
+#include "platform/backend/PlatformBackend.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/math/Vector2.h"
 
 struct SDL_Surface;
 

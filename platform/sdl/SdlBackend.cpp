@@ -1,16 +1,16 @@
-#include "sdl/SdlBackend.h"
+#include "platform/sdl/SdlBackend.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "Application.h"
-#include "Canvas.h"
-#include "Input.h"
-#include "Log.h"
-#include "Runtime.h"
-#include "SceneRenderer.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Canvas.h"
+#include "platform/input/Input.h"
+#include "platform/services/Log.h"
+#include "platform/scene/Runtime.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace platform {
 namespace {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "PlatformBackend.h"
-#include "RenderTarget.h"
+#include "platform/backend/PlatformBackend.h"
+#include "platform/render/RenderTarget.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "GameSceneBuilder.h"
-#include "OneSquare.h"
-#include "SquareController.h"
-#include "platform/Image.h"
-#include "platform/Runtime.h"
-#include "platform/SceneManager.h"
+#include "app/GameSceneBuilder.h"
+#include "game/playfield/OneSquare.h"
+#include "game/playfield/SquareController.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
 
 using namespace platform;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "CommandLineOptions.h"
-#include "QuellixProcess.h"
+#include "app/CommandLineOptions.h"
+#include "tests/app/QuellixProcess.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <map>
 #include <utility>
 
-#include "GameSceneBuilder.h"
-#include "QuellixProcess.h"
-#include "SpriteFactory.h"
-#include "platform/Prefs.h"
-#include "platform/Texture.h"
+#include "app/GameSceneBuilder.h"
+#include "tests/app/QuellixProcess.h"
+#include "app/SpriteFactory.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Texture.h"
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "SoundFactory.h"
+#include "app/SoundFactory.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "SpriteFactory.h"
-#include "platform/Texture.h"
+#include "app/SpriteFactory.h"
+#include "platform/render/Texture.h"
 
 using namespace platform;
 

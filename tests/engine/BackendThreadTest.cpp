@@ -1,5 +1,5 @@
 // The piece-generation worker and its hand-over to the game driver. Also run under ThreadSanitizer.
-#include "Backend.h"
+#include "engine/Backend.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "GameGlobal.h"
-#include "PatternGenerate.h"
-#include "UniformRandom.h"
+#include "engine/GameGlobal.h"
+#include "engine/PatternGenerate.h"
+#include "engine/UniformRandom.h"
 
 using namespace GameBrixoCore;
 using namespace std::chrono_literals;

@@ -1,4 +1,4 @@
-#include "DataMatrix.h"
+#include "engine/DataMatrix.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "PatternGenerate.h"
-#include "PatternManager.h"
-#include "TestBoards.h"
+#include "engine/PatternGenerate.h"
+#include "engine/PatternManager.h"
+#include "tests/engine/TestBoards.h"
 
 using namespace GameBrixoCore;
 

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "GameBoard.h"
-#include "GameBoardAligns.h"
-#include "GameGlobal.h"
-#include "TestBoards.h"
-#include "UniformRandom.h"
+#include "engine/GameBoard.h"
+#include "engine/GameBoardAligns.h"
+#include "engine/GameGlobal.h"
+#include "tests/engine/TestBoards.h"
+#include "engine/UniformRandom.h"
 
 using namespace GameBrixoCore;
 using TestBoards::Inited;

@@ -1,4 +1,4 @@
-#include "GameBoardManager.h"
+#include "engine/GameBoardManager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Backend.h"
-#include "PatternManager.h"
-#include "TestBoards.h"
+#include "engine/Backend.h"
+#include "engine/PatternManager.h"
+#include "tests/engine/TestBoards.h"
 
 using namespace GameBrixoCore;
 

@@ -1,4 +1,4 @@
-#include "GameBoard.h"
+#include "engine/GameBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "GameBoardAligns.h"
-#include "GameBoardConst.h"
-#include "PatternManager.h"
-#include "TestBoards.h"
+#include "engine/GameBoardAligns.h"
+#include "engine/GameBoardConst.h"
+#include "engine/PatternManager.h"
+#include "tests/engine/TestBoards.h"
 
 using namespace GameBrixoCore;
 using TestBoards::FilledCells;

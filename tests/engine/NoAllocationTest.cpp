@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "GameBoard.h"
-#include "PatternManager.h"
-#include "SearchMove.h"
-#include "TestBoards.h"
-#include "UniformRandom.h"
+#include "engine/GameBoard.h"
+#include "engine/PatternManager.h"
+#include "engine/SearchMove.h"
+#include "tests/engine/TestBoards.h"
+#include "engine/UniformRandom.h"
 
 namespace {
 

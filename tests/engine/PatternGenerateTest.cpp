@@ -1,4 +1,4 @@
-#include "PatternGenerate.h"
+#include "engine/PatternGenerate.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "GameGlobal.h"
-#include "RecordingRandom.h"
-#include "ScriptedRandom.h"
-#include "SearchMove.h"
-#include "TestBoards.h"
+#include "engine/GameGlobal.h"
+#include "tests/engine/RecordingRandom.h"
+#include "tests/engine/ScriptedRandom.h"
+#include "engine/SearchMove.h"
+#include "tests/engine/TestBoards.h"
 
 using namespace GameBrixoCore;
 

@@ -1,4 +1,4 @@
-#include "PatternManager.h"
+#include "engine/PatternManager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "GameBoardManager.h"
-#include "GameGlobal.h"
-#include "TestBoards.h"
-#include "UnknownPieceError.h"
+#include "engine/GameBoardManager.h"
+#include "engine/GameGlobal.h"
+#include "tests/engine/TestBoards.h"
+#include "engine/UnknownPieceError.h"
 
 using namespace GameBrixoCore;
 

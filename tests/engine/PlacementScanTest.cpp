@@ -3,10 +3,10 @@
 #include <bit>
 #include <cstring>
 
-#include "GameBoard.h"
-#include "PatternManager.h"
-#include "PlacementScan.h"
-#include "UniformRandom.h"
+#include "engine/GameBoard.h"
+#include "engine/PatternManager.h"
+#include "engine/PlacementScan.h"
+#include "engine/UniformRandom.h"
 
 using namespace GameBrixoCore;
 

@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "IRandom.h"
-#include "UniformRandom.h"
+#include "engine/IRandom.h"
+#include "engine/UniformRandom.h"
 
 // A seeded uniform source that remembers the range of every draw it was asked for.
 class RecordingRandom final : public GameBrixoCore::IRandom {

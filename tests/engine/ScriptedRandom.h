@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "IRandom.h"
+#include "engine/IRandom.h"
 
 // A random source that plays back a script: each draw must be asked for with the scripted range, and
 // returns the scripted value. A draw beyond the script, or with another range, fails the test.

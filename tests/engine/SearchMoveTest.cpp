@@ -1,4 +1,4 @@
-#include "SearchMove.h"
+#include "engine/SearchMove.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "GameGlobal.h"
-#include "PatternManager.h"
-#include "TestBoards.h"
-#include "ValidateMove.h"
+#include "engine/GameGlobal.h"
+#include "engine/PatternManager.h"
+#include "tests/engine/TestBoards.h"
+#include "engine/ValidateMove.h"
 
 using namespace GameBrixoCore;
 using TestBoards::Inited;

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "GameBoard.h"
-#include "Position.h"
-#include "UniformRandom.h"
+#include "engine/GameBoard.h"
+#include "engine/Position.h"
+#include "engine/UniformRandom.h"
 
 namespace TestBoards {
 

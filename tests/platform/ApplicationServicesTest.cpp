@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "Log.h"
-#include "LogCapture.h"
-#include "Random.h"
+#include "platform/services/Log.h"
+#include "platform/services/LogCapture.h"
+#include "platform/services/Random.h"
 
 using namespace platform;
 

@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Application.h"
-#include "LogCapture.h"
+#include "platform/services/Application.h"
+#include "platform/services/LogCapture.h"
 
 using namespace platform;
 namespace fs = std::filesystem;

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "Audio.h"
-#include "AudioClip.h"
-#include "AudioSource.h"
-#include "LogCapture.h"
-#include "UiFixture.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/services/LogCapture.h"
+#include "tests/platform/UiFixture.h"
 
 namespace platform::test {
 namespace {

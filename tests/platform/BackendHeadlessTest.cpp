@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Input.h"
-#include "Time.h"
-#include "UiFixture.h"
-#include "Viewport.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Time.h"
+#include "tests/platform/UiFixture.h"
+#include "platform/render/Viewport.h"
 
 namespace platform::test {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <SDL2/SDL.h>
 
-#include "Button.h"
-#include "LogCapture.h"
-#include "Runtime.h"
-#include "UiFixture.h"
-#include "sdl/SdlBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/services/LogCapture.h"
+#include "platform/scene/Runtime.h"
+#include "tests/platform/UiFixture.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace platform::test {
 namespace {

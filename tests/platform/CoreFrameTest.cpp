@@ -1,10 +1,10 @@
 // The frame loop: the order of its phases and the number of fixed steps per frame.
 #include <gmock/gmock.h>
 
-#include "CoreTestSupport.h"
-#include "platform/MainThread.h"
-#include "platform/Routine.h"
-#include "platform/Tween.h"
+#include "tests/platform/CoreTestSupport.h"
+#include "platform/scene/MainThread.h"
+#include "platform/routine/Routine.h"
+#include "platform/tween/Tween.h"
 
 namespace coretest {
 namespace {

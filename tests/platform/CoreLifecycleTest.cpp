@@ -2,8 +2,8 @@
 // destroyed while the frame is running.
 #include <gmock/gmock.h>
 
-#include "CoreTestSupport.h"
-#include "platform/Ref.h"
+#include "tests/platform/CoreTestSupport.h"
+#include "platform/scene/WeakRef.h"
 
 namespace coretest {
 namespace {
@@ -156,11 +156,11 @@ TEST_F(CoreTest, DestroyingItselfDuringUpdateFinishesTheUpdatePhaseFirst) {
     Recorder* b = Make("b")->AddComponent<Recorder>("b");
     Frames(1);
     TakeJournal();
-    Ref<SceneObject> aObject = a->gameObject();
+    WeakRef<SceneObject> aObject = a->gameObject();
     bool goneAtOnce = false;
     a->onUpdate = [&](Recorder& self) {
         Destroy(self.gameObject());
-        goneAtOnce = !aObject && !Ref<Recorder>(&self);
+        goneAtOnce = !aObject && !WeakRef<Recorder>(&self);
     };
     Frames(1);
     EXPECT_TRUE(goneAtOnce);
@@ -201,7 +201,7 @@ TEST_F(CoreTest, DestroyingAParentTakesTheSubtreeAndChainedDestroysInTheSamePhas
     parent->GetComponent<Recorder>()->onDestroy = [other](Recorder&) { Destroy(other); };
     Frames(1);
     TakeJournal();
-    Ref<SceneObject> childRef = child;
+    WeakRef<SceneObject> childRef = child;
     const int liveBefore = Object::LiveCount();
     Destroy(parent);
     EXPECT_FALSE(childRef);
@@ -215,7 +215,7 @@ TEST_F(CoreTest, DestroyingAParentTakesTheSubtreeAndChainedDestroysInTheSamePhas
 TEST_F(CoreTest, DelayedDestroyWaitsForGameTime) {
     SceneObject* object = Make("o");
     object->AddComponent<Recorder>();
-    Ref<SceneObject> ref = object;
+    WeakRef<SceneObject> ref = object;
     Destroy(object, 0.1f);
     Frames(4);
     EXPECT_TRUE(ref);
@@ -228,9 +228,9 @@ TEST_F(CoreTest, RefsAndSearchesForgetADestroyedObjectAtOnce) {
     SceneObject* parent = Make("p");
     SceneObject* child = Make("c", parent);
     Recorder* recorder = child->AddComponent<Recorder>();
-    Ref<SceneObject> childRef = child;
-    Ref<Recorder> recorderRef = recorder;
-    Ref<Component> asComponent = recorderRef;
+    WeakRef<SceneObject> childRef = child;
+    WeakRef<Recorder> recorderRef = recorder;
+    WeakRef<Component> asComponent = recorderRef;
     ASSERT_TRUE(childRef && recorderRef && asComponent);
     EXPECT_EQ(recorderRef.get(), recorder);
     EXPECT_EQ(Object::FindById(child->GetInstanceID()), child);

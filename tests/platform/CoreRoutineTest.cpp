@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
-#include "CoreTestSupport.h"
-#include "platform/LogCapture.h"
-#include "platform/Routine.h"
+#include "tests/platform/CoreTestSupport.h"
+#include "platform/services/LogCapture.h"
+#include "platform/routine/Routine.h"
 
 namespace coretest {
 namespace {

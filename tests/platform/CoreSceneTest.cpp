@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "CoreTestSupport.h"
-#include "platform/CloneMap.h"
-#include "platform/LogCapture.h"
-#include "platform/Ref.h"
-#include "platform/Templates.h"
+#include "tests/platform/CoreTestSupport.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/services/LogCapture.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/scene/Templates.h"
 
 namespace coretest {
 namespace {
@@ -94,7 +94,7 @@ TEST_F(CoreSceneLoading, AsyncLoadReportsProgressAndWaitsForActivation) {
 class Piece : public Component {
 public:
     SceneObject* highlight = nullptr;
-    Ref<SceneObject> board;
+    WeakRef<SceneObject> board;
     Component* sibling = nullptr;
     int colour = 0;
     bool sawHighlightInAwake = false;
@@ -153,7 +153,7 @@ TEST_F(CoreTest, InstantiateCopiesTheTreeAndRemapsReferencesInsideIt) {
     EXPECT_NE(copy->GetInstanceID(), piece->GetInstanceID());
     Destroy(prefab);
     Frames(1);
-    EXPECT_TRUE(Ref<Piece>(copy)) << "the copy is independent of its original";
+    EXPECT_TRUE(WeakRef<Piece>(copy)) << "the copy is independent of its original";
 }
 
 TEST_F(CoreTest, TemplatesBuildByPathAndUnknownPathsAreErrors) {

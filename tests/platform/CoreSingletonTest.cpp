@@ -1,9 +1,9 @@
 // PersistentSingleton: found or created, kept across scene loads, duplicates removed.
 #include <gmock/gmock.h>
 
-#include "CoreTestSupport.h"
-#include "common/PersistentSingleton.h"
-#include "platform/Ref.h"
+#include "tests/platform/CoreTestSupport.h"
+#include "game/common/PersistentSingleton.h"
+#include "platform/scene/WeakRef.h"
 
 namespace coretest {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(CoreSingleton, FirstInstanceSurvivesLoadsAndDuplicatesRemoveThemselves) {
 
     SceneManager::LoadScene(1);
     Frames(1);
-    Ref<Store> kept = first;
+    WeakRef<Store> kept = first;
     ASSERT_TRUE(kept);
     EXPECT_EQ(Store::Instance(), first);
     EXPECT_EQ(Store::Instance()->value, 42);
@@ -65,7 +65,7 @@ TEST_F(CoreSingleton, InstanceCreatesOneWhenNoneExistsAndAgainAfterItIsDestroyed
     EXPECT_EQ(Store::destroys, 1);
     EXPECT_FALSE(Store::HasInstance());
     Store* again = Store::Instance();
-    EXPECT_TRUE(Ref<Store>(again));
+    EXPECT_TRUE(WeakRef<Store>(again));
     EXPECT_EQ(Store::awakes, 2);
 }
 

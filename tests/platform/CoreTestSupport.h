@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Runtime.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 
 namespace coretest {
 

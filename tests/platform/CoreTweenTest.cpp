@@ -1,9 +1,9 @@
 // Tweens: every kind ends exactly at its target at its duration; overlapping tweens; lifetime.
 #include <gmock/gmock.h>
 
-#include "CoreTestSupport.h"
-#include "platform/Color.h"
-#include "platform/Tween.h"
+#include "tests/platform/CoreTestSupport.h"
+#include "platform/math/Color.h"
+#include "platform/tween/Tween.h"
 
 namespace coretest {
 namespace {

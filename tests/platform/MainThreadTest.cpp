@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "LogCapture.h"
-#include "MainThread.h"
+#include "platform/services/LogCapture.h"
+#include "platform/scene/MainThread.h"
 
 using namespace platform;
 

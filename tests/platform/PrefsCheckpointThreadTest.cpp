@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "PrefsStore.h"
+#include "platform/prefs/PrefsStore.h"
 
 using namespace platform;
 namespace fs = std::filesystem;

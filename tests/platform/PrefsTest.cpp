@@ -14,9 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "LogCapture.h"
-#include "Prefs.h"
-#include "PrefsStore.h"
+#include "platform/services/LogCapture.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsStore.h"
 
 using namespace platform;
 namespace fs = std::filesystem;

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "Font.h"
-#include "LogCapture.h"
-#include "RawImage.h"
-#include "Sprite.h"
-#include "Text.h"
-#include "UiFixture.h"
+#include "platform/render/Font.h"
+#include "platform/services/LogCapture.h"
+#include "platform/ui/RawImage.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/UiFixture.h"
 
 namespace platform::test {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "AnimationPlayer.h"
-#include "ColorTween.h"
-#include "GridLayout.h"
-#include "LogCapture.h"
-#include "Slider.h"
-#include "Tween.h"
-#include "UiFixture.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/tween/ColorTween.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/services/LogCapture.h"
+#include "platform/ui/Slider.h"
+#include "platform/tween/Tween.h"
+#include "tests/platform/UiFixture.h"
 
 namespace platform::test {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "Image.h"
-#include "Runtime.h"
-#include "SceneObject.h"
-#include "headless/HeadlessBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace platform::test {
 

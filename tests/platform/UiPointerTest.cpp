@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Button.h"
-#include "EventSystem.h"
-#include "PointerHandlers.h"
-#include "UiFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerHandlers.h"
+#include "tests/platform/UiFixture.h"
 
 namespace platform::test {
 namespace {

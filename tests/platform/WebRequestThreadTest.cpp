@@ -16,10 +16,10 @@
 #include <httplib.h>
 #include <unistd.h>
 
-#include "LogCapture.h"
-#include "MainThread.h"
-#include "Texture.h"
-#include "WebRequest.h"
+#include "platform/services/LogCapture.h"
+#include "platform/scene/MainThread.h"
+#include "platform/render/Texture.h"
+#include "platform/net/WebRequest.h"
 
 using namespace platform;
 namespace fs = std::filesystem;

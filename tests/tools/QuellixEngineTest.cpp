@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ToolProcess.h"
+#include "tests/tools/ToolProcess.h"
 
 namespace {
 

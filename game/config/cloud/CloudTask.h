@@ -1,0 +1,109 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/scene/MainThread.h"
+
+namespace cloud {
+
+// The outcome of an asynchronous cloud operation, shared by the operation (which completes it once) and
+// whoever waits for it. Completing may happen on any thread; continuations added with
+// ContinueWithOnMainThread always run on the main thread, in a later pass of its work queue.
+// CloudTask<void> carries no value.
+template <typename T>
+class CloudTask {
+public:
+    using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+    using Continuation = std::function<void(const CloudTask&)>;
+
+    CloudTask() : state_(std::make_shared<State>()) {}
+
+    static CloudTask Completed(Value value = {}) {
+        CloudTask task;
+        task.Complete(std::move(value));
+        return task;
+    }
+    static CloudTask Failed(std::string why) {
+        CloudTask task;
+        task.Fail(std::move(why));
+        return task;
+    }
+
+    // Finished, successfully or not.
+    bool IsCompleted() const {
+        std::lock_guard lock(state_->mutex);
+        return state_->completed;
+    }
+    bool IsFaulted() const {
+        std::lock_guard lock(state_->mutex);
+        return state_->faulted;
+    }
+    // Why a faulted task failed; empty otherwise.
+    std::string Error() const {
+        std::lock_guard lock(state_->mutex);
+        return state_->error;
+    }
+    // The value of a task completed without fault; a default value otherwise.
+    Value Result() const {
+        std::lock_guard lock(state_->mutex);
+        return state_->value;
+    }
+
+    // Runs `next` on the thread that completes the task, or right here when it already has.
+    void ContinueWith(Continuation next) const {
+        {
+            std::lock_guard lock(state_->mutex);
+            if (!state_->completed) {
+                state_->continuations.push_back(std::move(next));
+                return;
+            }
+        }
+        next(*this);
+    }
+
+    // Runs `next` on the main thread once the task has finished, never inside the current call.
+    void ContinueWithOnMainThread(Continuation next) const {
+        ContinueWith([next = std::move(next)](const CloudTask& task) {
+            platform::MainThread::Post([next, task] { next(task); });
+        });
+    }
+
+    // The operation's side. Only the first of Complete / Fail counts.
+    void Complete(Value value = {}) const { Finish(false, std::move(value), {}); }
+    void Fail(std::string why) const { Finish(true, Value{}, std::move(why)); }
+
+private:
+    struct State {
+        std::mutex mutex;
+        bool completed = false;
+        bool faulted = false;
+        Value value{};
+        std::string error;
+        std::vector<Continuation> continuations;
+    };
+
+    void Finish(bool faulted, Value value, std::string why) const {
+        std::vector<Continuation> waiting;
+        {
+            std::lock_guard lock(state_->mutex);
+            if (state_->completed) return;
+            state_->completed = true;
+            state_->faulted = faulted;
+            state_->value = std::move(value);
+            state_->error = std::move(why);
+            waiting.swap(state_->continuations);
+        }
+        // Outside the lock: a continuation may look at this task or start the next one.
+        for (auto& next : waiting) next(*this);
+    }
+
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace cloud

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "game/config/cloud/RemoteConfig.h"
+
+namespace cloud {
+
+// The remote configuration on the desktop: the service's values are one JSON object, fetched from the
+// URL in the preference "remote_config_url" (https, http or file; empty by default, and then every
+// fetch fails as on a device without network). A document that is not JSON or not an object fails the
+// fetch with an error line, and the values active before stay active.
+//
+// The active values are kept in "remote-config.json" in the data folder, so a start whose fetch fails
+// still reads the values activated at an earlier start, as the device SDK does. Activation takes effect
+// at once; its task completes on the main thread. FetchAsync reads the URL from the preference store,
+// so it belongs on the main thread; the other calls may come from any thread.
+class DesktopRemoteConfig final : public RemoteConfig {
+public:
+    static constexpr const char* urlPreference = "remote_config_url";
+    static constexpr const char* activeFileName = "remote-config.json";
+
+    DesktopRemoteConfig();
+    ~DesktopRemoteConfig() override;
+
+    CloudTask<void> FetchAsync(std::chrono::seconds cacheExpiration) override;
+    ConfigInfo Info() const override;
+    CloudTask<bool> ActivateAsync() override;
+    std::vector<std::string> Keys() const override;
+    ConfigValue GetValue(std::string_view key) const override;
+
+private:
+    struct State;
+    // Shared with the download in flight, which may finish after this object is gone.
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace cloud

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/common/PersistentSingleton.h"
+
+// The saved mirror of the board under "BoardGame": rows separated by "|", cells by ";". Not the
+// engine's board (GameBrixoCore::GameBoard); nothing in the game reads this grid back.
+class GameBoard : public PersistentSingleton<GameBoard> {
+public:
+    std::vector<std::vector<int32_t>> Board;  // [row][column], MaxSquare x MaxSquare
+
+    void LoadBoard();
+    void SaveBoard() const;
+
+    // The layout of "BoardGame" for a grid, and the one-time conversion from the cell keys.
+    static std::string BoardText(const std::vector<std::vector<int32_t>>& grid);
+    static void ConvertWhenDue();
+    // An empty board of the current size in the "BoardGame" layout (written at new games).
+    static std::string EmptyBoardText();
+};

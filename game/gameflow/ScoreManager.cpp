@@ -1,0 +1,61 @@
+#include "game/gameflow/ScoreManager.h"
+
+#include "game/playfield/SquareController.h"
+#include "platform/prefs/Prefs.h"
+
+using namespace platform;
+
+namespace {
+void Show(const WeakRef<Text>& text, int32_t value) {
+    if (Text* t = text.get()) t->text = std::to_string(value);
+}
+}  // namespace
+
+void ScoreManager::Start() {
+    TheFirstTimeScore();
+    InitScore();
+    if (!ScoreManagerIns) ScoreManagerIns = this;
+}
+
+void ScoreManager::TheFirstTimeScore() {
+    if (Prefs::GetInt("TheFirstTimeScore", 0) != 0) return;
+    Prefs::SetInt("TheFirstTimeScore", 1);
+    Prefs::SetInt(BESTSCORE, 0);
+    Prefs::SetInt(NOWSCORE, 0);
+    for (int slot = 0; slot < 3; ++slot) {
+        Prefs::SetInt("PieceActive_" + std::to_string(slot), 1);
+        Prefs::SetInt("PieceSprite_" + std::to_string(slot), -1);
+    }
+    // The whole 10 x 10 range, whatever the board size, so that a later switch of size starts empty too.
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+}
+
+void ScoreManager::InitScore() { ShowScores(); }
+
+void ScoreManager::ShowScores() {
+    Show(BestTx, GetBestScore());
+    Show(ScoreTx, GetNowScore());
+}
+
+void ScoreManager::UpdateScore(int32_t Score) {
+    // Wrapping arithmetic: the engine's total only grows, but a damaged store must not be undefined behaviour.
+    ScoreBonus = static_cast<int32_t>(static_cast<uint32_t>(Score) - static_cast<uint32_t>(GetNowScore()));
+    Prefs::SetInt(NOWSCORE, Score);
+    UPdateBesst();
+    ShowScores();
+}
+
+void ScoreManager::UPdateBesst() {
+    if (GetBestScore() < GetNowScore()) Prefs::SetInt(BESTSCORE, GetNowScore());
+}
+
+int32_t ScoreManager::GetNowScore() const { return Prefs::GetInt(NOWSCORE, 0); }
+int32_t ScoreManager::GetBestScore() const { return Prefs::GetInt(BESTSCORE, 0); }
+
+void ScoreManager::GameOverSetting() { Show(ScoreGameOver, GetNowScore()); }
+
+void ScoreManager::SetNowScore(int32_t score) {
+    Prefs::SetInt(NOWSCORE, score);
+    Show(ScoreTx, score);
+}

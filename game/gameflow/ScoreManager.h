@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/ui/Text.h"
+
+// Keeps the current and the best score in the preference store and shows them. The engine counts the
+// points; this component only takes over its total.
+class ScoreManager : public platform::Component {
+public:
+    platform::WeakRef<platform::Text> BestTx;
+    platform::WeakRef<platform::Text> ScoreTx;
+    platform::WeakRef<platform::Text> ScoreGameOver;
+    inline static platform::WeakRef<ScoreManager> ScoreManagerIns;
+    inline static const std::string BESTSCORE = "BestScore";
+    inline static const std::string NOWSCORE = "NowScore";
+    int32_t ScoreBonus = 0;  // points added by the latest UpdateScore
+
+    void UpdateScore(int32_t Score);
+    int32_t GetNowScore() const;
+    int32_t GetBestScore() const;
+    void GameOverSetting();
+    void SetNowScore(int32_t score);
+    int32_t GetScoreBonus() const { return ScoreBonus; }
+    void TheFirstTimeScore();
+    void InitScore();
+
+protected:
+    void Start() override;
+
+private:
+    void UPdateBesst();
+    void ShowScores();
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/render/Sprite.h"
+
+// The backdrop below the cells: one image per cell showing the empty-cell look of the theme, or the
+// landing highlight while a piece is dragged.
+class InitImageSquareBG : public platform::Component {
+public:
+    platform::WeakRef<platform::SceneObject> ImSquare;  // template of one backdrop image
+    std::array<std::array<platform::Image*, 10>, 10> MatrixxImage{};  // [row][column]
+    inline static platform::WeakRef<InitImageSquareBG> InitImageSquareBGIns;
+    platform::Color ColorNomal = platform::Color::white;
+    platform::Color ColorChose = platform::Color::white;
+    platform::Sprite spriteDefault;
+
+    void InitImage(const platform::Sprite& c);
+    void InitScaleRelay();
+    void ChangeSprite(const platform::Sprite& c);
+    void ChangeColorImage(const platform::Sprite& c);
+    void ChangeSpriteImage(int col, int row, bool choose);
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/render/Sprite.h"
+
+// One cell of the board: empty (fully transparent, the backdrop shows through) or filled with the
+// sprite of the piece that filled it.
+class OneSquare : public platform::Component {
+public:
+    platform::Sprite color1;       // empty-cell sprite of the current theme
+    platform::Sprite colorNight;   // empty-cell sprite of the night theme
+    platform::Sprite ColorDay;     // empty-cell sprite of the day theme
+    bool IsBlock = false;          // the cell is filled
+    platform::WeakRef<platform::SceneObject> chil;  // the debris image used by the bomb effect
+    platform::Color colorGameOver = platform::Color::white;  // tint of a filled cell after game over
+    platform::Sprite colorBoomSquare;  // the sprite the filled cell shows
+    platform::WeakRef<platform::Image> image;
+    platform::WeakRef<platform::AnimationPlayer> animation;  // holds the clip "Eat"
+
+    void InitColor();
+    void SetStartColor();
+    void Reset();
+    void SetStartGameSpriteSquare(int IMnumber);
+    void ChangeSprite(const platform::Sprite& c);
+    void gameOverColor();
+    void AnimationEat();
+    void EatAnimation(bool first);
+    platform::Routine EatAni(float time);
+
+protected:
+    void RemapReferences(const platform::CloneMap& map) override;
+};

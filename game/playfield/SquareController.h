@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/playfield/OneSquare.h"
+#include "platform/ui/Text.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/SceneObject.h"
+
+// The board: owns the grid of cells and is the view-side twin of the engine's board. Cell (r, c) is
+// MatrixSquare[r][c], row 0 at the top, column 0 on the left.
+class SquareController : public platform::Component {
+public:
+    static constexpr int kMaxBoard = 100;
+    inline static int32_t MaxSquare = 10;  // side of the board in cells: 10 or 8
+    inline static platform::WeakRef<SquareController> SquareControllerIns;
+
+    platform::WeakRef<OneSquare> SquarePr;  // template cell
+    std::array<std::array<OneSquare*, kMaxBoard>, kMaxBoard> MatrixSquare{};
+
+    void InitSquare();
+    void StartGameOneSquare();
+    void setColorNightDaysOneSquare();
+    void ResetSquareColor();
+    void ReplayColor();
+    void InitScale();
+    void ResetColor();
+
+    // Reveal animations and the game-over tint.
+    static void AppearGameObject(platform::SceneObject* gm);
+    void AppearMatrix(int c, int r);
+    void StartInitAniSquare();
+    platform::Routine InitSquareAni(float time);
+    platform::Routine InitSquareAni2(float time);
+    platform::Routine InitSquareAni3(float time);
+    platform::Routine InitSquareAni4(float time);
+    platform::Routine InitSquareAni5(float time);
+    void GameOverSquareColor();
+
+    // Placement test and highlight. Cells as (x, y) pairs hold the row in x and the column in y.
+    using Shape = std::array<std::array<int32_t, 5>, 5>;  // [row][column], 1 where the piece has a cell
+    platform::Vector2 vtPosSquare{0.0f, 0.0f};  // anchor cell of the last test
+    std::array<int32_t, 3> Temp{0, -1, 1};      // offsets tried around the rounded cell, in this order
+    platform::Vector2 PosTemp{0.0f, 0.0f};
+    platform::Vector2 BestPos{0.0f, 0.0f};
+    float DisTemp = 100.0f;                     // 100 whenever no test is running
+    platform::Vector2 SquareChangeColor{0.0f, 0.0f};  // anchor of the last highlight or placement
+
+    bool CheckPosColumRow(platform::Vector2 vtPieces);
+    bool CheckPiecesOnPosition(platform::Vector2 SquarePos, const Shape& matrixPieces);
+    bool CheckPosition(platform::Vector2 vt, const Shape& matrixx);
+    platform::Vector3 GetPosChosenPutPiece() const;
+    bool CheckCanPutOnePiecePerSquare(const Shape& matrixx, int x, int y) const;
+    // A null shape is "not given".
+    std::vector<int32_t> CheckCanPut3Pieces(const Shape* p1, const Shape* p2, const Shape* p3) const;
+
+    // Placing pieces and clearing lines.
+    std::vector<int32_t> ListCollumWin;  // columns completed by the placement being made
+    std::vector<int32_t> ListRowWin;     // rows completed by the placement being made
+    platform::WeakRef<platform::Text> tx_ScoreEat;  // the floating "+N" text
+
+    void checkMatrixBlock(const Shape& matrixx, const platform::Sprite& sp, bool isBlocked, int nbSprite);
+    void CheckWinOneCR(int c, int r);
+    void WinColum(int c);
+    void WinRow(int r);
+    platform::Routine DelayEat(int c1, int c2, int r1, int r2, float timedelay);
+    platform::Routine ScoreTextEat(platform::Vector3 vtTextScore);
+    void DelayTextEat(platform::Vector3 vtTextScore);
+
+    // The cell key of the saved game: "NumberImageSquare_" + row + "_" + column.
+    static std::string CellKey(int row, int column);
+
+protected:
+    void Start() override;
+
+private:
+    bool OnBoard(int r, int c) const { return r >= 0 && c >= 0 && r < MaxSquare && c < MaxSquare; }
+    bool FreeCell(int r, int c) const;
+    platform::Vector3 CellWorld(int r, int c) const;
+    template <class F>
+    void ForEachCell(F&& f) {
+        for (int r = 0; r < MaxSquare; ++r)
+            for (int c = 0; c < MaxSquare; ++c)
+                if (OneSquare* cell = MatrixSquare[r][c]) f(cell);
+    }
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include "game/shell/FixedObject.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/scene/SceneObject.h"
+
+// Shrinks the title and the dialog panels on narrow canvases, where they would not fit at full size.
+class SettingScreen : public platform::Component {
+public:
+    platform::WeakRef<platform::SceneObject> NameGame;
+    platform::WeakRef<platform::SceneObject> PnButtonHome;
+    platform::WeakRef<platform::SceneObject> PnPause;
+    platform::WeakRef<platform::SceneObject> PnGameOver;
+    platform::WeakRef<FixedObject> fixedObj;
+
+    void SettingScreneSmall();
+
+protected:
+    void Awake() override;
+};

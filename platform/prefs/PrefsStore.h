@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/prefs/PrefsValue.h"
+
+namespace platform {
+
+class PrefsDatabase;
+
+// One preference store: every value lives in memory, reads never touch the disk, and Commit writes what
+// changed since the last commit to the file in one transaction. Main thread only.
+class PrefsStore {
+public:
+    // A store over a file. A file that cannot be opened or read, or is damaged, is moved aside to
+    // "<path>.corrupt-<UTC time>" (with its -wal, -shm and -journal files), one error line names both,
+    // and a fresh store is made at the path. When no file can be used at all the store is in memory.
+    static std::unique_ptr<PrefsStore> Open(const std::string& path);
+    static std::unique_ptr<PrefsStore> InMemory();  // nothing persists
+    ~PrefsStore();                                  // commits
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    int32_t GetInt(std::string_view key, int32_t defaultValue) const;
+    float GetFloat(std::string_view key, float defaultValue) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the changes in one transaction; true when they are on file (or there was nothing to write).
+    // On failure they stay pending for the next commit.
+    bool Commit();
+
+    bool persistent() const { return database_ != nullptr; }
+    const std::string& path() const { return path_; }  // empty in memory
+    size_t pendingChanges() const { return dirty_.size() + (wipeAll_ ? 1 : 0); }
+    uint64_t transactionsCommitted() const { return transactions_; }
+    uint64_t checkpointsCompleted() const;  // times the log was folded back into the file in the background
+
+private:
+    struct Entry {
+        PrefsValue value;
+        bool dirty = false;  // listed in dirty_
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+    PrefsStore(std::string path, std::unique_ptr<PrefsDatabase> database);
+    static std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::string& path);
+    template <typename T> const T* Find(std::string_view key) const;
+    Map::value_type& Slot(std::string_view key);  // the key's entry, made empty when new
+    void MarkDirty(Map::value_type& item);
+    bool WriteChanges();
+    void ForgetChanges();
+
+    std::string path_;
+    std::unique_ptr<PrefsDatabase> database_;
+    Map values_;
+    // Map nodes keep their address when the map grows, so the changed ones are listed by pointer.
+    std::vector<Map::value_type*> dirty_;
+    bool wipeAll_ = false;  // DeleteAll since the last commit
+    bool failing_ = false;  // the last commit failed (logged once until one succeeds)
+    uint64_t transactions_ = 0;
+};
+
+}  // namespace platform

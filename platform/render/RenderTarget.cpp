@@ -1,0 +1,72 @@
+#include "platform/render/RenderTarget.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <unordered_set>
+
+#include "platform/services/Log.h"
+
+namespace platform {
+namespace {
+
+// Serials of the renderers alive now; drawing happens on the main thread only.
+std::unordered_set<uint64_t>& LiveSerials() {
+    static std::unordered_set<uint64_t> live;
+    return live;
+}
+
+uint64_t nextSerial = 1;
+
+}  // namespace
+
+RenderTarget::RenderTarget(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (renderer_) {
+        serial_ = nextSerial++;
+        LiveSerials().insert(serial_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+RenderTarget RenderTarget::ForWindow(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) Log::Error(std::string("Drawing: cannot create a renderer for the window: ") + SDL_GetError());
+    return RenderTarget(renderer);
+}
+
+RenderTarget RenderTarget::ForSurface(SDL_Surface* surface) {
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) Log::Error(std::string("Drawing: cannot create an offscreen renderer: ") + SDL_GetError());
+    return RenderTarget(renderer);
+}
+
+RenderTarget::~RenderTarget() { Destroy(); }
+
+RenderTarget::RenderTarget(RenderTarget&& other) noexcept : renderer_(other.renderer_), serial_(other.serial_) {
+    other.renderer_ = nullptr;
+    other.serial_ = 0;
+}
+
+RenderTarget& RenderTarget::operator=(RenderTarget&& other) noexcept {
+    if (this != &other) {
+        Destroy();
+        renderer_ = other.renderer_;
+        serial_ = other.serial_;
+        other.renderer_ = nullptr;
+        other.serial_ = 0;
+    }
+    return *this;
+}
+
+bool RenderTarget::IsAlive(uint64_t serial) { return serial != 0 && LiveSerials().count(serial) != 0; }
+
+void RenderTarget::Destroy() {
+    if (!renderer_) return;
+    LiveSerials().erase(serial_);
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    serial_ = 0;
+}
+
+}  // namespace platform

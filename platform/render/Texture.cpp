@@ -1,0 +1,136 @@
+#include "platform/render/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+
+#include "platform/services/Log.h"
+#include "platform/render/RenderTarget.h"
+
+namespace platform {
+
+Texture::Texture(int width, int height)
+    : Texture(width, height, std::vector<uint8_t>(size_t(width > 0 ? width : 0) * size_t(height > 0 ? height : 0) * 4, 0)) {}
+
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
+    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), rgba_(std::move(rgba)) {
+    // A short buffer is padded rather than read past: the caller's mistake shows as transparency.
+    rgba_.resize(size_t(width_) * size_t(height_) * 4, 0);
+}
+
+Texture::~Texture() { ReleaseUpload(); }
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+    if (!surface) {
+        Log::Error(std::string("Texture: no image to convert: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        Log::Error(std::string("Texture: cannot convert the image to RGBA: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::vector<uint8_t> pixels(size_t(rgba->w) * size_t(rgba->h) * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + size_t(y) * size_t(rgba->w) * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t size, const std::string& what) {
+    if (!bytes || size == 0) {
+        Log::Error("Texture: " + what + " is empty");
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes, int(size)), 1);
+    if (!surface) {
+        Log::Error("Texture: " + what + " is not a PNG or JPEG image: " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        Log::Error("Texture: cannot load " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white =
+        std::make_shared<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255});
+    return white;
+}
+
+uint32_t Texture::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const uint8_t* p = rgba_.data() + (size_t(y) * size_t(width_) + size_t(x)) * 4;
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+void Texture::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = rgba_.data() + (size_t(y) * size_t(width_) + size_t(x)) * 4;
+    p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+    ++version_;
+}
+
+void Texture::SetPixels(std::vector<uint8_t> rgba) {
+    rgba_ = std::move(rgba);
+    rgba_.resize(size_t(width_) * size_t(height_) * 4, 0);
+    ++version_;
+}
+
+SDL_Surface* Texture::ToSurface() const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
+                    rgba_.data() + size_t(y) * size_t(width_) * 4, size_t(width_) * 4);
+    SDL_UnlockSurface(surface);
+    return surface;
+}
+
+SDL_Texture* Texture::Upload(RenderTarget& target) {
+    if (!target || width_ == 0 || height_ == 0) return nullptr;
+    if (uploaded_ && uploadedTo_ != target.serial()) ReleaseUpload();
+    if (!uploaded_) {
+        uploaded_ = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!uploaded_) {
+            Log::Error(std::string("Texture: cannot create a renderer texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+        // Smooth scaling on every renderer, so the window and a screenshot look alike.
+        SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
+        uploadedTo_ = target.serial();
+        uploadedVersion_ = 0;
+    }
+    if (uploadedVersion_ != version_) {
+        SDL_UpdateTexture(uploaded_, nullptr, rgba_.data(), width_ * 4);
+        uploadedVersion_ = version_;
+    }
+    return uploaded_;
+}
+
+void Texture::ReleaseUpload() {
+    // A renderer that is gone took its textures with it: only a live one's copy is ours to free.
+    if (uploaded_ && RenderTarget::IsAlive(uploadedTo_)) SDL_DestroyTexture(uploaded_);
+    uploaded_ = nullptr;
+    uploadedTo_ = 0;
+}
+
+}  // namespace platform

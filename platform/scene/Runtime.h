@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/scene/FrameService.h"
+
+namespace platform {
+
+// The frame loop. One Frame runs, in this order:
+//   1. MainThread::RunPending()            work posted from other threads
+//   2. FrameService::PollInput()           every service, in registration order (input events)
+//   3. Start (where due), then FixedUpdate as many times as whole fixed steps fit in the game time
+//      accumulated so far
+//   4. Start (where due: components enabled since), then Update
+//   5. delayed Destroy calls that are due, then routines due this frame
+//   6. tweens
+//   7. FrameService::Draw()
+//   8. end-of-frame routines
+//   9. a requested scene load (old scene destroyed, new one built), then Prefs::CommitFrame()
+// Objects destroyed during a phase get OnDisable/OnDestroy and are freed at the end of that phase.
+class Runtime {
+public:
+    // deltaTime: the game step before Time::timeScale (a backend may clamp it after a stall);
+    // unscaledDeltaTime: the real time since the previous frame.
+    static void Frame(float deltaTime, float unscaledDeltaTime);
+
+    static void AddService(FrameService* service);     // not owned; added twice counts once
+    static void RemoveService(FrameService* service);
+
+    // Calls OnApplicationPause(paused) on every active and enabled component, then commits Prefs.
+    static void Pause(bool paused);
+    // Calls OnApplicationQuit on every active and enabled component, then commits Prefs.
+    static void Quit();
+
+    // Back to a clean start, for tests: destroys every scene and object (with their callbacks), stops
+    // every routine and tween, zeroes Time and leaves one empty active scene. Registered scenes,
+    // templates and services stay registered.
+    static void Reset();
+
+    static bool InFrame();  // true while Frame runs
+};
+
+}  // namespace platform

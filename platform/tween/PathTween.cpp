@@ -1,0 +1,44 @@
+#include "platform/tween/PathTween.h"
+
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+
+PathTween::PathTween(SceneObject* target, std::vector<Vector3> points, float duration)
+    : TweenBase(target, duration), waypoints_(std::move(points)) {}
+
+void PathTween::Begin() {
+    SceneObject* object = target();
+    if (object == nullptr) return;
+    points_.assign(1, object->position());
+    points_.insert(points_.end(), waypoints_.begin(), waypoints_.end());
+    lengths_.assign(points_.size(), 0.0f);
+    for (size_t i = 1; i < points_.size(); ++i) {
+        lengths_[i] = lengths_[i - 1] + Vector3::Distance(points_[i - 1], points_[i]);
+    }
+}
+
+Vector3 PathTween::At(float distance) const {
+    if (points_.size() < 2) return points_.empty() ? Vector3() : points_.front();
+    // The segment holding that distance; an ease that overshoots extends the first or last segment.
+    size_t segment = 1;
+    while (segment + 1 < points_.size() && lengths_[segment] < distance) ++segment;
+    const float start = lengths_[segment - 1];
+    const float length = lengths_[segment] - start;
+    const float t = length > 0.0f ? (distance - start) / length : 1.0f;
+    return Vector3::LerpUnclamped(points_[segment - 1], points_[segment], t);
+}
+
+void PathTween::Apply(float eased) {
+    SceneObject* object = target();
+    if (object == nullptr || points_.empty()) return;
+    object->SetPosition(At(eased * lengths_.back()));
+}
+
+void PathTween::Finish() {
+    SceneObject* object = target();
+    if (object == nullptr || points_.empty()) return;
+    object->SetPosition(points_.back());
+}
+
+}  // namespace platform

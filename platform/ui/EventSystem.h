@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/ui/PointerEvent.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/math/Vector2.h"
+
+namespace platform {
+
+class Graphic;
+
+// Routes the one pointer (mouse or first finger) to the UI, in world (canvas) units:
+// - a press goes to the topmost active graphic under the pointer that takes hits (drawing order:
+//   later siblings and children are on top; kept objects above the active scene), and from it up the
+//   parents to the nearest object with a handler of each kind;
+// - drag begin, drag and drag end go to the drag handler found at the press, wherever the pointer goes
+//   (a drag begins once the pointer has moved dragThreshold units from the press);
+// - release goes to the object that took the press; a click follows when the release finds the same
+//   click handler as the press.
+// A graphic that takes hits but has no handler (a full-screen blocker) swallows the press.
+// The backend calls these while it polls input, at the start of a frame.
+class EventSystem {
+public:
+    void PointerDown(Vector2 world);
+    void PointerMove(Vector2 world);
+    void PointerUp(Vector2 world);
+    // Ends a press without a click (the window lost the pointer); a running drag gets its end.
+    void Cancel();
+    bool pressed() const { return pressed_; }
+
+    float dragThreshold = 10.0f;  // canvas units
+
+    // The topmost active, enabled graphic with raycastTarget that contains the point; null if none.
+    static Graphic* Raycast(Vector2 world);
+
+private:
+    void BeginDragIfFar();
+    void EndPress(bool allowClick);
+
+    bool pressed_ = false;
+    PointerEvent event_;
+    WeakRef<SceneObject> press_;  // gets the release
+    WeakRef<SceneObject> click_;  // the click handler found at the press
+    WeakRef<SceneObject> drag_;   // gets the drag events
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "platform/ui/Graphic.h"
+
+#include <cmath>
+
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+
+bool Graphic::Contains(Vector2 worldPoint) const {
+    const SceneObject* object = gameObject();
+    if (!object) return false;
+    // A collapsed object (scale 0 on an axis, as cells are before they grow in) takes no hits.
+    const Vector3 scale = object->lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
+    const Vector3 local = object->InverseTransformPoint(Vector3(worldPoint));
+    return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f;
+}
+
+Color Graphic::drawColor() const {
+    return {color.r * stateTint_.r, color.g * stateTint_.g, color.b * stateTint_.b, color.a * stateTint_.a};
+}
+
+}  // namespace platform

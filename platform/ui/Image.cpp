@@ -1,0 +1,20 @@
+#include "platform/ui/Image.h"
+
+#include "platform/render/DrawContext.h"
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+
+void Image::SetNativeSize() {
+    if (sprite) size = sprite.pixelSize();
+}
+
+void Image::Draw(const DrawContext& context) {
+    const SceneObject* object = gameObject();
+    Texture& texture = sprite ? *sprite.texture() : *Texture::White();
+    const Vector3 scale = object->lossyScale();
+    context.DrawQuad(texture, sprite ? &sprite.rect() : nullptr, Vector2(object->position()),
+                     {size.x * scale.x, size.y * scale.y}, object->worldRotationZ(), drawColor());
+}
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/game/config/ConfigFixture.h"
+#include "game/config/cloud/ConfigValue.h"
+#include "game/config/cloud/DesktopCloud.h"
+
+using namespace platform;
+using cloud::ConfigValue;
+
+namespace {
+
+struct Reading {
+    const char* name;
+    ConfigValue value;
+    std::optional<int64_t> asInt64;
+    std::optional<double> asDouble;
+    std::optional<std::string> asString;
+};
+
+void PrintTo(const Reading& reading, std::ostream* out) { *out << reading.name; }
+
+class ConfigValueTest : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(ConfigValueTest, ReadsOnlyWhatFitsTheType) {
+    const Reading& r = GetParam();
+    EXPECT_EQ(r.value.Int64Value(), r.asInt64);
+    EXPECT_EQ(r.value.DoubleValue(), r.asDouble);
+    EXPECT_EQ(r.value.StringValue(), r.asString);
+}
+
+const std::nullopt_t none = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ConfigValueTest,
+    ::testing::Values(Reading{"Integer", ConfigValue(int64_t{-7}), -7, -7.0, "-7"},
+                      Reading{"Fraction", ConfigValue(45.5), none, 45.5, "45.5"},
+                      Reading{"WholeFloat", ConfigValue(30.0), 30, 30.0, "30"},
+                      Reading{"TooBigForInt64", ConfigValue(9223372036854775808.0), none, 9223372036854775808.0,
+                              "9223372036854775808"},
+                      Reading{"LowestInt64", ConfigValue(-9223372036854775808.0), INT64_MIN, -9223372036854775808.0,
+                              "-9223372036854775808"},
+                      Reading{"Boolean", ConfigValue(true), none, none, "true"},
+                      Reading{"NumericText", ConfigValue(std::string("3")), none, none, "3"},
+                      Reading{"Unreadable", ConfigValue(ConfigValue::Unreadable{"[1]"}), none, none, none}),
+    [](const auto& info) { return info.param.name; });
+
+// Each continuation runs once, with the first outcome, where it asked to run.
+TEST(CloudTaskTest, ContinuationsRunOnceOnTheThreadTheyAskFor) {
+    MainThread::SetMainThreadToCurrent();
+    std::vector<std::string> ran;
+    cloud::CloudTask<int> task;
+    task.ContinueWith([&](const auto& t) { ran.push_back("inline " + std::to_string(t.Result())); });
+    task.ContinueWithOnMainThread([&](const auto& t) { ran.push_back("main " + std::to_string(t.Result())); });
+    EXPECT_TRUE(ran.empty());
+
+    task.Complete(4);
+    task.Complete(5);
+    task.Fail("too late");
+    EXPECT_EQ(ran, std::vector<std::string>{"inline 4"});
+    EXPECT_FALSE(task.IsFaulted());
+
+    // Added after completion: the plain one runs at once, the main-thread one never inside this call.
+    task.ContinueWith([&](const auto&) { ran.push_back("late inline"); });
+    task.ContinueWithOnMainThread([&](const auto&) { ran.push_back("late main"); });
+    EXPECT_EQ(ran.size(), 2u);
+    while (MainThread::RunPending() > 0) {
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"inline 4", "late inline", "main 4", "late main"}));
+
+    auto failed = cloud::CloudTask<void>::Failed("offline");
+    EXPECT_TRUE(failed.IsCompleted());
+    EXPECT_TRUE(failed.IsFaulted());
+    EXPECT_EQ(failed.Error(), "offline");
+}
+
+class AnalyticsTest : public ConfigFixture {
+protected:
+    std::vector<nlohmann::json> Lines() const {
+        std::ifstream in(dataDir + "/analytics.jsonl");
+        std::vector<nlohmann::json> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+};
+
+TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesAcrossStarts) {
+    cloud::CloudSdk::Instance().LogEvent("SHOW_Sample_App_One");
+    NewProcess();
+    cloud::CloudSdk::Instance().LogEvent("CLICK_Sample_App_One");
+    cloud::CloudSdk::Instance().LogEvent("SHOW_\"Quoted\"\napp");
+
+    std::vector<nlohmann::json> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    std::vector<std::string> events;
+    for (auto& line : lines) {
+        events.push_back(line.at("event"));
+        EXPECT_GT(line.at("time_ms").get<int64_t>(), 1'600'000'000'000) << line;
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"SHOW_Sample_App_One", "CLICK_Sample_App_One", "SHOW_\"Quoted\"\napp"}));
+}
+
+// Without an installed SDK the game talks to the desktop stand-in.
+TEST(CloudSdkTest, DesktopStandInIsTheDefault) {
+    cloud::CloudSdk* previous = cloud::CloudSdk::SetInstance(nullptr);
+    EXPECT_NE(dynamic_cast<cloud::DesktopCloud*>(&cloud::CloudSdk::Instance()), nullptr);
+    cloud::CloudSdk::SetInstance(previous);
+}
+
+}  // namespace

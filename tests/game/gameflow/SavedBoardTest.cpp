@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/gameflow/GameController.h"
+#include "game/playfield/SquareController.h"
+#include "game/gameflow/GameBoard.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/headless/HeadlessBackend.h"
+
+using namespace platform;
+
+namespace {
+
+using Grid = std::vector<std::vector<int32_t>>;
+
+class SavedBoardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        Prefs::Close();
+        backend = std::make_unique<HeadlessBackend>();
+        SquareController::MaxSquare = 10;
+        GameController::GameControllerIns = nullptr;
+    }
+    void TearDown() override {
+        backend.reset();
+        Runtime::Reset();
+        Prefs::Close();
+        SquareController::MaxSquare = 10;
+        GameController::GameControllerIns = nullptr;
+    }
+    static Grid Load(const std::string& text) {
+        Prefs::SetString("BoardGame", text);
+        GameBoard* store = GameBoard::Instance();
+        store->LoadBoard();
+        return store->Board;
+    }
+    static Grid Filled(int m, int32_t v) { return Grid(size_t(m), std::vector<int32_t>(size_t(m), v)); }
+    std::unique_ptr<HeadlessBackend> backend;
+};
+
+TEST_F(SavedBoardTest, EmptyBoardLayout) {
+    std::string row = "-1";
+    for (int i = 1; i < 10; ++i) row += ";-1";
+    std::string expected = row;
+    for (int i = 1; i < 10; ++i) expected += "|" + row;
+    EXPECT_EQ(GameBoard::EmptyBoardText(), expected);
+    EXPECT_EQ(GameBoard::BoardText({{1, 2}, {-1, 30}}), "1;2|-1;30");
+}
+
+TEST_F(SavedBoardTest, ConversionOnceFromCellKeysWhenTheDriverIsCreated) {
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), (r + c) % 3 - 1);
+    Prefs::DeleteKey(SquareController::CellKey(9, 9));  // a missing key counts as empty here
+    SceneObject::Create("Driver")->AddComponent<GameController>();
+    EXPECT_EQ(Prefs::GetInt("ConvertData"), 1);
+    Grid expected = Filled(10, 0);
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) expected[r][c] = (r + c) % 3 - 1;
+    expected[9][9] = -1;
+    EXPECT_EQ(Prefs::GetString("BoardGame"), GameBoard::BoardText(expected));
+    EXPECT_EQ(GameBoard::Instance()->Board, expected);
+    // Later placements do not rewrite the mirror, and a later start does not convert again.
+    Prefs::SetInt(SquareController::CellKey(0, 0), 4);
+    GameBoard::ConvertWhenDue();
+    EXPECT_EQ(Prefs::GetString("BoardGame"), GameBoard::BoardText(expected));
+}
+
+TEST_F(SavedBoardTest, LoadStopsAtTheFirstBadElementAndKeepsWhatItRead) {
+    SquareController::MaxSquare = 2;
+    struct Case {
+        const char* text;
+        Grid expected;
+    };
+    const Case cases[] = {
+        {"", {{0, 0}, {0, 0}}},
+        {"1;2|3;4", {{1, 2}, {3, 4}}},
+        {"1;2|3;4|5;6", {{1, 2}, {3, 4}}},        // extra rows are ignored
+        {"1;2;9|3;4", {{1, 2}, {3, 4}}},          // extra cells too
+        {"1;x|3;4", {{1, 0}, {0, 0}}},            // stops at the bad cell
+        {"1;2", {{1, 2}, {0, 0}}},                // missing row
+        {"1;2|3", {{1, 2}, {3, 0}}},              // missing cell
+        {"1; 2|3;4", {{1, 0}, {0, 0}}},           // spaces are not part of the layout
+        {"1;2.5|3;4", {{1, 0}, {0, 0}}},
+        {"1;;2|3;4", {{1, 0}, {0, 0}}},
+        {"-1;+2|3;4", {{-1, 0}, {0, 0}}},
+        {"1;99999999999|3;4", {{1, 0}, {0, 0}}},  // beyond 32 bits
+        {"-2147483648;2147483647|0;-0", {{INT32_MIN, INT32_MAX}, {0, 0}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        EXPECT_EQ(Load(k.text), k.expected);
+    }
+}
+
+TEST_F(SavedBoardTest, LoadSurvivesRandomAndTruncatedTexts) {
+    std::mt19937 random(20261222);
+    const std::string alphabet("0123456789-;|+ x\n\0", 18);  // a NUL byte included
+    for (const int m : {10, 8}) {
+        SquareController::MaxSquare = m;
+        Grid full = Filled(m, 0);
+        for (auto& row : full)
+            for (auto& v : row) v = int32_t(random() % 40) - 1;
+        const std::string valid = GameBoard::BoardText(full);
+        for (size_t cut = 0; cut <= valid.size(); ++cut) {
+            const Grid got = Load(valid.substr(0, cut));
+            ASSERT_EQ(got.size(), size_t(m));
+            // Row by row, every cell read so far equals the original; the rest stay 0.
+            bool stopped = false;
+            for (int r = 0; r < m; ++r) {
+                ASSERT_EQ(got[r].size(), size_t(m));
+                for (int c = 0; c < m; ++c) {
+                    if (stopped) {
+                        EXPECT_EQ(got[r][c], 0) << "cut " << cut << " at " << r << "," << c;
+                    } else if (got[r][c] != full[r][c]) {
+                        // The cut fell inside this number: what was read is its leading digits.
+                        const std::string original = std::to_string(full[r][c]);
+                        const std::string read = std::to_string(got[r][c]);
+                        EXPECT_TRUE(got[r][c] == 0 || original.rfind(read, 0) == 0) << original << " " << read;
+                        stopped = true;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(Load(valid), full);
+        for (int round = 0; round < 2000; ++round) {
+            std::string text(random() % 400, ' ');
+            for (char& ch : text) ch = alphabet[random() % alphabet.size()];
+            const Grid got = Load(text);
+            ASSERT_EQ(got.size(), size_t(m));
+            for (const auto& row : got) ASSERT_EQ(row.size(), size_t(m));
+        }
+    }
+}
+
+TEST_F(SavedBoardTest, SaveWritesTheGridInTheLayout) {
+    SquareController::MaxSquare = 2;
+    GameBoard* store = GameBoard::Instance();
+    store->Board = {{5, -1}, {0, 12}};
+    store->SaveBoard();
+    EXPECT_EQ(Prefs::GetString("BoardGame"), "5;-1|0;12");
+    EXPECT_EQ(Load(Prefs::GetString("BoardGame")), store->Board);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "game/gameflow/ScoreManager.h"
+#include "game/playfield/SquareController.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/headless/HeadlessBackend.h"
+
+using namespace platform;
+
+namespace {
+
+class ScoreManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        Prefs::Close();
+        backend = std::make_unique<HeadlessBackend>();
+        ScoreManager::ScoreManagerIns = nullptr;
+    }
+    void TearDown() override {
+        backend.reset();
+        Runtime::Reset();
+        Prefs::Close();
+        ScoreManager::ScoreManagerIns = nullptr;
+    }
+    void Build() {
+        SceneObject* o = SceneObject::Create("Score");
+        score = o->AddComponent<ScoreManager>();
+        score->BestTx = SceneObject::Create("Best")->AddComponent<Text>();
+        score->ScoreTx = SceneObject::Create("Now")->AddComponent<Text>();
+        score->ScoreGameOver = SceneObject::Create("Over")->AddComponent<Text>();
+        backend->AdvanceFrame();
+    }
+    std::unique_ptr<HeadlessBackend> backend;
+    ScoreManager* score = nullptr;
+};
+
+TEST_F(ScoreManagerTest, FirstRunWritesDefaultsOverTheWholeTenByTenRange) {
+    SquareController::MaxSquare = 8;
+    Prefs::SetInt("NowScore", 77);  // left over without the first-run flag: overwritten
+    Build();
+    SquareController::MaxSquare = 10;
+    EXPECT_EQ(ScoreManager::ScoreManagerIns.get(), score);
+    EXPECT_EQ(Prefs::GetInt("TheFirstTimeScore", -5), 1);
+    EXPECT_EQ(Prefs::GetInt("BestScore", -5), 0);
+    EXPECT_EQ(Prefs::GetInt("NowScore", -5), 0);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(Prefs::GetInt("PieceActive_" + std::to_string(slot), -5), 1);
+        EXPECT_EQ(Prefs::GetInt("PieceSprite_" + std::to_string(slot), -5), -1);
+    }
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(r, c), -5), -1);
+    EXPECT_EQ(score->BestTx->text, "0");
+    EXPECT_EQ(score->ScoreTx->text, "0");
+}
+
+TEST_F(ScoreManagerTest, LaterRunKeepsTheStoredGame) {
+    Prefs::SetInt("TheFirstTimeScore", 1);
+    Prefs::SetInt("BestScore", 900);
+    Prefs::SetInt("NowScore", 120);
+    Prefs::SetInt(SquareController::CellKey(0, 0), 3);
+    Build();
+    EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(0, 0)), 3);
+    EXPECT_EQ(score->BestTx->text, "900");
+    EXPECT_EQ(score->ScoreTx->text, "120");
+    score->GameOverSetting();
+    EXPECT_EQ(score->ScoreGameOver->text, "120");
+}
+
+TEST_F(ScoreManagerTest, UpdatesKeepBonusAndBestScore) {
+    Build();
+    struct Step {
+        int32_t score, bonus, now, best;
+    };
+    const Step steps[] = {
+        {250, 250, 250, 250}, {250, 0, 250, 250}, {0, -250, 0, 250},
+        // The last step wraps instead of overflowing: INT32_MIN - 251.
+        {250, 250, 250, 250}, {251, 1, 251, 251}, {INT32_MIN, 2147483397, INT32_MIN, 251},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.score);
+        score->UpdateScore(s.score);
+        EXPECT_EQ(score->ScoreBonus, s.bonus);
+        EXPECT_EQ(score->GetScoreBonus(), s.bonus);
+        EXPECT_EQ(Prefs::GetInt("NowScore"), s.now);
+        EXPECT_EQ(Prefs::GetInt("BestScore"), s.best);
+        EXPECT_EQ(score->ScoreTx->text, std::to_string(s.now));
+        EXPECT_EQ(score->BestTx->text, std::to_string(s.best));
+    }
+}
+
+}  // namespace
