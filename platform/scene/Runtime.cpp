@@ -92,11 +92,12 @@ void Runtime::Frame(float deltaTime, float unscaledDeltaTime) {
     Lifecycle::RunUpdate();
     Lifecycle::Flush();
 
+    // Tweens before routines: what a routine sets after its wait wins over a tween ending in this frame.
     Lifecycle::RunDueDelayedDestroys();
-    RoutineScheduler::RunPhase(false);
+    Tween::UpdateAll();
     Lifecycle::Flush();
 
-    Tween::UpdateAll();
+    RoutineScheduler::RunPhase(false);
     Lifecycle::Flush();
 
     ForEachService([](FrameService& service) { service.Draw(); });
