@@ -7,7 +7,7 @@ namespace platform {
 //   1. MainThread::RunPending()            work posted from other threads
 //   2. FrameService::PollInput()           every service, in registration order (input events)
 //   3. Start (where due), then FixedUpdate as many times as whole fixed steps fit in the game time
-//      accumulated so far
+//      accumulated so far; each step sees the key and pointer changes since the step before it
 //   4. Start (where due: components enabled since), then Update
 //   5. delayed Destroy calls that are due, then tweens
 //   6. routines due this frame (after the tweens, so that what a routine sets after a wait wins over a
