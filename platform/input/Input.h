@@ -5,9 +5,15 @@
 
 namespace platform {
 
-// The input state of the current frame, for components that poll it. The backend fills it at the
-// start of each frame (before FixedUpdate and Update), so "Down" and "Up" hold for exactly the frame in
-// which the key or the pointer changed. The back key (Escape, the phone's back button) is KeyCode::Escape.
+// The input state, for components that poll it. The backend fills it at the start of each frame
+// (before FixedUpdate and Update). What "Down" and "Up" mean depends on who asks:
+// - during a fixed step (FixedUpdate): the key or the pointer changed since the previous fixed step. A
+//   press is seen by exactly one fixed step, the first one after it, even when it came in a frame that
+//   ran no fixed step, and not by the second of two steps in one frame. Several presses between two
+//   fixed steps count as one.
+// - everywhere else (Update, routines, ...): it changed in this frame.
+// "Held" (GetKey, GetMouseButton) is the same for both. The back key (Escape, the phone's back button)
+// is KeyCode::Escape. Nothing here allocates.
 class Input {
 public:
     static bool GetKeyDown(KeyCode key);
@@ -26,6 +32,10 @@ public:
     static void SetPointerPosition(Vector2 world);
     static void SetPointerButton(bool down);
     static void Reset();  // nothing pressed, pointer at the canvas centre
+
+    // --- for the frame loop, around each fixed step ---
+    static void BeginFixedStep();  // from here, Down and Up are the ones latched for the fixed steps
+    static void EndFixedStep();    // the step has seen them: clears the latched ones, back to the frame's
 };
 
 }  // namespace platform

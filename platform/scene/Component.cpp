@@ -19,12 +19,12 @@ void Component::SetEnabled(bool value) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
+    return enabled_ && IsAlive() && gameObject_ != nullptr && gameObject_->activeInHierarchy();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!routine.valid()) return {};
-    if (destroyed_ || gameObject_ == nullptr || !gameObject_->activeInHierarchy()) {
+    if (!IsAlive() || gameObject_ == nullptr || !gameObject_->activeInHierarchy()) {
         Log::Error("StartRoutine: '" + (gameObject_ != nullptr ? gameObject_->name : std::string("?")) +
                    "' is inactive or destroyed, so the routine was not started");
         return {};

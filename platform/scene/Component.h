@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,19 @@ namespace platform {
 
 class SceneObject;
 class CloneMap;
+
+// Where a component is in its life. Only Lifecycle moves it on, one step at a time, each step with its
+// callback: Created -> Disabled (Awake) <-> Enabled (OnEnable / OnDisable); Disabled -> Destroyed
+// (OnDestroy). Created -> Refused when ShouldAwake says no, for good. Created or Refused -> Destroyed
+// without a callback. Destroy makes a component read as gone at once (Object::IsAlive); its stage goes
+// to Destroyed when its callbacks run, at the end of the phase.
+enum class ComponentStage : uint8_t {
+    Created,    // not awoken: its object has not been active in the hierarchy since it was added
+    Refused,    // ShouldAwake said no: no callback, ever
+    Disabled,   // awoken, and not between an OnEnable and its OnDisable
+    Enabled,    // between an OnEnable and its OnDisable
+    Destroyed,  // OnDestroy has run, or was never due
+};
 
 // Behaviour attached to a SceneObject. Callbacks, as game components expect them:
 // - Awake: once, when the component is created on an object that is active in the hierarchy, or when
@@ -84,11 +98,8 @@ private:
     SceneObject* gameObject_ = nullptr;
     Cloner cloner_ = nullptr;
     bool enabled_ = true;
-    bool awoken_ = false;
-    bool enableCalled_ = false;  // between an OnEnable and its OnDisable
-    bool started_ = false;
-    bool destroyed_ = false;
-    bool awakeRefused_ = false;
+    ComponentStage stage_ = ComponentStage::Created;
+    bool started_ = false;  // Start has run: once in a component's life, whatever its stage does later
     int routineCount_ = 0;       // routines owned by this component, so stopping them is cheap when none
     int registryIndex_ = -1;     // position in the frame loop's component list
     friend class RoutineScheduler;

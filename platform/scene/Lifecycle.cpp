@@ -17,6 +17,8 @@
 namespace platform {
 namespace {
 
+using Stage = ComponentStage;
+
 struct DelayedDestroy {
     WeakRef<Object> target;
     double dueTime;
@@ -36,9 +38,76 @@ State& state() {
     return *instance;
 }
 
+// The stage after `from` on the way to `to`; `from` itself when there is no way from there (a component
+// is never put back to sleep, and a refused or destroyed one stays so).
+Stage NextStage(Stage from, Stage to) {
+    if (from == to) return from;
+    switch (from) {
+        case Stage::Created: return to == Stage::Destroyed ? to : Stage::Disabled;
+        case Stage::Refused: return to == Stage::Destroyed ? to : from;
+        case Stage::Disabled: return to == Stage::Created ? from : to;
+        case Stage::Enabled: return Stage::Disabled;
+        case Stage::Destroyed: return from;
+    }
+    return from;
+}
+
 }  // namespace
 
-// ---- registration and transitions ----
+// ---- stages ----
+
+bool Lifecycle::Advance(Component* c, Stage target) {
+    const Stage from = c->stage_;
+    Stage next = NextStage(from, target);
+    if (next == from) return false;
+    if (from == Stage::Created && next == Stage::Disabled && !c->ShouldAwake()) next = Stage::Refused;
+    c->stage_ = next;
+    switch (next) {
+        case Stage::Disabled:
+            if (from == Stage::Created) {
+                c->Awake();
+            } else {
+                c->OnDisable();
+            }
+            break;
+        case Stage::Enabled:
+            if (!c->started_) state().pendingStart.emplace_back(c);
+            c->OnEnable();
+            break;
+        case Stage::Destroyed:
+            if (from == Stage::Disabled) c->OnDestroy();
+            break;
+        case Stage::Created:
+        case Stage::Refused: break;
+    }
+    return true;
+}
+
+// Awake comes with the first activation of the object even for a disabled component; deactivating
+// the object leaves a component that was never awoken asleep.
+Stage Lifecycle::Wanted(const Component* c) {
+    if (!c->gameObject_->activeInHierarchy_) return c->stage_ == Stage::Enabled ? Stage::Disabled : c->stage_;
+    return c->enabled_ ? Stage::Enabled : Stage::Disabled;
+}
+
+template <class Callback>
+void Lifecycle::Broadcast(bool startedOnly, Callback callback) {
+    auto& list = state().components;
+    const size_t count = list.size();  // components added during the walk wait for the next one
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];  // null once destroyed
+        if (c != nullptr && c->stage_ == Stage::Enabled && (c->started_ || !startedOnly)) callback(c);
+    }
+}
+
+// Parents before children. Indices are re-read on every step: callbacks may add components.
+template <class Visit>
+void Lifecycle::ForEachComponentInTree(SceneObject* object, Visit visit) {
+    for (size_t i = 0; i < object->components_.size(); ++i) visit(object->components_[i].get());
+    for (size_t i = 0; i < object->children_.size(); ++i) ForEachComponentInTree(object->children_[i].get(), visit);
+}
+
+// ---- registration ----
 
 void Lifecycle::Attach(Component* component) {
     State& s = state();
@@ -53,34 +122,11 @@ void Lifecycle::Attach(Component* component) {
 }
 
 void Lifecycle::Refresh(Component* c) {
-    if (c->destroyed_ || c->awakeRefused_) return;
-    SceneObject* object = c->gameObject_;
-    if (!object->activeInHierarchy_) {
-        if (c->routineCount_ > 0) RoutineScheduler::StopAllFor(c);
-        if (c->enableCalled_) {
-            c->enableCalled_ = false;
-            c->OnDisable();
-        }
-        return;
-    }
-    if (!c->awoken_) {
-        if (!c->ShouldAwake()) {
-            c->awakeRefused_ = true;
-            return;
-        }
-        c->awoken_ = true;
-        c->Awake();
-        if (c->destroyed_) return;
-    }
-    const bool wanted = c->enabled_ && object->activeInHierarchy_;
-    if (wanted && !c->enableCalled_) {
-        c->enableCalled_ = true;
-        if (!c->started_) state().pendingStart.emplace_back(c);
-        c->OnEnable();
-    } else if (!wanted && c->enableCalled_) {
-        c->enableCalled_ = false;
-        c->OnDisable();
-    }
+    if (!c->IsAlive() || c->stage_ == Stage::Refused) return;
+    // Hiding an object stops its routines; disabling only the component does not.
+    if (!c->gameObject_->activeInHierarchy_ && c->routineCount_ > 0) RoutineScheduler::StopAllFor(c);
+    // Asked again after every step: its callback may have changed what is wanted, or destroyed it.
+    while (c->IsAlive() && Advance(c, Wanted(c))) {}
 }
 
 // First pass of a hierarchy change: flags only, so that the callbacks of the second pass see the
@@ -107,10 +153,11 @@ void Lifecycle::HierarchyChanged(SceneObject* object) {
 
 // ---- destruction ----
 
+// Gone for every WeakRef and every broadcast at once; the callbacks come with the next Flush.
 void Lifecycle::MarkComponent(Component* c) {
-    if (c->destroyed_) return;
-    c->destroyed_ = true;
+    if (!c->IsAlive()) return;
     c->Unregister();
+    Forget(c);
     if (c->routineCount_ > 0) RoutineScheduler::StopAllFor(c);
 }
 
@@ -154,28 +201,6 @@ void Lifecycle::RunDueDelayedDestroys() {
     }
 }
 
-void Lifecycle::DisableTree(SceneObject* object) {
-    for (size_t i = 0; i < object->components_.size(); ++i) {
-        Component* c = object->components_[i].get();
-        if (c->enableCalled_) {
-            c->enableCalled_ = false;
-            c->OnDisable();
-        }
-    }
-    for (size_t i = 0; i < object->children_.size(); ++i) DisableTree(object->children_[i].get());
-}
-
-void Lifecycle::DestroyCallbacks(SceneObject* object) {
-    for (size_t i = 0; i < object->components_.size(); ++i) {
-        Component* c = object->components_[i].get();
-        if (c->awoken_) {
-            c->awoken_ = false;  // once only
-            c->OnDestroy();
-        }
-    }
-    for (size_t i = 0; i < object->children_.size(); ++i) DestroyCallbacks(object->children_[i].get());
-}
-
 void Lifecycle::Forget(Component* c) {
     State& s = state();
     if (c->registryIndex_ >= 0) {
@@ -185,29 +210,22 @@ void Lifecycle::Forget(Component* c) {
     }
 }
 
-void Lifecycle::ForgetTree(SceneObject* object) {
-    for (auto& c : object->components_) Forget(c.get());
-    for (auto& child : object->children_) ForgetTree(child.get());
+void Lifecycle::Retire(Component* c) {
+    while (Advance(c, Stage::Destroyed)) {}
 }
 
+// Every OnDisable of the tree first, then every OnDestroy.
 void Lifecycle::FinishObject(SceneObject* object) {
-    DisableTree(object);
-    DestroyCallbacks(object);
-    ForgetTree(object);
+    ForEachComponentInTree(object, [](Component* c) {
+        if (c->stage_ == Stage::Enabled) Advance(c, Stage::Disabled);
+    });
+    ForEachComponentInTree(object, Retire);
     std::unique_ptr<SceneObject> owned = object->Detach();
     owned.reset();
 }
 
 void Lifecycle::FinishComponent(Component* c) {
-    if (c->enableCalled_) {
-        c->enableCalled_ = false;
-        c->OnDisable();
-    }
-    if (c->awoken_) {
-        c->awoken_ = false;
-        c->OnDestroy();
-    }
-    Forget(c);
+    Retire(c);
     auto& list = c->gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
@@ -260,7 +278,7 @@ void Lifecycle::RunStarts() {
     for (size_t i = 0; i < count; ++i) {
         Component* c = pending[i].get();
         // Disabled again before its Start: it comes back here with its next OnEnable.
-        if (c == nullptr || c->started_ || !c->enableCalled_) continue;
+        if (c == nullptr || c->started_ || c->stage_ != Stage::Enabled) continue;
         c->started_ = true;
         c->Start();
     }
@@ -268,39 +286,19 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunFixedUpdate() {
-    auto& list = state().components;
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c != nullptr && c->enableCalled_ && c->started_ && !c->destroyed_) c->FixedUpdate();
-    }
+    Broadcast(true, [](Component* c) { c->FixedUpdate(); });
 }
 
 void Lifecycle::RunUpdate() {
-    auto& list = state().components;
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c != nullptr && c->enableCalled_ && c->started_ && !c->destroyed_) c->Update();
-    }
+    Broadcast(true, [](Component* c) { c->Update(); });
 }
 
 void Lifecycle::CallPause(bool paused) {
-    auto& list = state().components;
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c != nullptr && c->enableCalled_ && !c->destroyed_) c->OnApplicationPause(paused);
-    }
+    Broadcast(false, [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Lifecycle::CallQuit() {
-    auto& list = state().components;
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c != nullptr && c->enableCalled_ && !c->destroyed_) c->OnApplicationQuit();
-    }
+    Broadcast(false, [](Component* c) { c->OnApplicationQuit(); });
 }
 
 void Lifecycle::Reset() {

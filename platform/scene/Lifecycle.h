@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -6,15 +7,17 @@ namespace platform {
 class Object;
 class Component;
 class SceneObject;
+enum class ComponentStage : uint8_t;
 
 // The bookkeeping behind the component callbacks: which components exist (in creation order, the order
-// of Update), which are due a Start, which objects wait to be destroyed, and the transitions that call
-// Awake / OnEnable / OnDisable / OnDestroy. Used by SceneObject, Component and the frame loop.
+// of Update), which are due a Start, which objects wait to be destroyed, and the stages of each
+// component (see ComponentStage), moved on by one function, Advance, the only caller of Awake /
+// OnEnable / OnDisable / OnDestroy. Used by SceneObject, Component and the frame loop.
 class Lifecycle {
 public:
     // Component attached to an object: registers it and brings it to its object's state.
     static void Attach(Component* component);
-    // Runs the callbacks that take a component to the state its flags and its object ask for.
+    // Takes a live component, step by step, to the stage its enabled flag and its object ask for.
     static void Refresh(Component* component);
     // After an object's active flag or parent changed: recomputes activeInHierarchy below it and
     // refreshes every component there, parents before children.
@@ -28,25 +31,37 @@ public:
     static bool HasPendingDestroys();
     static SceneObject* Instantiate(const SceneObject* original, SceneObject* parent);
 
-    // Frame phases.
+    // Frame phases. The broadcasts reach the components that are Enabled when their turn comes, in
+    // creation order; FixedUpdate and Update only those that have started. A component added during a
+    // broadcast waits for the next one; one destroyed during it is skipped from then on.
     static void RunStarts();
     static void RunFixedUpdate();
     static void RunUpdate();
     static void RunDueDelayedDestroys();
-    static void CallPause(bool paused);  // every active and enabled component
+    static void CallPause(bool paused);
     static void CallQuit();
 
     static void Reset();  // forgets pending starts and delayed destroys (objects are gone by then)
     static int ComponentCount();
 
 private:
+    // One step of a component from its stage toward `target`, with that step's callback (see
+    // ComponentStage). The stage is written before the callback, so that a callback that re-enters
+    // (SetEnabled, SetActive, Destroy) finds the component where it is. False when there is no step
+    // toward `target` from where the component is.
+    static bool Advance(Component* component, ComponentStage target);
+    static ComponentStage Wanted(const Component* component);
+    // The rest of a destroyed component's way: OnDisable if it is enabled, then OnDestroy if it was awoken.
+    static void Retire(Component* component);
+    template <class Callback>
+    static void Broadcast(bool startedOnly, Callback callback);
+    template <class Visit>
+    static void ForEachComponentInTree(SceneObject* object, Visit visit);
+
     static void UpdateActiveFlags(SceneObject* object, bool parentActive);
     static void RefreshTree(SceneObject* object);
     static void MarkTree(SceneObject* object);
     static void MarkComponent(Component* component);
-    static void DisableTree(SceneObject* object);
-    static void DestroyCallbacks(SceneObject* object);
-    static void ForgetTree(SceneObject* object);
     static void FinishObject(SceneObject* object);
     static void FinishComponent(Component* component);
     static void Forget(Component* component);

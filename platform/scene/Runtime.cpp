@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/MainThread.h"
 #include "platform/prefs/Prefs.h"
@@ -64,8 +65,10 @@ void RunFixedSteps() {
         s.fixedTime += step;
         Time::fixedTime = static_cast<float>(s.fixedTime);
         Time::deltaTime = Time::fixedDeltaTime;
+        Input::BeginFixedStep();
         Lifecycle::RunFixedUpdate();
         Lifecycle::Flush();
+        Input::EndFixedStep();
     }
     Time::deltaTime = frameDelta;
 }
@@ -92,11 +95,12 @@ void Runtime::Frame(float deltaTime, float unscaledDeltaTime) {
     Lifecycle::RunUpdate();
     Lifecycle::Flush();
 
+    // Tweens before routines: what a routine sets after its wait wins over a tween ending in this frame.
     Lifecycle::RunDueDelayedDestroys();
-    RoutineScheduler::RunPhase(false);
+    Tween::UpdateAll();
     Lifecycle::Flush();
 
-    Tween::UpdateAll();
+    RoutineScheduler::RunPhase(false);
     Lifecycle::Flush();
 
     ForEachService([](FrameService& service) { service.Draw(); });

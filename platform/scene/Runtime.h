@@ -7,10 +7,11 @@ namespace platform {
 //   1. MainThread::RunPending()            work posted from other threads
 //   2. FrameService::PollInput()           every service, in registration order (input events)
 //   3. Start (where due), then FixedUpdate as many times as whole fixed steps fit in the game time
-//      accumulated so far
+//      accumulated so far; each step sees the key and pointer changes since the step before it
 //   4. Start (where due: components enabled since), then Update
-//   5. delayed Destroy calls that are due, then routines due this frame
-//   6. tweens
+//   5. delayed Destroy calls that are due, then tweens
+//   6. routines due this frame (after the tweens, so that what a routine sets after a wait wins over a
+//      tween that ends in the same frame)
 //   7. FrameService::Draw()
 //   8. end-of-frame routines
 //   9. a requested scene load (old scene destroyed, new one built), then Prefs::CommitFrame()

@@ -51,11 +51,47 @@ TEST_F(CoreTest, FramePhasesRunInOrder) {
 
     MainThread::Post([] { Journal().push_back("Posted"); });
     Frames(1);
-    EXPECT_THAT(TakeJournal(), ElementsAre("Posted", "PollInput", "FixedUpdate", "Update", "Routine", "Tween", "Draw",
+    EXPECT_THAT(TakeJournal(), ElementsAre("Posted", "PollInput", "FixedUpdate", "Update", "Tween", "Routine", "Draw",
                                            "EndOfFrame"));
     Runtime::RemoveService(&service);
     Frames(1);
-    EXPECT_THAT(TakeJournal(), ElementsAre("FixedUpdate", "Update", "Routine", "Tween", "EndOfFrame"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("FixedUpdate", "Update", "Tween", "Routine", "EndOfFrame"));
+}
+
+// A piece slides to its cell and is then parked by a routine that waited for the slide: the routine's
+// value must stand, not be overwritten by the slide's last step in the same frame.
+class SlideThenPark : public Component {
+public:
+    static constexpr float kSlide = 0.1f;
+    const Vector3 slideTo{100.0f, 0.0f, 0.0f};
+    const Vector3 parkAt{5.0f, 5.0f, 0.0f};
+    bool parked = false;
+
+protected:
+    void Start() override {
+        Tween::Move(gameObject(), slideTo, kSlide);
+        StartRoutine(Park());
+    }
+
+private:
+    Routine Park() {
+        co_await WaitForSeconds{kSlide};
+        gameObject()->SetPosition(parkAt);
+        parked = true;
+    }
+};
+
+TEST_F(CoreTest, WhatARoutineSetsAfterItsWaitWinsOverATweenEndingInTheSameFrame) {
+    SceneObject* piece = Make("piece");
+    SlideThenPark* slide = piece->AddComponent<SlideThenPark>();
+    Frames(5);  // the start frame and four slide steps
+    ASSERT_FALSE(slide->parked);
+    EXPECT_NE(piece->position(), slide->slideTo) << "the slide is still running";
+    Frames(1);  // the slide's last step and the routine's wake-up
+    ASSERT_TRUE(slide->parked) << "both end in this frame";
+    EXPECT_EQ(piece->position(), slide->parkAt);
+    Frames(1);
+    EXPECT_EQ(piece->position(), slide->parkAt) << "the finished slide writes no more";
 }
 
 class FixedCounter : public Component {
