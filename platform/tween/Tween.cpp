@@ -2,12 +2,10 @@
 
 #include <memory>
 
-#include "platform/tween/PathTween.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
-#include "platform/tween/TransformTween.h"
+#include "platform/tween/TweenKinds.h"
 #include "platform/tween/TweenList.h"
-#include "platform/tween/ValueTween.h"
 
 namespace platform {
 namespace {
