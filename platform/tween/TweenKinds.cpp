@@ -38,13 +38,13 @@ void TransformTween::Finish() {
     if (SceneObject* object = target()) Write(*object, to_);
 }
 
-PathTween::PathTween(SceneObject* target, std::vector<Vector3> points, float duration)
-    : TweenBase(target, duration), waypoints_(std::move(points)) {}
+PathTween::PathTween(SceneObject* target, Space space, std::vector<Vector3> points, float duration)
+    : TweenBase(target, duration), space_(space), waypoints_(std::move(points)) {}
 
 void PathTween::Begin() {
     SceneObject* object = target();
     if (object == nullptr) return;
-    points_.assign(1, object->position());
+    points_.assign(1, space_ == Space::World ? object->position() : object->localPosition);
     points_.insert(points_.end(), waypoints_.begin(), waypoints_.end());
     lengths_.assign(points_.size(), 0.0f);
     for (size_t i = 1; i < points_.size(); ++i) {
@@ -66,13 +66,21 @@ Vector3 PathTween::At(float distance) const {
 void PathTween::Apply(float eased) {
     SceneObject* object = target();
     if (object == nullptr || points_.empty()) return;
-    object->SetPosition(At(eased * lengths_.back()));
+    MoveTo(*object, At(eased * lengths_.back()));
 }
 
 void PathTween::Finish() {
     SceneObject* object = target();
     if (object == nullptr || points_.empty()) return;
-    object->SetPosition(points_.back());
+    MoveTo(*object, points_.back());
+}
+
+void PathTween::MoveTo(SceneObject& object, const Vector3& point) const {
+    if (space_ == Space::World) {
+        object.SetPosition(point);
+    } else {
+        object.localPosition = point;
+    }
 }
 
 }  // namespace platform

@@ -32,11 +32,13 @@ private:
     Vector3 to_;
 };
 
-// World position along straight segments from where the object starts through the given points, at
-// constant speed along the whole path.
+// Position along straight segments from where the object starts through the given points, at
+// constant speed along the whole path. The points are world positions, or local ones (in the parent's
+// units, so the speed is constant in those units).
 class PathTween : public TweenBase {
 public:
-    PathTween(SceneObject* target, std::vector<Vector3> points, float duration);
+    enum class Space { World, Local };
+    PathTween(SceneObject* target, Space space, std::vector<Vector3> points, float duration);
 
 protected:
     void Begin() override;
@@ -45,7 +47,9 @@ protected:
 
 private:
     Vector3 At(float distance) const;
+    void MoveTo(SceneObject& object, const Vector3& point) const;
 
+    Space space_;
     std::vector<Vector3> waypoints_;  // as given
     std::vector<Vector3> points_;     // the start point, then the waypoints
     std::vector<float> lengths_;    // cumulative length at each point
