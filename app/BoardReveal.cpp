@@ -1,7 +1,7 @@
 #include "app/BoardReveal.h"
 
 #include "game/playfield/SquareController.h"
-#include "platform/routine/NextFrame.h"
+#include "platform/routine/RoutineWaits.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #include "app/LoadingScreen.h"
 
 #include "platform/scene/SceneManager.h"
-#include "platform/routine/WaitForSeconds.h"
+#include "platform/routine/RoutineWaits.h"
 
 using namespace platform;
 

@@ -8,7 +8,7 @@
 #include "platform/services/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/tween/Tween.h"
-#include "platform/routine/WaitForSeconds.h"
+#include "platform/routine/RoutineWaits.h"
 #include "game/shell/SoundController.h"
 
 using namespace platform;

@@ -15,7 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/tween/Tween.h"
-#include "platform/routine/WaitForSeconds.h"
+#include "platform/routine/RoutineWaits.h"
 
 using namespace platform;
 

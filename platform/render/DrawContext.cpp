@@ -13,6 +13,15 @@ namespace {
 
 Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// An opaque fill only overwrites: without blending the software renderer fills it several times
+// faster, with the same pixels.
+void Fill(SDL_Renderer* renderer, const SDL_FRect& rect, Color tint, Uint8 alpha) {
+    SDL_SetRenderDrawColor(renderer, Channel(tint.r), Channel(tint.g), Channel(tint.b), alpha);
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer, &rect);
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
 
 void DrawContext::DrawQuad(Texture& texture, const Sprite::Rect* source, Vector2 worldCentre, Vector2 worldSize,
@@ -32,8 +41,7 @@ void DrawContext::DrawQuad(Texture& texture, const Sprite::Rect* source, Vector2
     // A flat rectangle (an image without a sprite) that is not turned is a fill: the software renderer
     // of the headless backend fills several times faster than it stretches a texture.
     if (&texture == Texture::White().get() && std::fmod(degrees, 360.0f) == 0.0f) {
-        SDL_SetRenderDrawColor(target_.renderer(), Channel(tint.r), Channel(tint.g), Channel(tint.b), alpha);
-        SDL_RenderFillRectF(target_.renderer(), &dst);
+        Fill(target_.renderer(), dst, tint, alpha);
         return;
     }
     SDL_Texture* uploaded = texture.Upload(target_);

@@ -38,7 +38,9 @@ void SceneRenderer::Draw(RenderTarget& target, const Viewport& viewport) {
     SDL_RenderSetClipRect(renderer, &canvas);
     const Color& background = Canvas::backgroundColor;
     SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);  // opaque: overwriting is much faster
     SDL_RenderFillRect(renderer, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     const DrawContext context(target, viewport);
     for (Scene* scene : SceneManager::LoadedScenes()) {

@@ -71,8 +71,4 @@ void SetWait(Routine::Handle h, RoutineWait wait);
 
 }  // namespace platform
 
-#include "platform/routine/EndOfFrame.h"
-#include "platform/routine/NextFrame.h"
-#include "platform/routine/WaitForSeconds.h"
-#include "platform/routine/WaitForSecondsRealtime.h"
-#include "platform/routine/WaitUntil.h"
+#include "platform/routine/RoutineWaits.h"

@@ -2,12 +2,10 @@
 
 #include <memory>
 
-#include "platform/tween/PathTween.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
-#include "platform/tween/TransformTween.h"
+#include "platform/tween/TweenKinds.h"
 #include "platform/tween/TweenList.h"
-#include "platform/tween/ValueTween.h"
 
 namespace platform {
 namespace {
@@ -15,6 +13,11 @@ namespace {
 TweenHandle AddTransform(SceneObject* target, TransformTween::Property property, const Vector3& to, float duration) {
     if (target == nullptr || !target->IsAlive()) return {};
     return TweenHandle(TweenList::Add(std::make_unique<TransformTween>(target, property, to, duration)));
+}
+
+TweenHandle AddPath(SceneObject* target, PathTween::Space space, std::vector<Vector3> points, float duration) {
+    if (target == nullptr || !target->IsAlive()) return {};
+    return TweenHandle(TweenList::Add(std::make_unique<PathTween>(target, space, std::move(points), duration)));
 }
 
 }  // namespace
@@ -28,8 +31,11 @@ TweenHandle Tween::MoveLocal(SceneObject* target, const Vector3& localTo, float 
 }
 
 TweenHandle Tween::MovePath(SceneObject* target, std::vector<Vector3> worldPoints, float duration) {
-    if (target == nullptr || !target->IsAlive()) return {};
-    return TweenHandle(TweenList::Add(std::make_unique<PathTween>(target, std::move(worldPoints), duration)));
+    return AddPath(target, PathTween::Space::World, std::move(worldPoints), duration);
+}
+
+TweenHandle Tween::MoveLocalPath(SceneObject* target, std::vector<Vector3> localPoints, float duration) {
+    return AddPath(target, PathTween::Space::Local, std::move(localPoints), duration);
 }
 
 TweenHandle Tween::Scale(SceneObject* target, const Vector3& to, float duration) {

@@ -24,6 +24,9 @@ public:
     // Along straight segments from the current world position through `worldPoints`, at constant
     // speed along the whole path (the ease shapes the progress along it).
     static TweenHandle MovePath(SceneObject* target, std::vector<Vector3> worldPoints, float duration);
+    // The same with the points in the object's local space (relative to its parent, in its units):
+    // from the current local position, ending exactly at the last point.
+    static TweenHandle MoveLocalPath(SceneObject* target, std::vector<Vector3> localPoints, float duration);
     static TweenHandle Scale(SceneObject* target, const Vector3& to, float duration);
     static TweenHandle Scale(SceneObject* target, float uniformTo, float duration);
     // Local Euler angles, interpolated as numbers (0 -> 360 turns once round).

@@ -25,6 +25,13 @@ public:
     // Called by the scene renderer for every active and enabled graphic, in drawing order.
     virtual void Draw(const DrawContext& context) = 0;
 
+protected:
+    // A rectangle of the object's units as large as it is drawn in world units: times the world scale,
+    // and the width times the cosine of the world turn about the vertical axis (the sum of the y
+    // angles up to the root), so a spin about y shows as it does face on: narrower towards 90 degrees,
+    // gone at 90, mirrored (negative) beyond. The z turn is applied to the squashed rectangle.
+    Vector2 WorldSize(Vector2 localSize) const;
+
 private:
     Color stateTint_ = Color::white;
 };

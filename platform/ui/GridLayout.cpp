@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/Graphic.h"
+#include "platform/ui/RectSize.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -49,8 +49,7 @@ void GridLayout::SetLayout() {
         const Vector2 p = CellPosition(placed++, count);
         child->localPosition.x = p.x;
         child->localPosition.y = p.y;
-        for (const auto& c : child->components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) g->size = cellSize;
+        RectSize::Set(*child, cellSize);
     }
     laid_->columns = constraintCount;
     laid_->cellSize = cellSize;

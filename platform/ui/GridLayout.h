@@ -11,9 +11,9 @@ namespace platform {
 // Places the active children of its object in a grid of `constraintCount` columns, filled row by row
 // from the top left, the whole block centred on the object: the centre of cell (row r, column c) is
 //     x = (c - (columns - 1) / 2) * (cellSize.x + spacing.x),  y = ((rows - 1) / 2 - r) * (cellSize.y + spacing.y),
-// with `rows` the rows the children fill. Every graphic on a child is sized to cellSize. The layout is
-// redone in Update whenever the active children or the settings changed since the last one, and at
-// once by SetLayout.
+// with `rows` the rows the children fill. Every child's rectangle (its graphics, or its RectSize) is
+// sized to cellSize. The layout is redone in Update whenever the active children or the settings
+// changed since the last one, and at once by SetLayout.
 class GridLayout : public Component {
 public:
     int constraintCount = 1;  // the fixed number of columns

@@ -12,9 +12,8 @@ void Image::SetNativeSize() {
 void Image::Draw(const DrawContext& context) {
     const SceneObject* object = gameObject();
     Texture& texture = sprite ? *sprite.texture() : *Texture::White();
-    const Vector3 scale = object->lossyScale();
     context.DrawQuad(texture, sprite ? &sprite.rect() : nullptr, Vector2(object->position()),
-                     {size.x * scale.x, size.y * scale.y}, object->worldRotationZ(), drawColor());
+                     WorldSize(size), object->worldRotationZ(), drawColor());
 }
 
 }  // namespace platform

@@ -8,8 +8,7 @@ namespace platform {
 void RawImage::Draw(const DrawContext& context) {
     const SceneObject* object = gameObject();
     Texture& shown = texture ? *texture : *Texture::White();
-    const Vector3 scale = object->lossyScale();
-    context.DrawQuad(shown, nullptr, Vector2(object->position()), {size.x * scale.x, size.y * scale.y},
+    context.DrawQuad(shown, nullptr, Vector2(object->position()), WorldSize(size),
                      object->worldRotationZ(), drawColor());
 }
 

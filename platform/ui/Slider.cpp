@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/CloneMap.h"
+#include "platform/ui/RectSize.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -33,8 +34,7 @@ float Slider::normalizedValue() const {
 void Slider::SetNormalizedValue(float normalized) { SetValue(minValue + (maxValue - minValue) * normalized); }
 
 float Slider::TrackLength() const {
-    const Graphic* track = GetComponent<Graphic>();
-    return track ? track->size.x : 0.0f;
+    return RectSize::Of(*gameObject()).x;
 }
 
 void Slider::UpdateVisuals() {

@@ -9,8 +9,9 @@
 namespace platform {
 
 // A horizontal bar showing a value between minValue and maxValue (a loading bar, a volume control).
-// The track is the graphic on the slider's own object: its width is the bar's length. The fill image
-// (a child) is stretched from the left end to the value, and the handle (a child) sits at the value.
+// The track is the slider's own rectangle (its graphic, or its RectSize): its width is the bar's
+// length. The fill image (a child) is stretched from the left end to the value, and the handle (a
+// child) sits at the value.
 // When interactable, a press or drag along the track sets the value.
 class Slider : public Component, public IPointerDownHandler, public IDragHandler {
 public:

@@ -49,6 +49,9 @@ TweenHandle MoveLocalStart(SceneObject* o, Vector3*) { return Tween::MoveLocal(o
 TweenHandle PathStart(SceneObject* o, Vector3*) {
     return Tween::MovePath(o, {{0.0f, 0.0f, 0.0f}, {60.0f, 0.0f, 0.0f}, {60.0f, -90.0f, 0.0f}}, 0.1f);
 }
+TweenHandle LocalPathStart(SceneObject* o, Vector3*) {
+    return Tween::MoveLocalPath(o, {{5.0f, -20.0f, 0.0f}, {-15.0f, -20.0f, 0.0f}}, 0.1f);
+}
 TweenHandle ScaleStart(SceneObject* o, Vector3*) { return Tween::Scale(o, 1.2f, 0.1f); }
 TweenHandle RotateStart(SceneObject* o, Vector3*) { return Tween::Rotate(o, {0.0f, 0.0f, -270.0f}, 0.1f); }
 TweenHandle FloatStart(SceneObject* o, Vector3* sink) {
@@ -72,6 +75,8 @@ const TweenCase kTweenCases[] = {
     {"MoveLocalInOutQuad", Ease::InOutQuad, MoveLocalStart, Local, {-3.5f, 8.25f, 0.0f}},
     {"MovePathLinear", Ease::Linear, PathStart, World, {60.0f, -90.0f, 0.0f}},
     {"MovePathOutBack", Ease::OutBack, PathStart, World, {60.0f, -90.0f, 0.0f}},
+    {"MoveLocalPathLinear", Ease::Linear, LocalPathStart, Local, {-15.0f, -20.0f, 0.0f}},
+    {"MoveLocalPathOutBack", Ease::OutBack, LocalPathStart, Local, {-15.0f, -20.0f, 0.0f}},
     {"ScaleOutBack", Ease::OutBack, ScaleStart, LocalScale, {1.2f, 1.2f, 1.2f}},
     {"ScaleInQuad", Ease::InQuad, ScaleStart, LocalScale, {1.2f, 1.2f, 1.2f}},
     {"Rotate", Ease::OutQuad, RotateStart, Euler, {0.0f, 0.0f, -270.0f}},
@@ -109,6 +114,28 @@ TEST_F(CoreTest, PathMovesAtConstantSpeedAlongItsSegments) {
     Frames(3, 0.125f);  // half: 100 along the first, 100 up the second
     EXPECT_NEAR(o->position().x, 100.0f, 1e-3f);
     EXPECT_NEAR(o->position().y, 100.0f, 1e-3f);
+}
+
+// The points are the parent's units: under a parent scaled 2 and turned a quarter, the object keeps a
+// constant speed along the local path, and its world position follows the parent's transform.
+TEST_F(CoreTest, LocalPathMovesInItsParentsUnitsAtConstantSpeed) {
+    SceneObject* parent = Make("parent");
+    parent->localPosition = {500.0f, 0.0f, 0.0f};
+    parent->localScale = {2.0f, 2.0f, 1.0f};
+    parent->localEulerAngles = {0.0f, 0.0f, 90.0f};
+    SceneObject* o = Make("o", parent);
+    Tween::MoveLocalPath(o, {{100.0f, 0.0f, 0.0f}, {100.0f, 300.0f, 0.0f}}, 1.0f).SetEase(Ease::Linear);
+    const struct {
+        int frames;
+        Vector3 local;
+    } steps[] = {{1, {50.0f, 0.0f, 0.0f}}, {3, {100.0f, 100.0f, 0.0f}}, {4, {100.0f, 300.0f, 0.0f}}};
+    for (const auto& step : steps) {
+        Frames(step.frames, 0.125f);
+        EXPECT_NEAR(o->localPosition.x, step.local.x, 1e-3f);
+        EXPECT_NEAR(o->localPosition.y, step.local.y, 1e-3f);
+    }
+    EXPECT_NEAR(o->position().x, 500.0f - 600.0f, 1e-3f);
+    EXPECT_NEAR(o->position().y, 200.0f, 1e-3f);
 }
 
 TEST_F(CoreTest, TheLatestTweenOnAPropertyWritesLast) {

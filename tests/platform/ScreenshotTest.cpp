@@ -61,6 +61,44 @@ TEST_F(ScreenshotTest, ImagesLandAtTheirWorldPositionsWithRotationScaleAndAlpha)
         EXPECT_TRUE(Near(backend->ReadPixel(c.x, c.y), c.expected)) << c.what << ": " << std::hex << backend->ReadPixel(c.x, c.y);
 }
 
+// A turn about the vertical axis shows as the squash of a spin seen face on: the width times |cos y|,
+// mirrored past 90 degrees, edge-on (nothing) at 90; a z turn still turns the squashed picture.
+TEST_F(ScreenshotTest, ATurnAboutTheVerticalAxisSquashesTheWidth) {
+    AddImage("spun", {0, 400}, {200, 100}, Color::red)->gameObject()->localEulerAngles = {0, 60, 0};
+    AddImage("edge-on", {0, 200}, {200, 100}, Color::red)->gameObject()->localEulerAngles = {0, 90, 0};
+    // 60 degrees in all, half from the parent: 200 x 40 becomes 100 x 40, then turned upright.
+    Image* parent = AddImage("parent", {-200, -100}, {0, 0}, Color::clear);
+    parent->gameObject()->localEulerAngles = {0, 30, 0};
+    AddImage("spun child", {0, 0}, {200, 40}, Color::green, parent->gameObject())->gameObject()->localEulerAngles = {
+        0, 30, 90};
+    // Red on the left, blue on the right, half a turn about y: blue on the left.
+    RawImage* flipped = SceneObject::Create("flipped")->AddComponent<RawImage>();
+    flipped->texture = std::make_shared<Texture>(2, 1, std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+    flipped->size = {100, 40};
+    flipped->gameObject()->localPosition = {200, -100, 0};
+    flipped->gameObject()->localEulerAngles = {0, 180, 0};
+
+    const struct {
+        int x, y;
+        uint32_t expected;
+        const char* what;
+    } cases[] = {
+        {360 + 45, 240, kRed, "60 degrees: inside the half width"},
+        {360 - 45, 240, kRed, "60 degrees: inside the half width, left"},
+        {360 + 55, 240, kBlack, "60 degrees: beyond the half width"},
+        {360 - 55, 240, kBlack, "60 degrees: beyond the half width, left"},
+        {360 + 45, 280, kRed, "60 degrees: the height is kept"},
+        {360, 440, kBlack, "90 degrees: edge-on"},
+        {160, 740 - 45, kGreen, "spun child, turned upright: inside its squashed length"},
+        {160, 740 - 55, kBlack, "spun child: beyond its squashed length"},
+        {160 + 25, 740, kBlack, "spun child: beyond its unturned height"},
+        {560 - 40, 740, kBlue, "half a turn: blue on the left"},
+        {560 + 40, 740, kRed, "half a turn: red on the right"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(backend->ReadPixel(c.x, c.y), c.expected)) << c.what << ": " << std::hex << backend->ReadPixel(c.x, c.y);
+}
+
 TEST_F(ScreenshotTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
     Image* back = AddImage("back", {0, 0}, {200, 200}, Color::red);
     AddImage("front", {0, 0}, {100, 100}, Color::blue);

@@ -6,6 +6,7 @@
 #include "platform/tween/ColorTween.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/services/LogCapture.h"
+#include "platform/ui/RectSize.h"
 #include "platform/ui/Slider.h"
 #include "platform/tween/Tween.h"
 #include "tests/platform/UiFixture.h"
@@ -59,6 +60,43 @@ TEST_F(UiComponentsTest, SliderClampsNotifiesAndStretchesItsFillFromTheLeft) {
     EXPECT_EQ(changes, (std::vector<float>{0.5f, 1.0f, 0.0f}));  // setting the same value again is no change
 
     backend->Drag({-200, 0}, {100, 0}, 3);  // dragging along the track sets the value under the pointer
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+}
+
+TEST_F(UiComponentsTest, AnObjectsRectangleIsItsGraphicsElseItsRectSize) {
+    SceneObject* drawn = AddImage("drawn", {0, 0}, {30, 40}, Color::white)->gameObject();
+    drawn->AddComponent<RectSize>(Vector2(1, 1));
+    SceneObject* group = SceneObject::Create("group");
+    group->AddComponent<RectSize>(Vector2(300, 20));
+    SceneObject* bare = SceneObject::Create("bare");
+    EXPECT_EQ(RectSize::Of(*drawn), Vector2(30, 40));
+    EXPECT_EQ(RectSize::Of(*group), Vector2(300, 20));
+    EXPECT_EQ(RectSize::Of(*bare), Vector2(0, 0));
+}
+
+// A grid sizes a child that draws nothing through its RectSize, and a slider whose own object draws
+// nothing measures its track the same way.
+TEST_F(UiComponentsTest, LayoutAndSliderUseTheRectSizeOfObjectsWithoutAGraphic) {
+    SceneObject* board = SceneObject::Create("board");
+    GridLayout* grid = board->AddComponent<GridLayout>();
+    grid->constraintCount = 2;
+    grid->cellSize = {54, 54};
+    RectSize* group = SceneObject::Create("group", board)->AddComponent<RectSize>();
+    Image* cell = AddImage("cell", {0, 0}, {1, 1}, Color::white, board);
+    backend->AdvanceFrame();
+    EXPECT_EQ(group->size, Vector2(54, 54));
+    EXPECT_EQ(cell->size, Vector2(54, 54));
+
+    SceneObject* bar = SceneObject::Create("bar");
+    bar->localPosition = {0, -300, 0};
+    bar->AddComponent<RectSize>(Vector2(300, 20));
+    Slider* slider = bar->AddComponent<Slider>();
+    slider->fillImage = AddImage("fill", {0, 0}, {0, 20}, Color::green, bar);
+    slider->handle = AddImage("handle", {0, 0}, {40, 40}, Color::white, bar);
+    slider->SetValue(0.5f);
+    EXPECT_FLOAT_EQ(slider->fillImage->size.x, 150);
+    EXPECT_FLOAT_EQ(slider->handle->gameObject()->localPosition.x, 0);
+    backend->Drag({0, -300}, {75, -300}, 3);  // the handle dragged a quarter of the track to the right
     EXPECT_FLOAT_EQ(slider->value(), 0.75f);
 }
 
