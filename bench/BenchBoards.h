@@ -9,7 +9,7 @@ class BenchBoards {
 public:
     static GameBrixoCore::GameBoard Empty();
     static GameBrixoCore::GameBoard HalfFull();
-    // The recorded positions (60 or more filled cells); the program stops with a message when the file
-    // cannot be read, since every number it would print would be meaningless.
+    // The crowded positions built into the tool library (60 or more filled cells), as `quellix-engine
+    // bench` runs them.
     static const std::vector<GameBrixoCore::GameBoard>& Crowded();
 };
