@@ -15,8 +15,8 @@
 
 BenchCommand::BenchCommand(CLI::App& app)
     : Command(app, "bench", "Time the smart generation on fixed positions; print the evaluation count") {
-    positions_ = command_.add_option("--positions", positionsPath_, "positions file to run instead of the built-in ones")
-                     ->type_name("FILE");
+    positions_ = command_.add_option("--positions", positionsPath_, "positions to run instead of the built-in ones");
+    positions_->type_name("FILE");
 }
 
 std::vector<GameBrixoCore::GameBoard> BenchCommand::Crowded() const {
