@@ -50,7 +50,7 @@ void FillRow(SquareController* board, int r) {
 void BM_BoardFrame(benchmark::State& state) {
     Runtime::Reset();
     Prefs::Close();
-    const std::shared_ptr<spdlog::sinks::sink> console = QuietLog();
+    const std::shared_ptr<spdlog::sinks::sink> previous = QuietLog();
     HeadlessBackend backend;
     SquareController* board = BuildBoard(backend);
     int frame = 0;
@@ -71,7 +71,7 @@ void BM_BoardFrame(benchmark::State& state) {
     GameController::GameControllerIns = nullptr;
     SquareController::SquareControllerIns = nullptr;
     InitImageSquareBG::InitImageSquareBGIns = nullptr;
-    Log::SetSink(console);
+    Log::SetSink(previous);
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 
