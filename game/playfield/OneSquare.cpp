@@ -90,8 +90,6 @@ Routine OneSquare::EatAni(float time) {
     Tween::Scale(gameObject(), Vector3(0.0f, 0.0f, 0.0f), 0.25f);
     co_await WaitForSeconds{0.25f};
     if (SoundController* sound = SoundController::SoundControlerIns.get()) sound->PlayEatSound();
-    // The shrink may still be due its last step this frame; it must not undo the restored scale.
-    Tween::Kill(gameObject());
     gameObject()->localScale = Vector3(1.0f, 1.0f, 1.0f);
     SetStartColor();
 }
