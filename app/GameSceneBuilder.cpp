@@ -2,29 +2,23 @@
 
 #include <string>
 
+#include "app/BoardBuilder.h"
 #include "app/BoardReveal.h"
 #include "game/shell/BoundSize.h"
 #include "game/shell/FixedObject.h"
 #include "game/gameflow/GameBoard.h"  // not the engine's GameBoard.h
 #include "game/gameflow/GameController.h"
-#include "game/playfield/InitImageSquareBG.h"
-#include "game/playfield/OneSquare.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/shell/SoundController.h"
 #include "app/SoundFactory.h"
 #include "app/SpriteFactory.h"
 #include "game/playfield/SquareController.h"
-#include "platform/ui/AnimationClip.h"
-#include "platform/ui/AnimationPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
-#include "platform/tween/ColorTween.h"
-#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
-#include "platform/tween/Tween.h"
 
 using namespace platform;
 
@@ -74,38 +68,6 @@ void AddSound(Scene& scene) {
     sound->BtImSound = button;
 }
 
-// The template cell: its image, the hidden debris image as first child, and the clip "Eat".
-OneSquare* CellTemplate(Scene& scene, SceneObject* templates) {
-    SceneObject* o = scene.CreateObject("OneSquare", templates);
-    Image* image = o->AddComponent<Image>(Sprite(), Color::clear);
-    image->raycastTarget = false;
-    SceneObject* debris = scene.CreateObject("Debris", o);
-    debris->AddComponent<Image>(Sprite(), Color::clear)->raycastTarget = false;
-    debris->SetActive(false);
-    AnimationPlayer* player = o->AddComponent<AnimationPlayer>();
-    AnimationClip eat("Eat");
-    // A pop, then the image fades out of sight while the cell settles back to its size: a cleared cell is
-    // filled again later, and filling it sets its colour again.
-    eat.Tween(0.0f, [](SceneObject& cell) { return Tween::Scale(&cell, 1.2f, 0.08f); })
-        .Tween(0.08f, [](SceneObject& cell) { return Tween::Scale(&cell, 1.0f, 0.25f); })
-        .Tween(0.08f, [](SceneObject& cell) { return ColorTween::Fade(cell.GetComponent<Image>(), 0.0f, 0.25f); });
-    player->AddClip(std::move(eat));
-    OneSquare* cell = o->AddComponent<OneSquare>();
-    cell->image = image;
-    cell->animation = player;
-    cell->chil = debris;
-    cell->ColorDay = SpriteFactory::DayCell();
-    cell->colorNight = SpriteFactory::NightCell();
-    cell->colorGameOver = SpriteFactory::GameOverTint();
-    return cell;
-}
-
-GridLayout* AddGrid(SceneObject* o) {
-    GridLayout* grid = o->AddComponent<GridLayout>();
-    grid->spacing = Vector2(2.0f, 2.0f);  // cells S - 2 wide: neighbouring centres exactly S apart
-    return grid;
-}
-
 }  // namespace
 
 float GameSceneBuilder::CellSide(Vector2 canvas, int boardSize) { return FixedObject::CellSide(canvas.x, canvas.y, boardSize); }
@@ -134,26 +96,12 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
     GameController* game = driver->AddComponent<GameController>();
     game->SpriteOnePiece = SpriteFactory::PieceSprites();
 
-    SceneObject* templates = scene.CreateObject("Templates");
-    OneSquare* cellTemplate = CellTemplate(scene, templates);
-    Image* backTemplate = AddImage(scene, "BackdropImage", templates, Sprite(), SpriteFactory::NormalTint(), Vector2(1.0f, 1.0f));
-    templates->SetActive(false);
-
     SceneObject* board = scene.CreateObject("Board");
     const Color frameFill = night ? Color::FromBytes(34, 40, 66) : Color::FromBytes(190, 176, 154);
     const Color frameRim = night ? Color::FromBytes(90, 104, 150) : Color::FromBytes(150, 132, 108);
     Image* frame = AddImage(scene, "Frame", board, SpriteFactory::Frame(frameFill, frameRim), Color::white, Vector2(1.0f, 1.0f));
     frame->gameObject()->AddComponent<BoundSize>()->SizeBound = kFrameMargin;
 
-    SceneObject* backdrop = scene.CreateObject("Backdrop", board);
-    AddGrid(backdrop);
-    InitImageSquareBG* bg = backdrop->AddComponent<InitImageSquareBG>();
-    bg->ImSquare = backTemplate->gameObject();
-    bg->ColorNomal = SpriteFactory::NormalTint();
-    bg->ColorChose = SpriteFactory::HighlightTint();
-
-    SceneObject* cells = scene.CreateObject("Cells", board);
-    AddGrid(cells);
-    cells->AddComponent<SquareController>()->SquarePr = cellTemplate;
+    BoardBuilder::Build(scene, board);
     board->AddComponent<BoardReveal>();
 }

@@ -1,14 +1,7 @@
 #include "bench/BenchBoards.h"
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <numeric>
-#include <stdexcept>
-
-#include "engine/GameBoardAligns.h"
-#include "tools/PositionFile.h"
 #include "engine/UniformRandom.h"
+#include "tools/BenchPositions.h"
 
 using GameBrixoCore::GameBoard;
 
@@ -34,15 +27,6 @@ GameBoard BenchBoards::HalfFull() {
 }
 
 const std::vector<GameBoard>& BenchBoards::Crowded() {
-    static const std::vector<GameBoard> boards = [] {
-        try {
-            std::vector<GameBoard> read = PositionFile::Read(QUELLIX_CROWDED_POSITIONS);
-            if (read.empty()) throw std::runtime_error(std::string(QUELLIX_CROWDED_POSITIONS) + ": no positions");
-            return read;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            std::exit(1);
-        }
-    }();
+    static const std::vector<GameBoard> boards = BenchPositions::Crowded();
     return boards;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/ArgumentError.h"
+#include "tools/BenchPositions.h"
 #include "engine/GameBoardAligns.h"
 #include "engine/GameGlobal.h"
 #include "tools/JsonLine.h"
@@ -13,9 +14,18 @@
 #include "engine/UniformRandom.h"
 
 BenchCommand::BenchCommand(CLI::App& app)
-    : Command(app, "bench", "Time the smart generation on fixed positions; print the evaluation count"),
-      positionsPath_(QUELLIX_CROWDED_POSITIONS) {
-    command_.add_option("--positions", positionsPath_, "positions file")->type_name("FILE")->capture_default_str();
+    : Command(app, "bench", "Time the smart generation on fixed positions; print the evaluation count") {
+    positions_ = command_.add_option("--positions", positionsPath_, "positions to run instead of the built-in ones");
+    positions_->type_name("FILE");
+}
+
+std::vector<GameBrixoCore::GameBoard> BenchCommand::Crowded() const {
+    if (positions_->count() == 0) return BenchPositions::Crowded();
+    try {
+        return PositionFile::Read(positionsPath_);
+    } catch (const std::runtime_error& e) {
+        throw ArgumentError("--positions", positionsPath_, std::string("a readable positions file: ") + e.what());
+    }
 }
 
 void BenchCommand::Run() {
@@ -23,12 +33,8 @@ void BenchCommand::Run() {
     GameBrixoCore::GameBoard empty(10);
     empty.aligns = &GameBrixoCore::GameBoardAligns::For(10);
     std::vector<GameBrixoCore::GameBoard> boards{empty};
-    try {
-        const std::vector<GameBrixoCore::GameBoard> crowded = PositionFile::Read(positionsPath_);
-        boards.insert(boards.end(), crowded.begin(), crowded.end());
-    } catch (const std::runtime_error& e) {
-        throw ArgumentError("--positions", positionsPath_, std::string("a readable positions file: ") + e.what());
-    }
+    const std::vector<GameBrixoCore::GameBoard> crowded = Crowded();
+    boards.insert(boards.end(), crowded.begin(), crowded.end());
 
     GameBrixoCore::GameGlobal::EvalCount = 0;
     const auto start = std::chrono::steady_clock::now();

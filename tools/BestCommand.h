@@ -8,6 +8,7 @@
 class BestCommand : public Command {
 public:
     explicit BestCommand(CLI::App& app);
+    bool TakesOnlyPositionals() const override { return true; }
     void Run() override;
 
 private:

@@ -14,6 +14,10 @@ public:
     Command& operator=(const Command&) = delete;
 
     bool Selected() const { return command_.parsed(); }
+    const std::string& Name() const { return command_.get_name(); }
+    // True for a command that has no options but help: every other word after it is one of its
+    // positional arguments, even one that begins with '-' (a piece word such as "-TJ").
+    virtual bool TakesOnlyPositionals() const { return false; }
     virtual void Run() = 0;
 
 protected:

@@ -1,8 +1,11 @@
 #include "tools/CommandLine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +30,28 @@ void PrintError(const std::string& message) {
     std::fprintf(stderr, "quellix-engine: %s\n", line.c_str());
 }
 
+bool BeginsWithDash(const std::string& word) { return !word.empty() && word[0] == '-'; }
+
+// The words after the program name, reversed as CLI11 takes them. After a command that takes only
+// positional arguments, the end-of-options mark "--" goes in front of the first word that begins with
+// '-', so that a piece word such as "-TJ" is read as the argument it is rather than as options. A help
+// flag before that word, and a "--" the user wrote, keep their meaning.
+std::vector<std::string> Words(int argc, char** argv, std::span<Command* const> commands) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    const auto named = std::find_if_not(words.begin(), words.end(), BeginsWithDash);
+    const bool onlyPositionals = named != words.end() && std::any_of(commands.begin(), commands.end(), [&](Command* c) {
+        return c->Name() == *named && c->TakesOnlyPositionals();
+    });
+    if (onlyPositionals) {
+        const auto first = std::find_if(named + 1, words.end(), [](const std::string& w) {
+            return BeginsWithDash(w) && w != "-h" && w != "--help";
+        });
+        if (first != words.end() && *first != "--") words.insert(first, "--");
+    }
+    std::reverse(words.begin(), words.end());
+    return words;
+}
+
 }  // namespace
 
 int CommandLine::Run(int argc, char** argv) {
@@ -43,7 +68,7 @@ int CommandLine::Run(int argc, char** argv) {
     const std::array<Command*, 6> commands{&eval, &single, &best, &generate, &play, &bench};
 
     try {
-        app.parse(argc, argv);
+        app.parse(Words(argc, argv, commands));
     } catch (const CLI::ParseError& e) {
         // --help and the like are "errors" with exit code 0: let CLI11 print the help to stdout.
         if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);

@@ -8,6 +8,7 @@
 class SingleCommand : public Command {
 public:
     explicit SingleCommand(CLI::App& app);
+    bool TakesOnlyPositionals() const override { return true; }
     void Run() override;
 
 private:

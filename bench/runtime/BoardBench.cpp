@@ -1,19 +1,21 @@
-// One frame of the board scene, headless: 100 cells, 100 backdrop images, a running reveal and two
-// line-clear sequences. Target: at most 0.3 ms per frame.
+// One frame of the board scene, headless: 100 cells, 100 backdrop images (the game's own board recipe),
+// a running reveal and two line-clear sequences. Target: at most 0.3 ms per frame.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include "app/BoardBuilder.h"
 #include "game/gameflow/GameController.h"
 #include "game/playfield/InitImageSquareBG.h"
-#include "game/playfield/OneSquare.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
-#include "platform/ui/AnimationPlayer.h"
-#include "platform/ui/GridLayout.h"
-#include "platform/ui/Image.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tween.h"
+#include "platform/services/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 
 using namespace platform;
@@ -28,28 +30,17 @@ SquareController* BuildBoard(HeadlessBackend& backend) {
     GameController* driver = SceneObject::Create("GameController")->AddComponent<GameController>();
     for (int n = 0; n < 5; ++n) driver->SpriteOnePiece.push_back(Sprite::Solid(Color(0.2f * n, 0.5f, 0.3f)));
     GameController::GameControllerIns = driver;
-    SceneObject* bgObject = SceneObject::Create("Backdrop");
-    bgObject->AddComponent<GridLayout>()->spacing = Vector2(2.0f, 2.0f);
-    InitImageSquareBG* backdrop = bgObject->AddComponent<InitImageSquareBG>();
-    SceneObject* imTemplate = SceneObject::Create("ImSquare");
-    imTemplate->AddComponent<Image>();
-    imTemplate->SetActive(false);
-    backdrop->ImSquare = imTemplate;
-    SceneObject* boardObject = SceneObject::Create("Board");
-    boardObject->AddComponent<GridLayout>();
-    SquareController* board = boardObject->AddComponent<SquareController>();
-    SceneObject* cellTemplate = SceneObject::Create("Square");
-    OneSquare* cell = cellTemplate->AddComponent<OneSquare>();
-    cell->image = cellTemplate->AddComponent<Image>();
-    cell->animation = cellTemplate->AddComponent<AnimationPlayer>();
-    AnimationClip eat("Eat");
-    eat.Tween(0.0f, [](SceneObject& o) { return Tween::Rotate(&o, Vector3(0.0f, 0.0f, 45.0f), 0.3f); });
-    cell->animation->AddClip(std::move(eat));
-    cell->ColorDay = cell->colorNight = Sprite::Solid(Color::white);
-    cellTemplate->SetActive(false);
-    board->SquarePr = cell;
+    SquareController* board = BoardBuilder::Build(SceneManager::GetActiveScene(), nullptr).cells;
     backend.AdvanceFrame();
     return board;
+}
+
+// Every cleared line logs an info line; thousands of them would bury the benchmark's own output.
+// Warnings and errors still reach the console.
+std::shared_ptr<spdlog::sinks::sink> QuietLog() {
+    auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    console->set_level(spdlog::level::warn);
+    return Log::SetSink(console);
 }
 
 void FillRow(SquareController* board, int r) {
@@ -59,6 +50,7 @@ void FillRow(SquareController* board, int r) {
 void BM_BoardFrame(benchmark::State& state) {
     Runtime::Reset();
     Prefs::Close();
+    const std::shared_ptr<spdlog::sinks::sink> previous = QuietLog();
     HeadlessBackend backend;
     SquareController* board = BuildBoard(backend);
     int frame = 0;
@@ -79,6 +71,7 @@ void BM_BoardFrame(benchmark::State& state) {
     GameController::GameControllerIns = nullptr;
     SquareController::SquareControllerIns = nullptr;
     InitImageSquareBG::InitImageSquareBGIns = nullptr;
+    Log::SetSink(previous);
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 

@@ -36,18 +36,13 @@ void OneSquare::SetStartColor() {
 }
 
 void OneSquare::Reset() {
-    if (animation && animation->IsPlaying("Eat")) {
-        // Cut short, the clip may leave the cell popped: back to its own size.
-        animation->Stop();
-        gameObject()->localScale = Vector3(1.0f, 1.0f, 1.0f);
-    }
+    if (animation && animation->IsPlaying("Eat")) animation->Stop();
     if (Image* im = image.get()) {
         im->color = kEmptyColor;
+        // The image sits on an object of its own at the cell's centre; the clear clip may turn and move it.
         SceneObject* shown = im->gameObject();
         shown->localEulerAngles = Vector3(0.0f, 0.0f, 0.0f);
-        // An image on the cell's own object sits where the board's layout put it; only an image on a
-        // child object (the usual set-up, which the clear clip may move) goes back to the cell's centre.
-        if (shown != gameObject()) shown->localPosition = Vector3(0.0f, 0.0f, 0.0f);
+        shown->localPosition = Vector3(0.0f, 0.0f, 0.0f);
     }
 }
 
@@ -95,8 +90,6 @@ Routine OneSquare::EatAni(float time) {
     Tween::Scale(gameObject(), Vector3(0.0f, 0.0f, 0.0f), 0.25f);
     co_await WaitForSeconds{0.25f};
     if (SoundController* sound = SoundController::SoundControlerIns.get()) sound->PlayEatSound();
-    // The shrink may still be due its last step this frame; it must not undo the restored scale.
-    Tween::Kill(gameObject());
     gameObject()->localScale = Vector3(1.0f, 1.0f, 1.0f);
     SetStartColor();
 }

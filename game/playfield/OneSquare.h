@@ -9,7 +9,9 @@
 #include "platform/render/Sprite.h"
 
 // One cell of the board: empty (fully transparent, the backdrop shows through) or filled with the
-// sprite of the piece that filled it.
+// sprite of the piece that filled it. The board lays the cell out and owns its scale (hidden, revealed);
+// `image` sits on a child object at the cell's centre, whose colour, rotation and position the clear
+// clip "Eat" may animate and Reset restores.
 class OneSquare : public platform::Component {
 public:
     platform::Sprite color1;       // empty-cell sprite of the current theme
@@ -19,7 +21,7 @@ public:
     platform::WeakRef<platform::SceneObject> chil;  // the debris image used by the bomb effect
     platform::Color colorGameOver = platform::Color::white;  // tint of a filled cell after game over
     platform::Sprite colorBoomSquare;  // the sprite the filled cell shows
-    platform::WeakRef<platform::Image> image;
+    platform::WeakRef<platform::Image> image;  // on a child of the cell
     platform::WeakRef<platform::AnimationPlayer> animation;  // holds the clip "Eat"
 
     void InitColor();

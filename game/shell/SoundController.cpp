@@ -6,7 +6,7 @@
 using namespace platform;
 
 // The switch stores 1 for "off"; anything else, a missing value included, is "on".
-bool SoundController::SoundOn() { return Prefs::GetInt("Sound", 0) == 0; }
+bool SoundController::SoundOn() { return Prefs::GetInt("Sound", 0) != 1; }
 
 void SoundController::Start() {
     if (!SoundControlerIns) SoundControlerIns = this;
@@ -19,7 +19,7 @@ void SoundController::ShowPicture(const Sprite& picture) {
     if (BtSound2) BtSound2->sprite = picture;
 }
 
-void SoundController::initbtSOund() { ShowPicture(Prefs::GetInt(SoundPlay, 0) == 1 ? OffSp : OnSp); }
+void SoundController::initbtSOund() { ShowPicture(SoundOn() ? OnSp : OffSp); }
 
 void SoundController::PlayOnce(const std::shared_ptr<AudioClip>& clip) {
     if (!SoundOn() || !clip) return;
@@ -36,12 +36,12 @@ void SoundController::PlayPutSound() { PlayOnce(PutSound); }
 void SoundController::PlayPiecesSound() { PlayOnce(PiecesSound); }
 
 void SoundController::OnButtonSound() {
-    if (Prefs::GetInt(SoundPlay, 0) != 0) {
-        ShowPicture(OnSp);
-        Prefs::SetInt(SoundPlay, 0);
-    } else {
+    if (SoundOn()) {
         Prefs::SetInt(SoundPlay, 1);
         ShowPicture(OffSp);
+    } else {
+        ShowPicture(OnSp);
+        Prefs::SetInt(SoundPlay, 0);
     }
     PlayClickSound();  // heard only when the switch has just turned sound on
 }

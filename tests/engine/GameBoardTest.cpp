@@ -25,7 +25,9 @@ U128 Value(const GameBoard& b) { return (static_cast<U128>(b.f1) << 64) | b.f2; 
 
 std::string Describe(const std::vector<Position>& cells) {
     std::string text;
-    for (const Position& p : cells) text += "(" + std::to_string(p.row) + "," + std::to_string(p.column) + ")";
+    // Appended piece by piece: GCC 12 takes "(" + a temporary string for an overlapping copy in release builds.
+    for (const Position& p : cells)
+        text.append("(").append(std::to_string(p.row)).append(",").append(std::to_string(p.column)).append(")");
     return text;
 }
 

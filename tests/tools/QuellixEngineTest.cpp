@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/tools/ToolProcess.h"
@@ -105,6 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"best", "10", "0", "0", "0", "R."}, "PIECES"},
                     BadInput{{"best", "10", "0", "0", "0", "R.HH"}, "PIECES"},
                     BadInput{{"best", "10", "0", "0", "0", "RzH"}, "PIECES"},
+                    // A word beginning with '-' is still the pieces word, checked like any other.
+                    BadInput{{"best", "10", "0", "0", "0", "-T"}, "wrong count of pieces"},
+                    BadInput{{"best", "10", "0", "0", "0", "-Tz"}, "unknown piece at position 3"},
+                    BadInput{{"single", "10", "0", "0", "0", "-T"}, "wrong count of pieces"},
                     BadInput{{"generate", "10", "0", "0", "0", "--seed", "x"}, "--seed"},
                     BadInput{{"play", "--size", "9"}, "--size"}, BadInput{{"play", "--games", "0"}, "--games"},
                     BadInput{{"play", "--seed", "-1"}, "--seed"},
@@ -213,15 +219,67 @@ TEST(QuellixEngine, PlayIsDeterministicForASeedAndRecordsCrowdedBoards) {
     std::remove(recordPath);
 }
 
-TEST(QuellixEngine, BenchCountsTheSameEvaluationsEveryRun) {
-    const ToolProcess first = ToolProcess::Run({"bench"});
-    const ToolProcess second = ToolProcess::Run({"bench"});
-    ASSERT_EQ(first.exitCode, 0) << first.err;
-    ASSERT_EQ(second.exitCode, 0) << second.err;
-    // The empty board and the recorded crowded positions.
-    EXPECT_EQ(Field(first.out, "positions"), "51");
-    EXPECT_GT(Number(first.out, "evaluations"), 0);
-    EXPECT_EQ(Field(first.out, "evaluations"), Field(second.out, "evaluations"));
+// The evaluation count of `bench` is the build's signature: the same on every machine and in every
+// build type for the same engine. A change of the evaluation, the search or the generation that moves
+// it must be deliberate: run `build/release/tools/quellix-engine bench`, check that the dev build prints
+// the same count, write the new count here and in README.md, and say in the commit why it moved.
+constexpr const char* kBenchEvaluations = "137897";
+
+TEST(QuellixEngine, BenchRunsTheBuiltInPositionsWithThePinnedEvaluationCount) {
+    const ToolProcess builtIn = ToolProcess::Run({"bench"});
+    ASSERT_EQ(builtIn.exitCode, 0) << builtIn.err;
+    // The empty board and the 50 crowded positions.
+    EXPECT_EQ(Field(builtIn.out, "positions"), "51");
+    EXPECT_EQ(Field(builtIn.out, "evaluations"), kBenchEvaluations);
+
+    // The built-in table holds the boards of the positions file, so both do the same work.
+    const ToolProcess fromFile =
+        ToolProcess::Run({"bench", "--positions", std::string(QUELLIX_TEST_DATA) + "/crowded_positions.txt"});
+    ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    EXPECT_EQ(Field(fromFile.out, "positions"), "51");
+    EXPECT_EQ(Field(fromFile.out, "evaluations"), kBenchEvaluations);
 }
+
+TEST(QuellixEngine, TheProgramNamesNoFileOfTheSourceTree) {
+    // The tool runs wherever it is copied: nothing in it points into the test data.
+    std::ifstream binary(QUELLIX_ENGINE_BINARY, std::ios::binary);
+    ASSERT_TRUE(binary);
+    const std::string bytes{std::istreambuf_iterator<char>(binary), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes.find(QUELLIX_TEST_DATA), std::string::npos);
+}
+
+struct PieceWord {
+    std::vector<std::string> args;
+    std::string pieces;  // the pieces the move must place, in any order
+};
+
+class PieceWordTest : public testing::TestWithParam<PieceWord> {};
+
+// '-' is a piece: a pieces word that begins with it is the positional argument, never an option.
+TEST_P(PieceWordTest, IsReadAsPiecesWhateverItsFirstCharacter) {
+    const ToolProcess run = ToolProcess::Run(GetParam().args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string placed = Field(run.out, GetParam().args[0] == "best" ? "pieces" : "piece");
+    std::string characters;  // "-" or ["J","-","T"] without the JSON punctuation
+    for (const char c : placed)
+        if (std::string_view("[]\",").find(c) == std::string_view::npos) characters += c;
+    std::string expected = GetParam().pieces;
+    std::sort(characters.begin(), characters.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(characters, expected) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PieceWordTest,
+    testing::Values(PieceWord{{"single", "10", "0", "0", "0", "-"}, "-"},
+                    PieceWord{{"best", "10", "0", "0", "0", "-TJ"}, "-TJ"},
+                    PieceWord{{"best", "10", "0", "0", "0", "--T"}, "--T"},
+                    PieceWord{{"best", "10", "0", "0", "0", "---"}, "---"},
+                    PieceWord{{"best", "10", "0", "0", "0", "_--"}, "_--"},
+                    // A negative score before it, and an end-of-options mark written by hand, change nothing.
+                    PieceWord{{"best", "10", "0", "0", "-5", "-.-"}, "-.-"},
+                    PieceWord{{"best", "10", "0", "0", "0", "--", "-TJ"}, "-TJ"},
+                    PieceWord{{"single", "10", "0", "0", "--", "0", "-"}, "-"}));
 
 }  // namespace

@@ -99,9 +99,25 @@ TEST_F(SavedBoardTest, LoadStopsAtTheFirstBadElementAndKeepsWhatItRead) {
     }
 }
 
+// One element that is no whole 32-bit integer: random characters with at least one that no integer
+// holds, or a number too large, or nothing at all. It holds no separator, so it stays one element.
+std::string Garbage(std::mt19937& random, const std::string& alphabet) {
+    switch (random() % 3) {
+        case 0: return "";
+        case 1: return std::to_string(2147483648LL + int64_t(random() % 1000));
+        default: {
+            std::string text(1 + random() % 6, ' ');
+            for (char& ch : text) ch = alphabet[random() % alphabet.size()];
+            text[random() % text.size()] = alphabet[random() % 4];  // one that no integer holds
+            return text;
+        }
+    }
+}
+
 TEST_F(SavedBoardTest, LoadSurvivesRandomAndTruncatedTexts) {
     std::mt19937 random(20261222);
-    const std::string alphabet("0123456789-;|+ x\n\0", 18);  // a NUL byte included
+    // Characters an element may hold: the first four are never part of an integer (a NUL byte included).
+    const std::string alphabet("+ x\0" "0123456789-\n", 16);
     for (const int m : {10, 8}) {
         SquareController::MaxSquare = m;
         Grid full = Filled(m, 0);
@@ -129,12 +145,23 @@ TEST_F(SavedBoardTest, LoadSurvivesRandomAndTruncatedTexts) {
             }
         }
         EXPECT_EQ(Load(valid), full);
+        // A random board with one element damaged at a random place: every cell before it is read
+        // exactly, and from it on every cell stays 0.
         for (int round = 0; round < 2000; ++round) {
-            std::string text(random() % 400, ' ');
-            for (char& ch : text) ch = alphabet[random() % alphabet.size()];
-            const Grid got = Load(text);
-            ASSERT_EQ(got.size(), size_t(m));
-            for (const auto& row : got) ASSERT_EQ(row.size(), size_t(m));
+            Grid board = Filled(m, 0);
+            for (auto& row : board)
+                for (auto& v : row) v = int32_t(random() % 40) - 1;
+            const int damaged = int(random() % unsigned(m * m));
+            std::string text;
+            Grid expected = Filled(m, 0);
+            for (int k = 0; k < m * m; ++k) {
+                const int32_t value = board[size_t(k / m)][size_t(k % m)];
+                if (k > 0) text += k % m == 0 ? '|' : ';';
+                text += k == damaged ? Garbage(random, alphabet) : std::to_string(value);
+                if (k < damaged) expected[size_t(k / m)][size_t(k % m)] = value;
+            }
+            SCOPED_TRACE(testing::Message() << "damaged element " << damaged << " in " << text);
+            ASSERT_EQ(Load(text), expected);
         }
     }
 }

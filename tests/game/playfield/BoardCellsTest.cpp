@@ -1,5 +1,7 @@
 #include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/game/playfield/BoardFixture.h"
 #include "platform/services/LogCapture.h"
@@ -139,11 +141,25 @@ TEST_F(BoardCellsTest, EightByEightBuildsAndReadsOnlyItsCells) {
             }
         }
     }
+    // The board-wide operations reach the 64 cells, and the saved values outside them stay as they were.
+    Cell(2, 3)->SetStartGameSpriteSquare(1);
     board->ReplayColor();
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) {
+            EXPECT_FALSE(Cell(r, c)->IsBlock) << r << "," << c;
+            EXPECT_EQ(Cell(r, c)->gameObject()->localScale.x, 0.0f) << r << "," << c;
+        }
     board->ResetColor();
-    board->GameOverSquareColor();
-    for (int r = 8; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(r, c)), 1);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) EXPECT_EQ(Cell(r, c)->gameObject()->localScale.x, 1.0f) << r << "," << c;
+    const int tweens = Tween::ActiveCount();
+    board->GameOverSquareColor();  // nothing filled: nothing to tint
+    EXPECT_EQ(Tween::ActiveCount(), tweens);
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c)
+            if (r >= 8 || c >= 8) {
+                EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(r, c)), 1) << r << "," << c;
+            }
 }
 
 TEST_F(BoardCellsTest, ThemeSwitchChangesOnlyEmptyCellsAndBackdrop) {
@@ -180,7 +196,22 @@ TEST_F(BoardCellsTest, HighlightLooksAndClearing) {
     board->ResetSquareColor();
     EXPECT_EQ(Back(3, 3)->sprite, Cell(0, 0)->color1);
     EXPECT_EQ(Back(3, 3)->color, backdrop->ColorNomal);
-    backdrop->ChangeSpriteImage(12, -1, false);  // off the board: nothing happens
+
+    // Off the board: no image changes its look.
+    backdrop->ChangeSpriteImage(4, 4, false);
+    std::vector<std::pair<Sprite, Color>> looks;
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) looks.emplace_back(Back(r, c)->sprite, Back(r, c)->color);
+    for (const auto& [col, row] : {std::pair{12, -1}, std::pair{-1, 4}, std::pair{4, 10}, std::pair{10, 10}}) {
+        backdrop->ChangeSpriteImage(col, row, false);
+        backdrop->ChangeSpriteImage(col, row, true);
+    }
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) {
+            EXPECT_EQ(Back(r, c)->sprite, looks[size_t(r * 10 + c)].first) << r << "," << c;
+            EXPECT_EQ(Back(r, c)->color, looks[size_t(r * 10 + c)].second) << r << "," << c;
+        }
+    EXPECT_EQ(Back(4, 4)->color, backdrop->ColorChose);
 }
 
 TEST_F(BoardCellsTest, ResetEmptiesACellButKeepsFilledOnes) {

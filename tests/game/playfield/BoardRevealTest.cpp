@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -16,32 +17,37 @@ struct RevealCase {
 
 class BoardRevealTest : public BoardFixture, public ::testing::WithParamInterface<int> {
 protected:
-    // Runs one reveal to the end and returns, frame by frame, how many cells began to grow; checks on
-    // the way that a cell, once growing, never drops back (a cell revealed twice would restart at 0).
+    // Runs one reveal to the end and returns the frame in which each cell (index r * 10 + c) began to
+    // grow, -1 for none; checks on the way that a cell and its backdrop image grow together and that a
+    // cell, once growing, never drops back (a cell revealed twice would restart at 0).
     std::vector<int> RunReveal(const Reveal& reveal) {
         board->InitScale();
         board->StartRoutine(reveal(board));
         std::vector<float> last(100, 0.0f);
-        std::vector<int> fresh;
+        std::vector<int> began(100, -1);
         for (int frame = 0; frame < 60; ++frame) {
             backend->AdvanceFrame();
-            int count = 0;
             for (int r = 0; r < M(); ++r) {
                 for (int c = 0; c < M(); ++c) {
                     const float cell = Cell(r, c)->gameObject()->localScale.x;
                     const float back = Back(r, c)->gameObject()->localScale.x;
                     EXPECT_EQ(cell, back) << r << "," << c;  // the cell and its backdrop grow together
                     EXPECT_GE(cell, last[r * 10 + c]) << r << "," << c << " frame " << frame;
-                    if (last[r * 10 + c] == 0.0f && cell > 0.0f) ++count;
+                    if (last[r * 10 + c] == 0.0f && cell > 0.0f) began[r * 10 + c] = frame;
                     last[r * 10 + c] = cell;
                 }
             }
-            fresh.push_back(count);
         }
         for (int r = 0; r < M(); ++r)
             for (int c = 0; c < M(); ++c) EXPECT_EQ(Cell(r, c)->gameObject()->localScale.x, 1.0f);
-        while (!fresh.empty() && fresh.back() == 0) fresh.pop_back();
-        return fresh;
+        return began;
+    }
+    // The frames a reveal that shows cell (r, c) in step group(r, c), one step per frame, starts them in.
+    static std::vector<int> Steps(const std::function<int(int, int)>& group) {
+        std::vector<int> frames(100, -1);
+        for (int r = 0; r < M(); ++r)
+            for (int c = 0; c < M(); ++c) frames[r * 10 + c] = group(r, c);
+        return frames;
     }
     static int M() { return SquareController::MaxSquare; }
 };
@@ -51,21 +57,22 @@ Routine Finished(Routine inner, bool* done) {
     *done = true;
 }
 
-std::vector<int> Repeat(int value, int times) { return std::vector<int>(size_t(times), value); }
-
-TEST_P(BoardRevealTest, EachPatternRevealsEveryCellOnceInItsGroups) {
+// Each pattern reveals every cell once, in the step its shape gives it: rows and columns are told apart
+// by which cells start together, not only by how many.
+TEST_P(BoardRevealTest, EachPatternRevealsEveryCellOnceInItsStep) {
     SquareController::MaxSquare = GetParam();
     Build();
     const int m = M();
-    std::vector<int> rings, corner;
-    for (int s = 0; s < (m + 1) / 2; ++s) rings.push_back(4 * (m - 2 * s) - 4);
-    for (int s = 0; s < m; ++s) corner.push_back(2 * s + 1);
     const float step = 0.00001f;
-    EXPECT_EQ(RunReveal([&](SquareController* b) { return b->InitSquareAni(step); }), Repeat(m, m));
-    EXPECT_EQ(RunReveal([&](SquareController* b) { return b->InitSquareAni2(step); }), Repeat(m, m));
-    EXPECT_EQ(RunReveal([&](SquareController* b) { return b->InitSquareAni3(step); }), Repeat(m, m));
-    EXPECT_EQ(RunReveal([&](SquareController* b) { return b->InitSquareAni4(step); }), corner);
-    EXPECT_EQ(RunReveal([&](SquareController* b) { return b->InitSquareAni5(step); }), rings);
+    const auto row = [](int r, int) { return r; };
+    const auto column = [](int, int c) { return c; };
+    const auto corner = [](int r, int c) { return std::max(r, c); };
+    const auto ring = [m](int r, int c) { return std::min({r, c, m - 1 - r, m - 1 - c}); };
+    EXPECT_EQ(RunReveal([&](SquareController* b) { return b->InitSquareAni(step); }), Steps(row));
+    EXPECT_EQ(RunReveal([&](SquareController* b) { return b->InitSquareAni2(step); }), Steps(column));
+    EXPECT_EQ(RunReveal([&](SquareController* b) { return b->InitSquareAni3(step); }), Steps(column));
+    EXPECT_EQ(RunReveal([&](SquareController* b) { return b->InitSquareAni4(step); }), Steps(corner));
+    EXPECT_EQ(RunReveal([&](SquareController* b) { return b->InitSquareAni5(step); }), Steps(ring));
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardSizes, BoardRevealTest, ::testing::Values(10, 8));

@@ -191,7 +191,17 @@ TEST_F(PlacingPiecesTest, EightByEightCompletesAtEightAndLeavesRowsEightAndNine)
         EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(i, 8)), 4);
         EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(i, 9)), 4);
     }
-    backend->AdvanceSeconds(0.5f);  // the row sequence runs over the eight cells only
+    // The row sequence plays the clip on the eight cells of the row, left to right, one per frame,
+    // and on nothing beyond them.
+    std::vector<int> reached(8, -1);
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int c = 0; c < 8; ++c)
+            if (reached[size_t(c)] < 0 && Eating(7, c)) reached[size_t(c)] = frame;
+        backend->AdvanceFrame();
+    }
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(board->MatrixSquare[7][8], nullptr);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(8, i)), 4);
 }
 
 TEST_F(PlacingPiecesTest, ScoreTextShowsBonusAndFloatsAway) {

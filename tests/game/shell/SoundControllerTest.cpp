@@ -65,14 +65,6 @@ protected:
     std::vector<std::string> opened;
 };
 
-TEST_F(SoundControllerTest, MissingSettingMeansSoundOn) {
-    Build();
-    EXPECT_EQ(SoundController::SoundControlerIns.get(), sound);
-    EXPECT_TRUE(ShowsPicture(sound->OnSp));
-    sound->PlayEatSound();
-    EXPECT_TRUE(source->isPlaying());
-}
-
 TEST_F(SoundControllerTest, EveryPlayReadsTheSwitchAfresh) {
     Build();
     Prefs::SetInt("Sound", 1);
@@ -98,11 +90,38 @@ TEST_F(SoundControllerTest, SwitchTogglesStoreAndPicturesAndClicksOnlyWhenTurned
     EXPECT_TRUE(source->isPlaying());
 }
 
-TEST_F(SoundControllerTest, StoredOffShowsOffPictureAtStart) {
-    Prefs::SetInt("Sound", 1);
+// "Sound" 1 is off; any other value, or none, is on. The effects, the pictures and the switch agree.
+struct StoredSound {
+    const char* name;
+    int stored;  // kMissing: no value at all
+    bool on;
+};
+constexpr int kMissing = -100;
+
+class SoundSettingTest : public SoundControllerTest, public ::testing::WithParamInterface<StoredSound> {};
+
+TEST_P(SoundSettingTest, EffectsPicturesAndSwitchFollowOneRule) {
+    const StoredSound& k = GetParam();
+    if (k.stored != kMissing) Prefs::SetInt("Sound", k.stored);
     Build();
-    EXPECT_TRUE(ShowsPicture(sound->OffSp));
+    EXPECT_EQ(SoundController::SoundControlerIns.get(), sound);
+    EXPECT_EQ(SoundController::SoundOn(), k.on);
+    EXPECT_TRUE(ShowsPicture(k.on ? sound->OnSp : sound->OffSp));
+    sound->PlayEatSound();
+    EXPECT_EQ(source->isPlaying(), k.on);
+    source->Stop();
+
+    // A press turns it the other way, stores 0 or 1, and the click is heard only when it turned sound on.
+    sound->OnButtonSound();
+    EXPECT_EQ(Prefs::GetInt("Sound", kMissing), k.on ? 1 : 0);
+    EXPECT_TRUE(ShowsPicture(k.on ? sound->OffSp : sound->OnSp));
+    EXPECT_EQ(source->isPlaying(), !k.on);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, SoundSettingTest,
+                         ::testing::Values(StoredSound{"missing", kMissing, true}, StoredSound{"zero", 0, true},
+                                           StoredSound{"one", 1, false}, StoredSound{"two", 2, true}),
+                         [](const ::testing::TestParamInfo<StoredSound>& info) { return info.param.name; });
 
 TEST_F(SoundControllerTest, LinksComeFromSettingsWithDefaults) {
     Build();
