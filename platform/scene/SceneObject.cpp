@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/scene/CloneSession.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/services/Log.h"
 #include "platform/scene/Scene.h"
@@ -216,7 +217,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
 
 // ---- cloning ----
 
-std::unique_ptr<SceneObject> SceneObject::CloneDetached(CloneMap& map) const {
+std::unique_ptr<SceneObject> SceneObject::CloneDetached(CloneMap& map, CloneSession& session) const {
     std::unique_ptr<SceneObject> copy(new SceneObject(name));
     copy->localPosition = localPosition;
     copy->localScale = localScale;
@@ -225,7 +226,7 @@ std::unique_ptr<SceneObject> SceneObject::CloneDetached(CloneMap& map) const {
     map.Add(this, copy.get());
     for (const auto& component : components_) {
         if (!component->IsAlive()) continue;
-        std::unique_ptr<Component> clone = component->Clone();
+        std::unique_ptr<Component> clone = session.Record([&] { return component->Clone(); });
         if (clone == nullptr) {
             Log::Error(std::string("Instantiate: a component of type ") + typeid(*component).name() + " on '" + name +
                        "' cannot be copied and was left out");
@@ -236,7 +237,7 @@ std::unique_ptr<SceneObject> SceneObject::CloneDetached(CloneMap& map) const {
     }
     for (const auto& child : children_) {
         if (!child->IsAlive()) continue;
-        std::unique_ptr<SceneObject> childCopy = child->CloneDetached(map);
+        std::unique_ptr<SceneObject> childCopy = child->CloneDetached(map, session);
         childCopy->parent_ = copy.get();
         copy->children_.push_back(std::move(childCopy));
     }
@@ -256,8 +257,10 @@ SceneObject* SceneObject::CloneTree(SceneObject* newParent, CloneMap& map) const
         Log::Error("Instantiate: the parent of the copy of '" + name + "' no longer exists; the copy is a root");
         newParent = nullptr;
     }
-    std::unique_ptr<SceneObject> copy = CloneDetached(map);
-    RemapTree(copy.get(), map);
+    CloneSession session(map);
+    std::unique_ptr<SceneObject> copy = CloneDetached(map, session);
+    session.RemapAll();
+    RemapTree(copy.get(), map);  // the hand-written remaps, for raw pointers
     SceneObject* raw = copy.get();
     raw->AttachTo(newParent, newParent != nullptr ? newParent->scene_ : &SceneManager::GetActiveScene(), std::move(copy));
     Lifecycle::HierarchyChanged(raw);
