@@ -7,6 +7,7 @@
 
 #include "platform/scene/CloneSession.h"
 #include "platform/scene/Lifecycle.h"
+#include "platform/scene/MainThread.h"
 #include "platform/services/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -30,7 +31,9 @@ Vector3 DivideScale(const Vector3& value, const Vector3& by) {
 
 }  // namespace
 
-SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
+SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {
+    MainThread::Require("SceneObject creation");
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -42,6 +45,7 @@ SceneObject* SceneObject::Create(std::string objectName, SceneObject* parent) {
 // ---- activation ----
 
 void SceneObject::SetActive(bool value) {
+    MainThread::Require("SceneObject::SetActive");
     if (destroyed() || activeSelf_ == value) return;
     activeSelf_ = value;
     Lifecycle::HierarchyChanged(this);
@@ -81,6 +85,7 @@ void SceneObject::SetSceneRecursive(Scene* newScene) {
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
+    MainThread::Require("SceneObject::SetParent");
     if (destroyed() || newParent == parent_) return;
     if (newParent != nullptr && (!newParent->IsAlive() || newParent->IsChildOf(this))) {
         Log::Error("SetParent: '" + name + "' cannot be placed under '" + newParent->name + "'");
@@ -208,6 +213,7 @@ float SceneObject::worldRotationZ() const {
 // ---- components ----
 
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+    MainThread::Require("SceneObject::AddComponent");
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));

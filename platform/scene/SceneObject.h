@@ -17,7 +17,9 @@ class Scene;
 
 // A node of a scene: name, active flag, parent and ordered children, a 2D transform and components.
 // Objects are owned by their scene (roots) or their parent (children); everything else holds plain
-// pointers or, where it may outlive the object, a WeakRef.
+// pointers or, where it may outlive the object, a WeakRef. The tree belongs to the main thread: a debug
+// build aborts when an object is created, destroyed, reparented or (de)activated, or a component added,
+// from another thread (see MainThread::Require).
 //
 // Transform: localPosition, localScale and localEulerAngles (degrees; z turns on the canvas plane) are
 // relative to the parent. The world transform applies, from the object up to the root, its scale, then

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/scene/MainThread.h"
 #include "platform/tween/PathTween.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
@@ -13,6 +14,7 @@ namespace platform {
 namespace {
 
 TweenHandle AddTransform(SceneObject* target, TransformTween::Property property, const Vector3& to, float duration) {
+    MainThread::Require("Tween creation");
     if (target == nullptr || !target->IsAlive()) return {};
     return TweenHandle(TweenList::Add(std::make_unique<TransformTween>(target, property, to, duration)));
 }
@@ -28,6 +30,7 @@ TweenHandle Tween::MoveLocal(SceneObject* target, const Vector3& localTo, float 
 }
 
 TweenHandle Tween::MovePath(SceneObject* target, std::vector<Vector3> worldPoints, float duration) {
+    MainThread::Require("Tween creation");
     if (target == nullptr || !target->IsAlive()) return {};
     return TweenHandle(TweenList::Add(std::make_unique<PathTween>(target, std::move(worldPoints), duration)));
 }
@@ -47,6 +50,7 @@ TweenHandle Tween::Rotate(SceneObject* target, const Vector3& eulerTo, float dur
 template <class T>
 TweenHandle Tween::Value(const T& from, const T& to, float duration, std::function<void(const T&)> setter,
                          SceneObject* owner) {
+    MainThread::Require("Tween creation");
     if (owner != nullptr && !owner->IsAlive()) return {};
     return TweenHandle(TweenList::Add(std::make_unique<ValueTween<T>>(from, to, duration, std::move(setter), owner)));
 }
@@ -66,7 +70,10 @@ void Tween::Kill(SceneObject* target) {
 
 int Tween::ActiveCount() { return TweenList::Count(); }
 
-void Tween::UpdateAll() { TweenList::AdvanceAll(Time::deltaTime); }
+void Tween::UpdateAll() {
+    MainThread::Require("Tween::UpdateAll");
+    TweenList::AdvanceAll(Time::deltaTime);
+}
 
 void Tween::KillAll() { TweenList::Clear(); }
 
