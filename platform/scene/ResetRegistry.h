@@ -12,6 +12,13 @@ class ResetRegistry {
 public:
     static void Add(std::function<void()> reset);
     static void RunAll();
+
+    // Registers `reset` when made: for state that a .cpp file keeps to itself, as a file-scope object
+    // right beside that state (the file is in every program that can reach the state).
+    class Entry {
+    public:
+        explicit Entry(std::function<void()> reset) { Add(std::move(reset)); }
+    };
 };
 
 // Puts the variables it is given back to the values they hold when it is made, at every Runtime::Reset.
