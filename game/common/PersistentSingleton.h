@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/scene/SceneManager.h"
 
@@ -33,6 +34,9 @@ protected:
             platform::Destroy(gameObject());
             return false;
         }
+        // Registered with the first instance (a member of a class template is made only where it is
+        // used): every Runtime::Reset forgets the instance from then on.
+        static const platform::RestoredOnReset classState{instance_};
         instance_ = static_cast<T*>(this);
         gameObject()->DontDestroyOnLoad();
         return true;

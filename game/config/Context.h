@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "platform/scene/ResetRegistry.h"
+
 // The app's start-up sequence and the flags several parts of the game share.
 class Context {
 public:
@@ -14,6 +16,9 @@ public:
     // What to run when the pending rewarded video ends: watched to the end, or skipped or failed.
     static inline std::function<void()> CallbackVideoSuccess;
     static inline std::function<void()> CallbackVideoFailed;
+    // Every Runtime::Reset puts the class-level state back to its start: name each member here.
+    static inline const platform::RestoredOnReset classState{isInit, timeStartAds, isUsingItem, CallbackVideoSuccess,
+                                                             CallbackVideoFailed};
 
     // Checks that the cloud SDK can run here (fixing it once if not) and then fetches the remote
     // configuration into the settings. Returns at once; runs at most once per process.

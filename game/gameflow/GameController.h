@@ -4,6 +4,7 @@
 
 #include "engine/Backend.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/render/Sprite.h"
 
@@ -12,6 +13,8 @@ class GameController : public platform::Component {
 public:
     // The running driver; set on start when empty or when it refers to a driver that no longer exists.
     inline static platform::WeakRef<GameController> GameControllerIns;
+    // Every Runtime::Reset puts the class-level state back to its start: name each member here.
+    inline static const platform::RestoredOnReset classState{GameControllerIns};
 
     std::vector<platform::Sprite> SpriteOnePiece;  // the colours a piece can have, by colour index
     platform::Sprite spSquare;                     // sprite of the piece being dragged

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Text.h"
 
@@ -16,6 +17,8 @@ public:
     inline static platform::WeakRef<ScoreManager> ScoreManagerIns;
     inline static const std::string BESTSCORE = "BestScore";
     inline static const std::string NOWSCORE = "NowScore";
+    // Every Runtime::Reset puts the class-level state back to its start: name each member here.
+    inline static const platform::RestoredOnReset classState{ScoreManagerIns};
     int32_t ScoreBonus = 0;  // points added by the latest UpdateScore
 
     void UpdateScore(int32_t Score);

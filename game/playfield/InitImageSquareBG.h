@@ -3,6 +3,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/scene/SceneObject.h"
@@ -15,6 +16,8 @@ public:
     platform::WeakRef<platform::SceneObject> ImSquare;  // template of one backdrop image
     std::array<std::array<platform::Image*, 10>, 10> MatrixxImage{};  // [row][column]
     inline static platform::WeakRef<InitImageSquareBG> InitImageSquareBGIns;
+    // Every Runtime::Reset puts the class-level state back to its start: name each member here.
+    inline static const platform::RestoredOnReset classState{InitImageSquareBGIns};
     platform::Color ColorNomal = platform::Color::white;
     platform::Color ColorChose = platform::Color::white;
     platform::Sprite spriteDefault;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/gameflow/GameController.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/tween/ColorTween.h"
 #include "platform/services/Log.h"
 #include "platform/prefs/Prefs.h"
@@ -15,12 +14,6 @@ using namespace platform;
 
 namespace {
 const Color kEmptyColor{0.0f, 0.0f, 0.0f, 0.0f};
-}
-
-void OneSquare::RemapReferences(const CloneMap& map) {
-    chil = map.Remap(chil);
-    image = map.Remap(image);
-    animation = map.Remap(animation);
 }
 
 void OneSquare::InitColor() {

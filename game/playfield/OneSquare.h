@@ -33,7 +33,4 @@ public:
     void AnimationEat();
     void EatAnimation(bool first);
     platform::Routine EatAni(float time);
-
-protected:
-    void RemapReferences(const platform::CloneMap& map) override;
 };

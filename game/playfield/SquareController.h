@@ -9,6 +9,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/SceneObject.h"
@@ -20,6 +21,8 @@ public:
     static constexpr int kMaxBoard = 100;
     inline static int32_t MaxSquare = 10;  // side of the board in cells: 10 or 8
     inline static platform::WeakRef<SquareController> SquareControllerIns;
+    // Every Runtime::Reset puts the class-level state back to its start: name each member here.
+    inline static const platform::RestoredOnReset classState{MaxSquare, SquareControllerIns};
 
     platform::WeakRef<OneSquare> SquarePr;  // template cell
     std::array<std::array<OneSquare*, kMaxBoard>, kMaxBoard> MatrixSquare{};

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/render/Sprite.h"
@@ -23,6 +24,8 @@ public:
     std::shared_ptr<platform::AudioClip> eatSound;
 
     inline static platform::WeakRef<SoundController> SoundControlerIns;
+    // Every Runtime::Reset puts the class-level state back to its start: name each member here.
+    inline static const platform::RestoredOnReset classState{SoundControlerIns};
 
     platform::Sprite OnSp;
     platform::Sprite OffSp;

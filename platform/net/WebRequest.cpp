@@ -49,30 +49,64 @@ void Fetch(const std::string& url, const WebRequest::Options& options, std::func
     WebRequestWorker::Instance().Submit({url, options, std::move(finished)});
 }
 
-}  // namespace
+// Who an answer is for: nobody in particular, or an owner that must still exist when it arrives. The
+// owner's handle travels through the download thread as a copy and is asked about on the main thread.
+struct Recipient {
+    bool owned = false;
+    WeakRef<Object> owner;
 
-void WebRequest::Get(const std::string& url, std::function<void(const WebResponse&)> done) {
-    Get(url, Options{}, std::move(done));
-}
+    void Post(std::function<void()> work) const {
+        if (owned) {
+            MainThread::Post(owner, std::move(work));
+        } else {
+            MainThread::Post(std::move(work));
+        }
+    }
+};
 
-void WebRequest::Get(const std::string& url, const Options& options, std::function<void(const WebResponse&)> done) {
-    Fetch(url, options, [done = std::move(done)](WebResponse&& response) {
-        MainThread::Post([done, response = std::move(response)] {
+void Get(const std::string& url, const WebRequest::Options& options, Recipient to, WebRequest::Done done) {
+    Fetch(url, options, [to = std::move(to), done = std::move(done)](WebResponse&& response) {
+        to.Post([done, response = std::move(response)] {
             if (done) done(response);
         });
     });
 }
 
-void WebRequest::GetTexture(const std::string& url,
-                            std::function<void(const WebResponse&, std::shared_ptr<Texture> texture)> done) {
-    Fetch(url, Options{}, [url, done = std::move(done)](WebResponse&& response) {
+void GetTexture(const std::string& url, Recipient to, WebRequest::TextureDone done) {
+    Fetch(url, WebRequest::Options{}, [url, to = std::move(to), done = std::move(done)](WebResponse&& response) {
         std::shared_ptr<Texture> texture = DecodePicture(response, url);
-        MainThread::Post([done, response = std::move(response), texture = std::move(texture)] {
+        to.Post([done, response = std::move(response), texture = std::move(texture)] {
             if (done) done(response, texture);
         });
     });
 }
 
+}  // namespace
+
+void WebRequest::Get(const std::string& url, Done done) { platform::Get(url, Options{}, {}, std::move(done)); }
+
+void WebRequest::Get(const std::string& url, const Options& options, Done done) {
+    platform::Get(url, options, {}, std::move(done));
+}
+
+void WebRequest::Get(const std::string& url, const WeakRef<Object>& owner, Done done) {
+    platform::Get(url, Options{}, {true, owner}, std::move(done));
+}
+
+void WebRequest::Get(const std::string& url, const Options& options, const WeakRef<Object>& owner, Done done) {
+    platform::Get(url, options, {true, owner}, std::move(done));
+}
+
+void WebRequest::GetTexture(const std::string& url, TextureDone done) {
+    platform::GetTexture(url, {}, std::move(done));
+}
+
+void WebRequest::GetTexture(const std::string& url, const WeakRef<Object>& owner, TextureDone done) {
+    platform::GetTexture(url, {true, owner}, std::move(done));
+}
+
 void WebRequest::Shutdown() { WebRequestWorker::Instance().Shutdown(); }
+
+void WebRequest::Abort() { WebRequestWorker::Instance().Abort(); }
 
 }  // namespace platform

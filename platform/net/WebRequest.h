@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Object.h"
+#include "platform/scene/WeakRef.h"
+
 namespace platform {
 
-class Texture;  // a decoded image (platform/Texture.h)
+class Texture;  // a decoded image (platform/render/Texture.h)
 
 struct WebResponse {
     bool ok = false;            // transfer succeeded and the status (for http/https) is 2xx
@@ -20,23 +23,35 @@ struct WebResponse {
 // Downloads on a background thread (libcurl). Schemes https, http and file only; every request has a
 // time-out (15 s by default) and a size cap (16 MiB by default). The callback runs on the main thread,
 // through MainThread, never on the download thread; errors come back in the response, never as throws.
+//
+// A request made for a component or scene object names it as its owner: the callback is then dropped
+// (never called) when the owner no longer exists once the answer reaches the main thread. Requests that
+// belong to nobody use the overloads without an owner. Make requests on the main thread.
 class WebRequest {
 public:
     struct Options {
         long timeoutMs = 15000;
         size_t maxBytes = 16u * 1024u * 1024u;
     };
+    using Done = std::function<void(const WebResponse&)>;
+    using TextureDone = std::function<void(const WebResponse&, std::shared_ptr<Texture> texture)>;
 
-    static void Get(const std::string& url, std::function<void(const WebResponse&)> done);
-    static void Get(const std::string& url, const Options& options, std::function<void(const WebResponse&)> done);
+    static void Get(const std::string& url, Done done);
+    static void Get(const std::string& url, const Options& options, Done done);
+    static void Get(const std::string& url, const WeakRef<Object>& owner, Done done);
+    static void Get(const std::string& url, const Options& options, const WeakRef<Object>& owner, Done done);
     // Downloads and decodes an image (PNG or JPEG) on the download thread; texture is null when the
     // request or the decoding failed, and a body that is not an image also makes the response not ok.
-    static void GetTexture(const std::string& url,
-                           std::function<void(const WebResponse&, std::shared_ptr<Texture> texture)> done);
+    static void GetTexture(const std::string& url, TextureDone done);
+    static void GetTexture(const std::string& url, const WeakRef<Object>& owner, TextureDone done);
     // Waits for the download thread to finish what is queued, then stops it and closes its connections
     // (shutdown and tests); the answers are then waiting in MainThread. The next request starts it again.
     // At exit the thread is stopped without waiting for transfers in flight.
     static void Shutdown();
+    // Stops the download thread at once: transfers in flight and queued ones end without an answer
+    // (Runtime::Reset, which also drops the answers that were already waiting in MainThread). The next
+    // request starts the thread again.
+    static void Abort();
 };
 
 }  // namespace platform

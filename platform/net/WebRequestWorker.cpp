@@ -62,21 +62,13 @@ WebRequestWorker::WebRequestWorker() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
 // At exit nobody will run the callbacks any more: transfers in flight are dropped, not awaited.
 WebRequestWorker::~WebRequestWorker() {
-    {
-        std::unique_lock lock(mutex_);
-        if (state_ == State::Running || state_ == State::Draining) {
-            state_ = State::Aborting;
-            Wake();
-        }
-        exited_.wait(lock, [this] { return state_ == State::Idle || state_ == State::Exited; });
-        JoinLocked();
-    }
+    Abort();
     curl_global_cleanup();
 }
 
 void WebRequestWorker::Submit(Job job) {
     std::lock_guard lock(mutex_);
-    if (state_ == State::Aborting) return;  // the process is exiting
+    if (state_ == State::Aborting) return;  // being stopped: everything submitted is being dropped
     incoming_.push_back(std::move(job));
     if (state_ == State::Idle || state_ == State::Exited)
         StartThreadLocked();
@@ -111,6 +103,17 @@ void WebRequestWorker::Shutdown() {
     std::unique_lock lock(mutex_);
     if (state_ == State::Running) {
         state_ = State::Draining;
+        Wake();
+    }
+    exited_.wait(lock, [this] { return state_ == State::Idle || state_ == State::Exited; });
+    JoinLocked();
+    state_ = State::Idle;
+}
+
+void WebRequestWorker::Abort() {
+    std::unique_lock lock(mutex_);
+    if (state_ == State::Running || state_ == State::Draining) {
+        state_ = State::Aborting;
         Wake();
     }
     exited_.wait(lock, [this] { return state_ == State::Idle || state_ == State::Exited; });

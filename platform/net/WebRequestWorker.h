@@ -12,8 +12,8 @@
 namespace platform {
 
 // The download thread behind WebRequest: one thread driving every transfer at once through one curl
-// multi handle. It starts with the first request and stops at Shutdown (finishing what is queued) or at
-// exit (dropping it); a request after Shutdown starts it again.
+// multi handle. It starts with the first request and stops at Shutdown (finishing what is queued), at
+// Abort or at exit (dropping it); a request after Shutdown or Abort starts it again.
 class WebRequestWorker {
 public:
     struct Job {
@@ -33,6 +33,9 @@ public:
     void Submit(Job job);  // any thread
     // Waits until every submitted transfer has finished and the thread has ended.
     void Shutdown();
+    // Ends the thread without finishing what is in flight or queued: those jobs never call `finished`
+    // (one that had just finished may have called it already).
+    void Abort();
 
 private:
     enum class State { Idle, Running, Draining, Aborting, Exited };

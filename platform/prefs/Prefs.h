@@ -10,7 +10,8 @@ class PrefsStore;
 // The persistent preference store: integers, floats and strings by key. Reads come from memory; a
 // missing key, or a key stored as another type, reads as the default given at that read. Values written
 // during a frame are committed in one transaction at the end of that frame (CommitFrame), and at pause
-// and quit, so a crash loses at most the frame in progress. Main thread only.
+// and quit, so a crash loses at most the frame in progress. Main thread only (a debug build aborts on a
+// call from another thread).
 class Prefs {
 public:
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);

@@ -7,6 +7,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/services/Log.h"
+#include "platform/scene/MainThread.h"
 #include "platform/routine/RoutineState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
@@ -138,6 +139,7 @@ bool RoutineScheduler::Due(const RoutineState& r, bool endOfFrame, unsigned long
 }
 
 void RoutineScheduler::RunPhase(bool endOfFrame) {
+    MainThread::Require("the routine scheduler");
     State& s = state();
     const unsigned long long phase = ++s.phase;
     ++s.iterating;

@@ -8,11 +8,18 @@ namespace platform {
 
 class Object;
 
-// Original -> copy for every object and component of a tree cloned by Instantiate. Components use it in
-// RemapReferences to point their fields at the copies; anything outside the cloned tree maps to itself.
+// Original -> copy for every object and component of a tree cloned by Instantiate. The WeakRef fields
+// of the copies are remapped through it by themselves (see CloneSession); a component that holds raw
+// pointers into its tree uses it in RemapReferences. Anything outside the cloned tree maps to itself.
 class CloneMap {
 public:
     void Add(const Object* original, Object* copy) { map_[original] = copy; }
+
+    // The copy of `original`; null when it is not part of the cloned tree.
+    Object* CopyOf(const Object* original) const {
+        auto it = map_.find(original);
+        return it == map_.end() ? nullptr : it->second;
+    }
 
     template <class T>
     T* Remap(T* original) const {

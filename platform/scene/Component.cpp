@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include "platform/scene/Lifecycle.h"
+#include "platform/scene/MainThread.h"
 #include "platform/services/Log.h"
 #include "platform/routine/RoutineScheduler.h"
 
@@ -23,6 +24,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+    MainThread::Require("StartRoutine");
     if (!routine.valid()) return {};
     if (!IsAlive() || gameObject_ == nullptr || !gameObject_->activeInHierarchy()) {
         Log::Error("StartRoutine: '" + (gameObject_ != nullptr ? gameObject_->name : std::string("?")) +

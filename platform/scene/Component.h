@@ -67,8 +67,9 @@ public:
     // component with an error line. Override for components that hold resources that must not be copied.
     virtual std::unique_ptr<Component> Clone() const;
     // After a tree is cloned, every cloned component gets the map from original to cloned objects so
-    // that its pointers into the cloned tree can be redirected to the copies (`p = map.Remap(p)`).
-    // Pointers to objects outside the tree keep pointing at the originals. Default: nothing to remap.
+    // that its raw pointers into the cloned tree can be redirected to the copies (`p = map.Remap(p)`).
+    // WeakRef fields need nothing here: they are remapped before this runs. Pointers to objects outside
+    // the tree keep pointing at the originals. Default: nothing to remap.
     virtual void RemapReferences(const CloneMap& map);
 
 protected:

@@ -1,8 +1,11 @@
 #include "platform/scene/MainThread.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -14,11 +17,33 @@ namespace platform {
 
 namespace {
 
+struct Work {
+    std::function<void()> run;
+    bool owned = false;
+    WeakRef<Object> owner;  // asked about on the main thread only
+};
+
 std::mutex queueMutex;
-std::vector<std::function<void()>> pending;  // guarded by queueMutex
+std::vector<Work> pending;  // guarded by queueMutex
 // Only RunPending touches this one; its capacity is kept so a steady flow of posts allocates nothing.
-std::vector<std::function<void()>> running;
+std::vector<Work> running;
 bool insideRunPending = false;
+
+void Enqueue(Work work) {
+    if (!work.run) return;
+    std::lock_guard lock(queueMutex);
+    pending.push_back(std::move(work));
+}
+
+void RunOne(Work& work) {
+    try {
+        work.run();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("A main-thread callback threw: ") + e.what());
+    } catch (...) {
+        Log::Error("A main-thread callback threw a non-standard exception");
+    }
+}
 
 // Static initialisation runs on the thread that starts the program, which is the main thread until
 // start-up (or a test fixture) says otherwise.
@@ -26,10 +51,19 @@ std::atomic<std::thread::id> mainThreadId{std::this_thread::get_id()};
 
 }  // namespace
 
-void MainThread::Post(std::function<void()> work) {
-    if (!work) return;
-    std::lock_guard lock(queueMutex);
-    pending.push_back(std::move(work));
+void MainThread::Post(std::function<void()> work) { Enqueue({std::move(work), false, {}}); }
+
+void MainThread::Post(const WeakRef<Object>& owner, std::function<void()> work) {
+    Enqueue({std::move(work), true, owner});
+}
+
+void MainThread::DropPending() {
+    std::vector<Work> dropped;
+    {
+        std::lock_guard lock(queueMutex);
+        dropped.swap(pending);
+    }
+    // Destroyed outside the lock: a callback's captures may post again as they go.
 }
 
 // Work posted while the batch runs (also by the batch itself) waits for the next frame: a callback that
@@ -47,14 +81,9 @@ int MainThread::RunPending() {
     }
     insideRunPending = true;
     int ran = 0;
-    for (auto& work : running) {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("A main-thread callback threw: ") + e.what());
-        } catch (...) {
-            Log::Error("A main-thread callback threw a non-standard exception");
-        }
+    for (Work& work : running) {
+        if (work.owned && !work.owner) continue;  // its owner is gone
+        RunOne(work);
         ++ran;
     }
     running.clear();
@@ -68,6 +97,14 @@ bool MainThread::IsMainThread() {
 
 void MainThread::SetMainThreadToCurrent() {
     mainThreadId.store(std::this_thread::get_id(), std::memory_order_release);
+}
+
+void MainThread::AbortOffMainThread(const char* what) {
+    std::ostringstream line;
+    line << what << " was touched from thread " << std::this_thread::get_id() << ", but only the main thread ("
+         << mainThreadId.load(std::memory_order_acquire) << ") may touch it\n";
+    std::fputs(line.str().c_str(), stderr);
+    std::abort();
 }
 
 }  // namespace platform

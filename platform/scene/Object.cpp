@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Lifecycle.h"
+#include "platform/scene/MainThread.h"
 
 namespace platform {
 namespace {
@@ -75,6 +76,7 @@ Object* Object::FindById(uint64_t instanceId) {
 int Object::LiveCount() { return registry().live; }
 
 void Object::Destroy(Object* object, float delaySeconds) {
+    MainThread::Require("Destroy");
     if (object == nullptr) return;
     if (delaySeconds > 0.0f) {
         Lifecycle::DestroyLater(object, delaySeconds);

@@ -4,13 +4,19 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/net/WebRequest.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/MainThread.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Application.h"
+#include "platform/services/Random.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 namespace {
@@ -139,16 +145,26 @@ void Runtime::Quit() {
     Prefs::CommitFrame();
 }
 
-void Runtime::Reset() {
-    MainThread::SetMainThreadToCurrent();
-    RoutineScheduler::Clear();
-    Tween::KillAll();
-    SceneManager::ResetScenes();
-    // Callbacks of the destroyed objects (OnDisable, OnDestroy) may have started more.
-    RoutineScheduler::Clear();
-    Tween::KillAll();
-    Lifecycle::Reset();
+namespace {
 
+// Random after a reset: the same sequence every time, so a test's draws do not depend on the ones before.
+constexpr uint64_t kResetSeed = 0x5eed;
+
+void ResetServices() {
+    Templates::Clear();
+    state().services.clear();
+    Prefs::Close();
+    Canvas::SetSize(Canvas::kDefaultSize);
+    Canvas::backgroundColor = Color::black;
+    Application::CancelQuit();
+    Application::SetPersistentDataPath("");
+    Application::SetUrlLauncher(nullptr);
+    Application::targetFrameRate = 60;
+    Input::Reset();
+    Random::InitState(kResetSeed);
+}
+
+void ResetClocks() {
     State& s = state();
     s.fixedAccumulator = 0.0;
     s.fixedTime = 0.0;
@@ -159,6 +175,25 @@ void Runtime::Reset() {
     Time::frameCount = 0;
     Time::fixedDeltaTime = 0.02f;
     Time::timeScale = 1.0f;
+}
+
+}  // namespace
+
+void Runtime::Reset() {
+    MainThread::SetMainThreadToCurrent();
+    RoutineScheduler::Clear();
+    Tween::KillAll();
+    SceneManager::ResetScenes();
+    // Callbacks of the destroyed objects (OnDisable, OnDestroy) may have started more.
+    RoutineScheduler::Clear();
+    Tween::KillAll();
+    Lifecycle::Reset();
+    // Their callbacks may also have made requests or posted work: nothing of it belongs to the new start.
+    WebRequest::Abort();
+    MainThread::DropPending();
+    ResetServices();
+    ResetClocks();
+    ResetRegistry::RunAll();
 }
 
 bool Runtime::InFrame() { return state().inFrame; }

@@ -30,9 +30,15 @@ public:
     // Calls OnApplicationQuit on every active and enabled component, then commits Prefs.
     static void Quit();
 
-    // Back to a clean start, for tests: destroys every scene and object (with their callbacks), stops
-    // every routine and tween, zeroes Time and leaves one empty active scene. Registered scenes,
-    // templates and services stay registered.
+    // Back to the state of a fresh start, for tests and restarts, in this order: destroys every scene
+    // and object (with their callbacks) and stops every routine and tween, leaving one empty active
+    // scene; stops the download thread without waiting for its transfers and drops the main-thread work
+    // not yet run; forgets the templates and the frame services; puts back an empty in-memory preference
+    // store (a store file that was open is committed and closed), the default canvas (size and
+    // background), the application state (not quitting, no data folder override, 60 frames a second,
+    // the default URL launcher), the input state and Random seeded with a fixed seed; zeroes Time; and
+    // last runs every ResetRegistry reset (the game's class-level state). Registered scenes stay
+    // registered. The calling thread becomes the main thread.
     static void Reset();
 
     static bool InFrame();  // true while Frame runs

@@ -5,7 +5,9 @@
 #include <numbers>
 #include <string>
 
+#include "platform/scene/CloneSession.h"
 #include "platform/scene/Lifecycle.h"
+#include "platform/scene/MainThread.h"
 #include "platform/services/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -29,7 +31,9 @@ Vector3 DivideScale(const Vector3& value, const Vector3& by) {
 
 }  // namespace
 
-SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
+SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {
+    MainThread::Require("SceneObject creation");
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -41,6 +45,7 @@ SceneObject* SceneObject::Create(std::string objectName, SceneObject* parent) {
 // ---- activation ----
 
 void SceneObject::SetActive(bool value) {
+    MainThread::Require("SceneObject::SetActive");
     if (destroyed() || activeSelf_ == value) return;
     activeSelf_ = value;
     Lifecycle::HierarchyChanged(this);
@@ -80,6 +85,7 @@ void SceneObject::SetSceneRecursive(Scene* newScene) {
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
+    MainThread::Require("SceneObject::SetParent");
     if (destroyed() || newParent == parent_) return;
     if (newParent != nullptr && (!newParent->IsAlive() || newParent->IsChildOf(this))) {
         Log::Error("SetParent: '" + name + "' cannot be placed under '" + newParent->name + "'");
@@ -207,6 +213,7 @@ float SceneObject::worldRotationZ() const {
 // ---- components ----
 
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+    MainThread::Require("SceneObject::AddComponent");
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
@@ -216,7 +223,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
 
 // ---- cloning ----
 
-std::unique_ptr<SceneObject> SceneObject::CloneDetached(CloneMap& map) const {
+std::unique_ptr<SceneObject> SceneObject::CloneDetached(CloneMap& map, CloneSession& session) const {
     std::unique_ptr<SceneObject> copy(new SceneObject(name));
     copy->localPosition = localPosition;
     copy->localScale = localScale;
@@ -225,7 +232,7 @@ std::unique_ptr<SceneObject> SceneObject::CloneDetached(CloneMap& map) const {
     map.Add(this, copy.get());
     for (const auto& component : components_) {
         if (!component->IsAlive()) continue;
-        std::unique_ptr<Component> clone = component->Clone();
+        std::unique_ptr<Component> clone = session.Record([&] { return component->Clone(); });
         if (clone == nullptr) {
             Log::Error(std::string("Instantiate: a component of type ") + typeid(*component).name() + " on '" + name +
                        "' cannot be copied and was left out");
@@ -236,7 +243,7 @@ std::unique_ptr<SceneObject> SceneObject::CloneDetached(CloneMap& map) const {
     }
     for (const auto& child : children_) {
         if (!child->IsAlive()) continue;
-        std::unique_ptr<SceneObject> childCopy = child->CloneDetached(map);
+        std::unique_ptr<SceneObject> childCopy = child->CloneDetached(map, session);
         childCopy->parent_ = copy.get();
         copy->children_.push_back(std::move(childCopy));
     }
@@ -256,8 +263,10 @@ SceneObject* SceneObject::CloneTree(SceneObject* newParent, CloneMap& map) const
         Log::Error("Instantiate: the parent of the copy of '" + name + "' no longer exists; the copy is a root");
         newParent = nullptr;
     }
-    std::unique_ptr<SceneObject> copy = CloneDetached(map);
-    RemapTree(copy.get(), map);
+    CloneSession session(map);
+    std::unique_ptr<SceneObject> copy = CloneDetached(map, session);
+    session.RemapAll();
+    RemapTree(copy.get(), map);  // the hand-written remaps, for raw pointers
     SceneObject* raw = copy.get();
     raw->AttachTo(newParent, newParent != nullptr ? newParent->scene_ : &SceneManager::GetActiveScene(), std::move(copy));
     Lifecycle::HierarchyChanged(raw);

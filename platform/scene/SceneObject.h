@@ -12,11 +12,14 @@
 
 namespace platform {
 
+class CloneSession;
 class Scene;
 
 // A node of a scene: name, active flag, parent and ordered children, a 2D transform and components.
 // Objects are owned by their scene (roots) or their parent (children); everything else holds plain
-// pointers or, where it may outlive the object, a WeakRef.
+// pointers or, where it may outlive the object, a WeakRef. The tree belongs to the main thread: a debug
+// build aborts when an object is created, destroyed, reparented or (de)activated, or a component added,
+// from another thread (see MainThread::Require).
 //
 // Transform: localPosition, localScale and localEulerAngles (degrees; z turns on the canvas plane) are
 // relative to the parent. The world transform applies, from the object up to the root, its scale, then
@@ -83,8 +86,10 @@ public:
     static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
 
     // Cloning (used by Instantiate): every object of the tree is copied with its name, active flag and
-    // local transform; every component through Component::Clone, then RemapReferences on each copy.
-    // The copies are awoken only once the whole tree is built and attached.
+    // local transform; every component through Component::Clone. Then the WeakRefs the copies hold that
+    // point into the tree are pointed at the copies (see CloneSession), and RemapReferences runs on each
+    // copy for what a WeakRef does not cover. The copies are awoken only once the whole tree is built
+    // and attached.
     SceneObject* CloneTree(SceneObject* newParent, CloneMap& map) const;
 
 private:
@@ -103,7 +108,7 @@ private:
     std::unique_ptr<SceneObject> Detach();
     void AttachTo(SceneObject* newParent, Scene* newScene, std::unique_ptr<SceneObject> self);
     void SetSceneRecursive(Scene* newScene);
-    std::unique_ptr<SceneObject> CloneDetached(CloneMap& map) const;
+    std::unique_ptr<SceneObject> CloneDetached(CloneMap& map, CloneSession& session) const;
 
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

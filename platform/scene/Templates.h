@@ -8,7 +8,7 @@ namespace platform {
 class SceneObject;
 
 // UI templates by resource path ("Popup/ConfirmPopup"): a builder creates the template's object tree
-// under the given parent and returns its root.
+// under the given parent and returns its root. Runtime::Reset forgets every template (Clear).
 class Templates {
 public:
     using Builder = std::function<SceneObject*(SceneObject* parent)>;

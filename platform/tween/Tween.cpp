@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/scene/MainThread.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/TweenKinds.h"
@@ -11,11 +12,13 @@ namespace platform {
 namespace {
 
 TweenHandle AddTransform(SceneObject* target, TransformTween::Property property, const Vector3& to, float duration) {
+    MainThread::Require("Tween creation");
     if (target == nullptr || !target->IsAlive()) return {};
     return TweenHandle(TweenList::Add(std::make_unique<TransformTween>(target, property, to, duration)));
 }
 
 TweenHandle AddPath(SceneObject* target, PathTween::Space space, std::vector<Vector3> points, float duration) {
+    MainThread::Require("Tween creation");
     if (target == nullptr || !target->IsAlive()) return {};
     return TweenHandle(TweenList::Add(std::make_unique<PathTween>(target, space, std::move(points), duration)));
 }
@@ -53,6 +56,7 @@ TweenHandle Tween::Rotate(SceneObject* target, const Vector3& eulerTo, float dur
 template <class T>
 TweenHandle Tween::Value(const T& from, const T& to, float duration, std::function<void(const T&)> setter,
                          SceneObject* owner) {
+    MainThread::Require("Tween creation");
     if (owner != nullptr && !owner->IsAlive()) return {};
     return TweenHandle(TweenList::Add(std::make_unique<ValueTween<T>>(from, to, duration, std::move(setter), owner)));
 }
@@ -72,7 +76,10 @@ void Tween::Kill(SceneObject* target) {
 
 int Tween::ActiveCount() { return TweenList::Count(); }
 
-void Tween::UpdateAll() { TweenList::AdvanceAll(Time::deltaTime); }
+void Tween::UpdateAll() {
+    MainThread::Require("Tween::UpdateAll");
+    TweenList::AdvanceAll(Time::deltaTime);
+}
 
 void Tween::KillAll() { TweenList::Clear(); }
 

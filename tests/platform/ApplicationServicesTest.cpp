@@ -1,15 +1,123 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/FrameService.h"
+#include "platform/scene/MainThread.h"
+#include "platform/scene/ResetRegistry.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/services/Application.h"
 #include "platform/services/Log.h"
 #include "platform/services/LogCapture.h"
 #include "platform/services/Random.h"
+#include "platform/ui/Canvas.h"
 
 using namespace platform;
 
 namespace {
+
+// Class-level state of the kind the game keeps, registered the way the game registers its own.
+struct Tally {
+    inline static int level = 3;
+    inline static std::string title = "start";
+    inline static WeakRef<SceneObject> current;
+    inline static const RestoredOnReset classState{level, title, current};
+};
+
+class RuntimeResetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        folder = std::filesystem::temp_directory_path() / ("quellix-reset-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);  // the default data folder, kept out of the home folder
+    }
+    void TearDown() override {
+        Runtime::Reset();
+        unsetenv("XDG_DATA_HOME");
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
+};
+
+struct CountingService : FrameService {
+    int polls = 0;
+    void PollInput() override { ++polls; }
+};
+
+std::vector<int> Draws() {
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(Random::Range(0, 1'000'000));
+    return draws;
+}
+
+// Every global service is disturbed, one Reset follows, and each is found as a fresh start has it (the
+// disturbances leave each other alone, and so do the checks, in this order).
+TEST_F(RuntimeResetTest, EveryServiceIsBackToItsStart) {
+    const std::vector<int> drawsAfterReset = Draws();
+    const std::string storeFile = (folder / "prefs.db").string();
+    const std::string otherFolder = (folder / "override").string();
+    CountingService service;
+    int posted = 0;
+
+    struct Case {
+        const char* name;
+        std::function<void()> disturb;
+        std::function<bool()> atStart;
+    };
+    const Case cases[] = {
+        {"templates", [] { Templates::Register("Popup/Confirm", [](SceneObject* p) { return SceneObject::Create("C", p); }); },
+         [] { return !Templates::Has("Popup/Confirm"); }},
+        {"preference store", [&] { Prefs::Open(storeFile); Prefs::SetInt("score", 7); },
+         [&] {
+             const bool empty = !Prefs::HasKey("score");
+             Prefs::SetInt("after", 1);
+             Prefs::CommitFrame();
+             Prefs::Open(storeFile);  // the file kept what it had, and nothing written after the reset
+             const bool fileUntouched = Prefs::GetInt("score") == 7 && !Prefs::HasKey("after");
+             Prefs::Close();
+             return empty && fileUntouched;
+         }},
+        {"canvas", [] { Canvas::SetSize({100.0f, 200.0f}); Canvas::backgroundColor = Color::white; },
+         [] { return Canvas::size() == Canvas::kDefaultSize && Canvas::backgroundColor == Color::black; }},
+        {"quitting", [] { Application::Quit(); }, [] { return !Application::IsQuitting(); }},
+        {"data folder override", [&] { Application::SetPersistentDataPath(otherFolder); },
+         [&] { return Application::persistentDataPath() == (folder / "quellix-mordu").string(); }},
+        {"frame rate", [] { Application::targetFrameRate = 30; }, [] { return Application::targetFrameRate == 60; }},
+        {"input", [] { Input::SetKey(KeyCode::Space, true); Input::SetPointerButton(true); },
+         [] { return !Input::GetKey(KeyCode::Space) && !Input::GetMouseButton(0); }},
+        {"random", [] { Random::InitState(777); }, [&] { return Draws() == drawsAfterReset; }},
+        {"main-thread work", [&] { MainThread::Post([&] { ++posted; }); },
+         [&] { return MainThread::RunPending() == 0 && posted == 0; }},
+        {"time", [] { Time::frameCount = 5; Time::timeAsDouble = Time::time = 2.5f; },
+         [] { return Time::frameCount == 0 && Time::time == 0.0f && Time::timeAsDouble == 0.0; }},
+        {"registered class state",
+         [] { Tally::level = 9; Tally::title = "changed"; Tally::current = SceneObject::Create("Current"); },
+         [] { return Tally::level == 3 && Tally::title == "start" && Tally::current.id() == 0; }},
+        // Last: seeing which services are called takes a frame.
+        {"frame services", [&] { Runtime::AddService(&service); },
+         [&] {
+             const int before = service.polls;
+             Runtime::Frame(0.02f, 0.02f);
+             return service.polls == before;
+         }},
+    };
+    for (const Case& c : cases) c.disturb();
+    Runtime::Reset();
+    for (const Case& c : cases) EXPECT_TRUE(c.atStart()) << c.name;
+}
 
 TEST(RandomTest, SeededSequencesRepeat) {
     std::vector<int> first, second;

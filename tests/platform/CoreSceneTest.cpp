@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <vector>
 
 #include "tests/platform/CoreTestSupport.h"
 #include "platform/scene/CloneMap.h"
@@ -156,6 +157,56 @@ TEST_F(CoreTest, InstantiateCopiesTheTreeAndRemapsReferencesInsideIt) {
     EXPECT_TRUE(WeakRef<Piece>(copy)) << "the copy is independent of its original";
 }
 
+// A piece that knows its parts only through handles, with no remapping code of its own. Its copy
+// constructor also makes handles that do not live on (a local and a scratch list on the heap), as
+// copying code may: the clone must forget them rather than write to them once they are gone.
+class Linked : public Component {
+public:
+    WeakRef<SceneObject> part;      // a child of the piece
+    WeakRef<Recorder> partRecorder; // a component on that child
+    WeakRef<SceneObject> board;     // outside the piece
+    std::vector<WeakRef<SceneObject>> parts;
+    WeakRef<Linked> self;
+
+    Linked() = default;
+    Linked(const Linked& other)
+        : Component(other), part(other.part), partRecorder(other.partRecorder), board(other.board),
+          parts(other.parts), self(other.self) {
+        WeakRef<SceneObject> local = other.part;
+        auto scratch = std::make_unique<std::vector<WeakRef<SceneObject>>>(other.parts);
+        scratch->push_back(local);  // grows: the elements move, the old ones are destroyed
+    }
+};
+
+TEST_F(CoreTest, CloneHandlesIntoTheTreePointAtTheCopiesAndOthersStay) {
+    SceneObject* board = Make("Board");
+    SceneObject* prefab = Make("Piece");
+    SceneObject* left = Make("Left", prefab);
+    SceneObject* right = Make("Right", prefab);
+    Linked* piece = prefab->AddComponent<Linked>();
+    piece->part = left;
+    piece->partRecorder = left->AddComponent<Recorder>("left");
+    piece->board = board;
+    piece->parts = {left, right, board};
+    piece->self = piece;
+
+    Linked* copy = Instantiate(piece, board);
+    ASSERT_NE(copy, nullptr);
+    SceneObject* root = copy->gameObject();
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(copy->part.get(), root->GetChild(0));
+    EXPECT_EQ(copy->partRecorder.get(), root->GetChild(0)->GetComponent<Recorder>());
+    EXPECT_EQ(copy->board.get(), board) << "a handle outside the tree keeps its target";
+    EXPECT_THAT(copy->parts, ElementsAre(root->GetChild(0), root->GetChild(1), board)) << "elements of a list too";
+    EXPECT_EQ(copy->self.get(), copy);
+    EXPECT_EQ(piece->part.get(), left) << "the original is untouched";
+    EXPECT_EQ(piece->self.get(), piece);
+
+    // Outside Instantiate, a copy is a plain copy.
+    WeakRef<SceneObject> plain = piece->part;
+    EXPECT_EQ(plain.get(), left);
+}
+
 TEST_F(CoreTest, TemplatesBuildByPathAndUnknownPathsAreErrors) {
     Templates::Register("Popup/ConfirmPopup", [](SceneObject* parent) {
         SceneObject* popup = SceneObject::Create("ConfirmPopup", parent);
@@ -169,7 +220,6 @@ TEST_F(CoreTest, TemplatesBuildByPathAndUnknownPathsAreErrors) {
     LogCapture log;
     EXPECT_EQ(Templates::Instantiate("Popup/Missing", canvas), nullptr);
     EXPECT_EQ(log.Count(LogCapture::Level::Error, "Popup/Missing"), 1);
-    Templates::Clear();
 }
 
 TEST_F(CoreTest, SiblingOrderAndFind) {

@@ -6,8 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/services/LogCapture.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene/MainThread.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/LogCapture.h"
 
 using namespace platform;
 
@@ -69,6 +72,62 @@ TEST_F(MainThreadTest, KnowsWhichThreadIsMainAndRunsNothingElsewhere) {
     EXPECT_EQ(ranElsewhere, 0);
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(MainThread::RunPending(), 1);
+}
+
+// Work that names an owner runs only while the owner exists, whichever thread posted it.
+TEST_F(MainThreadTest, WorkOfAnOwnerThatIsGoneIsDropped) {
+    Runtime::Reset();
+    struct Case {
+        const char* name;
+        bool destroyOwner;
+        bool fromOtherThread;
+        bool runs;
+    };
+    const Case cases[] = {{"live owner", false, false, true},
+                          {"destroyed owner", true, false, false},
+                          {"live owner, posted from another thread", false, true, true},
+                          {"destroyed owner, posted from another thread", true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* owner = SceneObject::Create("Owner");
+        WeakRef<Object> handle = owner;
+        int ran = 0;
+        auto post = [&] { MainThread::Post(handle, [&] { ++ran; }); };
+        if (c.fromOtherThread) {
+            std::thread(post).join();
+        } else {
+            post();
+        }
+        if (c.destroyOwner) Destroy(owner);
+        EXPECT_EQ(MainThread::RunPending(), c.runs ? 1 : 0);
+        EXPECT_EQ(ran, c.runs ? 1 : 0);
+    }
+    int ranWithoutOwner = 0;
+    MainThread::Post(nullptr, [&] { ++ranWithoutOwner; });
+    EXPECT_EQ(MainThread::RunPending(), 0) << "a null owner counts as gone";
+    EXPECT_EQ(ranWithoutOwner, 0);
+    Runtime::Reset();
+}
+
+TEST_F(MainThreadTest, DroppedWorkNeverRuns) {
+    int ran = 0;
+    MainThread::Post([&] { ++ran; });
+    std::thread([&] { MainThread::Post([&] { ++ran; }); }).join();
+    MainThread::DropPending();
+    EXPECT_EQ(MainThread::RunPending(), 0);
+    EXPECT_EQ(ran, 0);
+}
+
+// Debug builds stop at once, naming what was touched, when main-thread state is used from elsewhere.
+TEST(MainThreadDeathTest, PrefsFromAnotherThreadAbortsWithOneLine) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds leave the check out";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    MainThread::SetMainThreadToCurrent();
+    EXPECT_DEATH(std::thread([] { Prefs::SetInt("score", 1); }).join(),
+                 "Prefs::SetInt was touched from thread [0-9]+, but only the main thread \\([0-9]+\\) may touch it");
+#endif
 }
 
 // Several threads post while the main thread keeps running frames: each piece of work runs exactly once,

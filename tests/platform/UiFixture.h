@@ -18,8 +18,6 @@ class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        Canvas::SetSize(Canvas::kDefaultSize);
-        Canvas::backgroundColor = Color::black;
         backend = std::make_unique<HeadlessBackend>();
     }
     void TearDown() override {

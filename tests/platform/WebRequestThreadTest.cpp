@@ -18,6 +18,8 @@
 
 #include "platform/services/LogCapture.h"
 #include "platform/scene/MainThread.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/render/Texture.h"
 #include "platform/net/WebRequest.h"
 
@@ -50,8 +52,7 @@ class WebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("no_proxy", "127.0.0.1", 1);  // the test server is local whatever the machine's proxy
-        MainThread::SetMainThreadToCurrent();
-        MainThread::RunPending();
+        Runtime::Reset();
         char pattern[] = "/tmp/webrequest-test-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
@@ -115,6 +116,7 @@ protected:
         server.stop();
         listener.join();
         fs::remove_all(folder);
+        Runtime::Reset();
     }
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
@@ -257,6 +259,42 @@ TEST_F(WebRequestTest, PicturesDecodeAndOtherBytesGiveNoTexture) {
             EXPECT_FALSE(result.error.empty());
         }
     }
+}
+
+// A request made for an object answers only while that object exists.
+TEST_F(WebRequestTest, AnswersOfAnOwnerThatIsGoneAreDropped) {
+    for (bool picture : {false, true}) {
+        for (bool destroyOwner : {false, true}) {
+            SCOPED_TRACE(std::string(picture ? "GetTexture" : "Get") + (destroyOwner ? ", owner destroyed" : ", owner alive"));
+            SceneObject* owner = SceneObject::Create("Banner");
+            int calls = 0;
+            if (picture) {
+                WebRequest::GetTexture(Url("/small.png"), owner, [&](const WebResponse&, std::shared_ptr<Texture>) { ++calls; });
+            } else {
+                WebRequest::Get(Url("/hello"), owner, [&](const WebResponse&) { ++calls; });
+            }
+            if (destroyOwner) Destroy(owner);  // before the transfer has finished
+            WebRequest::Shutdown();
+            EXPECT_EQ(MainThread::RunPending(), destroyOwner ? 0 : 1);
+            EXPECT_EQ(calls, destroyOwner ? 0 : 1);
+        }
+    }
+}
+
+// A reset does not wait for a transfer that is still going, and its answer never comes.
+TEST_F(WebRequestTest, ResetStopsTheDownloadThreadWithoutWaiting) {
+    int calls = 0;
+    WebRequest::Get(Url("/slow"), [&](const WebResponse&) { ++calls; });  // the server holds it for 5 s
+    WebRequest::Get("file://" + folder + "/hello.txt", [&](const WebResponse&) { ++calls; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the file answer is waiting by now
+    auto started = std::chrono::steady_clock::now();
+    Runtime::Reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    WebRequest::Shutdown();
+    EXPECT_EQ(MainThread::RunPending(), 0);
+    EXPECT_EQ(calls, 0);
+
+    EXPECT_TRUE(Fetch(Url("/hello")).ok) << "the next request starts the thread again";
 }
 
 // Shutdown finishes what is queued, and the next request starts the thread again.

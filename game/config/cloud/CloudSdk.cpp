@@ -1,8 +1,11 @@
 #include "game/config/cloud/CloudSdk.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 
 #include "game/config/cloud/DesktopCloud.h"
+#include "platform/scene/ResetRegistry.h"
 
 namespace cloud {
 
@@ -10,10 +13,22 @@ namespace {
 
 std::atomic<CloudSdk*> installed{nullptr};
 
+// Made on first use; every Runtime::Reset drops it, so the next start reads its data folder afresh.
+std::mutex standInMutex;
+std::unique_ptr<DesktopCloud> standIn;  // guarded by standInMutex
+
 CloudSdk& DesktopStandIn() {
-    static DesktopCloud desktop;
-    return desktop;
+    std::lock_guard lock(standInMutex);
+    if (!standIn) standIn = std::make_unique<DesktopCloud>();
+    return *standIn;
 }
+
+// Every Runtime::Reset uninstalls the SDK that was installed and forgets the desktop stand-in.
+const platform::ResetRegistry::Entry resetSdk{[] {
+    installed.store(nullptr, std::memory_order_release);
+    std::lock_guard lock(standInMutex);
+    standIn.reset();
+}};
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace cloud {
 // The cloud SDK as the game uses it: the check that it can run on this device, its remote
 // configuration and its analytics events. The game reaches it through Instance(), which is the desktop
 // stand-in unless another implementation (a device binding, a test's script) has been installed.
+// Runtime::Reset uninstalls an installed one and starts the desktop stand-in afresh.
 class CloudSdk {
 public:
     virtual ~CloudSdk() = default;

@@ -9,13 +9,18 @@
 #include <vector>
 
 #include "platform/scene/MainThread.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/WeakRef.h"
 
 namespace cloud {
 
 // The outcome of an asynchronous cloud operation, shared by the operation (which completes it once) and
 // whoever waits for it. Completing may happen on any thread; continuations added with
 // ContinueWithOnMainThread always run on the main thread, in a later pass of its work queue.
-// CloudTask<void> carries no value.
+// A main-thread continuation that belongs to a component or scene object names it as its owner, and is
+// dropped (never called) when the owner no longer exists by the time it would run. (A continuation
+// that runs on the completing thread cannot have an owner: only the main thread may ask whether an
+// object still exists.) CloudTask<void> carries no value.
 template <typename T>
 class CloudTask {
 public:
@@ -71,6 +76,12 @@ public:
     void ContinueWithOnMainThread(Continuation next) const {
         ContinueWith([next = std::move(next)](const CloudTask& task) {
             platform::MainThread::Post([next, task] { next(task); });
+        });
+    }
+    // The same for work of `owner` (made on the main thread): dropped if the owner is gone by then.
+    void ContinueWithOnMainThread(const platform::WeakRef<platform::Object>& owner, Continuation next) const {
+        ContinueWith([owner, next = std::move(next)](const CloudTask& task) {
+            platform::MainThread::Post(owner, [next, task] { next(task); });
         });
     }
 

@@ -1,6 +1,9 @@
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,8 @@
 #include "tests/game/config/ConfigFixture.h"
 #include "game/config/cloud/ConfigValue.h"
 #include "game/config/cloud/DesktopCloud.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 using namespace platform;
 using cloud::ConfigValue;
@@ -77,6 +82,50 @@ TEST(CloudTaskTest, ContinuationsRunOnceOnTheThreadTheyAskFor) {
     EXPECT_TRUE(failed.IsCompleted());
     EXPECT_TRUE(failed.IsFaulted());
     EXPECT_EQ(failed.Error(), "offline");
+}
+
+// A component the cloud work below belongs to.
+class Listener : public platform::Component {};
+
+class CloudOwnerTest : public ConfigFixture {};
+
+// A continuation that belongs to a component runs only while the component exists: the fetch, the
+// activation and the dependency check alike, whether the component went before or after the start.
+TEST_F(CloudOwnerTest, ContinuationsOfAComponentThatIsGoneAreDropped) {
+    ServeDocument(R"({"show_item": 3})");
+    using Start = std::function<std::function<bool()>(const WeakRef<Object>& owner, std::function<void()> ran)>;
+    const std::pair<const char*, Start> operations[] = {
+        {"fetch",
+         [](const WeakRef<Object>& owner, std::function<void()> ran) {
+             auto task = cloud::CloudSdk::Instance().DefaultRemoteConfig().FetchAsync(std::chrono::seconds(0));
+             task.ContinueWithOnMainThread(owner, [ran](const auto&) { ran(); });
+             return std::function<bool()>([task] { return task.IsCompleted(); });
+         }},
+        {"activation",
+         [](const WeakRef<Object>& owner, std::function<void()> ran) {
+             auto task = cloud::CloudSdk::Instance().DefaultRemoteConfig().ActivateAsync();
+             task.ContinueWithOnMainThread(owner, [ran](const auto&) { ran(); });
+             return std::function<bool()>([task] { return task.IsCompleted(); });
+         }},
+        {"dependency check",
+         [](const WeakRef<Object>& owner, std::function<void()> ran) {
+             auto task = cloud::CloudSdk::Instance().CheckDependenciesAsync();
+             task.ContinueWithOnMainThread(owner, [ran](const auto&) { ran(); });
+             return std::function<bool()>([task] { return task.IsCompleted(); });
+         }},
+    };
+    for (const auto& [name, start] : operations) {
+        for (bool destroyOwner : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (destroyOwner ? ", owner destroyed" : ", owner alive"));
+            Listener* owner = SceneObject::Create("Listener")->AddComponent<Listener>();
+            int ran = 0;
+            std::function<bool()> finished = start(owner, [&] { ++ran; });
+            if (destroyOwner) Destroy(owner);
+            ASSERT_TRUE(RunUntil(finished));
+            Settle();
+            EXPECT_EQ(ran, destroyOwner ? 0 : 1);
+        }
+    }
 }
 
 class AnalyticsTest : public ConfigFixture {

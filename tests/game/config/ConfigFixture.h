@@ -17,7 +17,7 @@
 #include "platform/services/LogCapture.h"
 #include "platform/scene/MainThread.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/net/WebRequest.h"
+#include "platform/scene/Runtime.h"
 
 // A data folder and preference store of their own per test, the scripted cloud SDK installed, and the
 // log captured. NewProcess simulates the next start of the app on the same device.
@@ -26,44 +26,35 @@ protected:
     using Level = platform::LogCapture::Level;
 
     void SetUp() override {
-        platform::MainThread::SetMainThreadToCurrent();
         std::string pattern = (std::filesystem::temp_directory_path() / "quellix-config-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dataDir = pattern;
-        platform::Application::SetPersistentDataPath(dataDir);
-        platform::Prefs::Open(dataDir + "/prefs.db");
         log = std::make_unique<platform::LogCapture>();
         NewProcess();
     }
 
     void TearDown() override {
-        platform::WebRequest::Shutdown();
-        Settle();
-        cloud::CloudSdk::SetInstance(nullptr);
-        cloud.reset();
+        EndProcess();
         log.reset();
-        platform::Prefs::Close();
-        ResetContext();
         std::filesystem::remove_all(dataDir);
-    }
-
-    static void ResetContext() {
-        Context::isInit = false;
-        Context::isUsingItem = false;
-        Context::timeStartAds = 0.0f;
-        Context::CallbackVideoSuccess = nullptr;
-        Context::CallbackVideoFailed = nullptr;
     }
 
     // A new app process: fresh class-level state and cloud SDK, the store reopened from its file.
     void NewProcess(std::deque<cloud::DependencyStatus> checks = {}, bool completeOnWorkerThread = false) {
-        Settle();
-        cloud::CloudSdk::SetInstance(nullptr);
+        EndProcess();
+        platform::Application::SetPersistentDataPath(dataDir);
+        platform::Prefs::Open(dataDir + "/prefs.db");
         cloud = std::make_unique<ScriptedCloud>(std::move(checks), completeOnWorkerThread);
         cloud::CloudSdk::SetInstance(cloud.get());
-        platform::Prefs::Close();
-        platform::Prefs::Open(dataDir + "/prefs.db");
-        ResetContext();
+    }
+
+    // The app's process ends: what it had queued runs, then everything is reset (the store committed
+    // and closed, the SDK uninstalled) and the SDK's own threads end, their late work dropped with them.
+    void EndProcess() {
+        Settle();
+        platform::Runtime::Reset();
+        cloud.reset();
+        platform::MainThread::DropPending();
     }
 
     // Runs main-thread work until `done` holds; false after the time-out.

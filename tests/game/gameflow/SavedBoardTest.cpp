@@ -23,17 +23,11 @@ class SavedBoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        Prefs::Close();
         backend = std::make_unique<HeadlessBackend>();
-        SquareController::MaxSquare = 10;
-        GameController::GameControllerIns = nullptr;
     }
     void TearDown() override {
         backend.reset();
         Runtime::Reset();
-        Prefs::Close();
-        SquareController::MaxSquare = 10;
-        GameController::GameControllerIns = nullptr;
     }
     static Grid Load(const std::string& text) {
         Prefs::SetString("BoardGame", text);

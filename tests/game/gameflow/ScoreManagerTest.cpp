@@ -19,15 +19,11 @@ class ScoreManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        Prefs::Close();
         backend = std::make_unique<HeadlessBackend>();
-        ScoreManager::ScoreManagerIns = nullptr;
     }
     void TearDown() override {
         backend.reset();
         Runtime::Reset();
-        Prefs::Close();
-        ScoreManager::ScoreManagerIns = nullptr;
     }
     void Build() {
         SceneObject* o = SceneObject::Create("Score");

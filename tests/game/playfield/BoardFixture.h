@@ -27,25 +27,15 @@ class BoardFixture : public ::testing::Test {
 protected:
     static constexpr int kSprites = 5;
 
+    // A fresh start: an empty in-memory store, the default canvas, the game's class-level state as
+    // the program starts with it.
     void SetUp() override {
         platform::Runtime::Reset();
-        platform::Prefs::Close();  // a fresh in-memory store
-        platform::Canvas::SetSize(platform::Canvas::kDefaultSize);
         backend = std::make_unique<platform::HeadlessBackend>();
-        ResetStatics();
-        SquareController::MaxSquare = 10;
-        PieceController::SizeOnePiecese = 54.0f;
     }
     void TearDown() override {
         backend.reset();
         platform::Runtime::Reset();
-        platform::Prefs::Close();
-        ResetStatics();
-    }
-    static void ResetStatics() {
-        SquareController::SquareControllerIns = nullptr;
-        InitImageSquareBG::InitImageSquareBGIns = nullptr;
-        GameController::GameControllerIns = nullptr;
     }
 
     static platform::Color PieceColor(int n) { return platform::Color(0.1f * float(n + 1), 0.5f, 0.2f, 1.0f); }

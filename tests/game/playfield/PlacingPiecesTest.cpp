@@ -18,14 +18,6 @@ namespace {
 
 class PlacingPiecesTest : public BoardFixture {
 protected:
-    void SetUp() override {
-        BoardFixture::SetUp();
-        ScoreManager::ScoreManagerIns = nullptr;
-    }
-    void TearDown() override {
-        ScoreManager::ScoreManagerIns = nullptr;
-        BoardFixture::TearDown();
-    }
     void BuildEmpty(int m = 10) {
         SquareController::MaxSquare = m;
         for (int r = 0; r < 10; ++r)

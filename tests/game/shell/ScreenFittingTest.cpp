@@ -22,15 +22,12 @@ protected:
     void SetUp() override {
         Runtime::Reset();
         backend = std::make_unique<HeadlessBackend>();
-        SquareController::MaxSquare = 10;
         PieceController::SizeOnePiecese = 1.0f;
         PieceController::sizeScalePiecese = 1.0f;
     }
     void TearDown() override {
         backend.reset();
         Runtime::Reset();
-        Canvas::SetSize(Canvas::kDefaultSize);
-        SquareController::MaxSquare = 10;
     }
     std::unique_ptr<HeadlessBackend> backend;
 };

@@ -28,21 +28,16 @@ class SoundControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        Prefs::Close();
         backend = std::make_unique<HeadlessBackend>();
-        SoundController::SoundControlerIns = nullptr;
         Application::SetUrlLauncher([this](const std::string& url) {
             opened.push_back(url);
             return true;
         });
     }
     void TearDown() override {
-        Application::SetUrlLauncher(nullptr);
         backend.reset();
         Runtime::Reset();
         Audio::Close();
-        Prefs::Close();
-        SoundController::SoundControlerIns = nullptr;
     }
     void Build() {
         SceneObject* holder = SceneObject::Create("Sound");
