@@ -39,9 +39,7 @@ void Button::OnPointerClick(const PointerEvent&) {
     if (interactable) onClick.Invoke();
 }
 
-void Button::RemapReferences(const CloneMap& map) {
-    targetGraphic = map.Remap(targetGraphic);
-    pressed_ = false;
-}
+// The handles are pointed at the copies by Instantiate itself; a copy only must not inherit a press.
+void Button::RemapReferences(const CloneMap& /*map*/) { pressed_ = false; }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/CloneMap.h"
 #include "platform/ui/RectSize.h"
 #include "platform/scene/SceneObject.h"
 
@@ -58,10 +57,5 @@ void Slider::SetFromPointer(Vector2 world) {
 
 void Slider::OnPointerDown(const PointerEvent& event) { SetFromPointer(event.position); }
 void Slider::OnDrag(const PointerEvent& event) { SetFromPointer(event.position); }
-
-void Slider::RemapReferences(const CloneMap& map) {
-    fillImage = map.Remap(fillImage);
-    handle = map.Remap(handle);
-}
 
 }  // namespace platform

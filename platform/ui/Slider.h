@@ -31,7 +31,6 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void RemapReferences(const CloneMap& map) override;
 
 protected:
     void Start() override { UpdateVisuals(); }
