@@ -1,0 +1,9 @@
+#include "game/shell/MainMenuController.h"
+
+#include "platform/scene/SceneManager.h"
+
+using namespace platform;
+
+void MainMenuController::LoadQuellixGame() { SceneManager::LoadScene(kQuellixGame); }
+
+void MainMenuController::LoadBrixoGame() { SceneManager::LoadScene(kBrixoGame); }

@@ -1,0 +1,34 @@
+#include "game/shell/NightOrDayImageController.h"
+
+#include "game/playfield/SquareController.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Image.h"
+
+using namespace platform;
+
+void NightOrDayImageController::ObjectNightDay::Show(const Sprite& picture) {
+    SceneObject* holder = gameObjectNightDay.get();
+    if (Image* image = holder != nullptr ? holder->GetComponent<Image>() : nullptr) image->sprite = picture;
+}
+
+int32_t NightOrDayImageController::getNightOrDay() const { return Prefs::GetInt(NIGHTORDAY, 0); }
+
+void NightOrDayImageController::setNightOrDay(int32_t nightday) { Prefs::SetInt(NIGHTORDAY, nightday); }
+
+void NightOrDayImageController::InitGameNightOrDay() {
+    const bool night = getNightOrDay() == 1;
+    for (ObjectNightDay& entry : NightDayList) {
+        if (night) {
+            entry.setNight();
+        } else {
+            entry.setDay();
+        }
+    }
+    if (Text* title = NameGame.get()) title->color = night ? kNightTitle : kDayTitle;
+}
+
+void NightOrDayImageController::OnButtonNightOrDay() {
+    setNightOrDay(getNightOrDay() == 1 ? 0 : 1);
+    InitGameNightOrDay();
+    if (SquareController* board = SquareController::SquareControllerIns.get()) board->setColorNightDaysOneSquare();
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/ui/Image.h"
+
+// The quit confirmation on the back key: a panel that pops up over a dark backdrop, which fades in and
+// out by a tenth of full opacity per fixed step. The game driver calls exitGame every fixed step.
+//
+// Panels that the back key closes (ranking, settings) are registered with AddBackKeyPanel instead of
+// reading the back key themselves: while one of them is open, exitGame closes it and the same press
+// does not open the confirmation. One reader of the key in one place means a press can never be taken
+// by both, whatever order the components run in and whichever frame the fixed step sees it.
+class QuitController : public platform::Component {
+public:
+    platform::WeakRef<platform::SceneObject> ExitPanel;  // the confirmation with its Yes and No buttons
+    platform::WeakRef<platform::Image> ExitPanelColor;   // the full-screen backdrop behind it
+
+    // The first controller to start; one whose object is gone reads as unset.
+    inline static platform::WeakRef<QuitController> QuitControllerIns;
+
+    // Backdrop alpha when fully faded in (186/255) and the change per fixed step.
+    static constexpr float kBackdropAlpha = 186.0f / 255.0f;
+    static constexpr float kFadeStep = 0.1f;
+
+    // One fixed step: the back-key test, then one fade step.
+    void exitGame();
+    void OnButtonYesQuit();
+    void OnButtonNoQuit();
+
+    // While `panel` is active in the hierarchy, the back key runs `close` (or, without one, hides the
+    // panel) and the confirmation ignores that press. Panels are asked in the order they were added.
+    void AddBackKeyPanel(platform::SceneObject* panel, std::function<void()> close = {});
+
+protected:
+    void Start() override;
+
+private:
+    struct BackKeyPanel {
+        platform::WeakRef<platform::SceneObject> panel;
+        std::function<void()> close;
+    };
+
+    bool BackKeyClosedPanel();
+    void FadeIn(platform::Image& backdrop);
+    void FadeOut(platform::Image& backdrop);
+    platform::Routine DelayNoQuit();
+
+    int32_t exitGameColor = 0;  // backdrop fade: 0 idle, 1 fading in, -1 fading out
+    std::vector<BackKeyPanel> backKeyPanels_;
+};
