@@ -71,8 +71,10 @@ Routine HomeController::ButtonPlayhome() {
     }
 }
 
+// A pulse under way is stopped too: it would pull the pressed button back once the press tween ends.
 void HomeController::ClickPlayBt() {
     loopBtPlay = false;
+    if (SceneObject* play = btPlay.get()) Tween::Kill(play);
     ScaleTo(btPlay, 0.8f, 0.003f);
 }
 
