@@ -30,6 +30,12 @@ public:
     // before leaving and coming back to the game may bring an interstitial.
     static constexpr float kResumeGapSeconds = 60.0f;
 
+    AdsManager() = default;
+    // One per app, owning its network clients: never cloned.
+    AdsManager(const AdsManager&) = delete;
+    AdsManager& operator=(const AdsManager&) = delete;
+
+    // Networks in order of preference; the last one added is the fallback.
     void AddNetwork(std::unique_ptr<IAdNetwork> network);
 
     void LoadAd();

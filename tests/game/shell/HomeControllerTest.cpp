@@ -76,6 +76,12 @@ protected:
         home->ClickPlayBt();
         home->OnUpButtonPlay();
     }
+    int HiddenCells() const {
+        int hidden = 0;
+        for (int r = 0; r < SquareController::MaxSquare; ++r)
+            for (int c = 0; c < SquareController::MaxSquare; ++c) hidden += Cell(r, c)->gameObject()->localScale.x == 0.0f;
+        return hidden;
+    }
     bool BoardShown() const {
         for (int r = 0; r < SquareController::MaxSquare; ++r)
             for (int c = 0; c < SquareController::MaxSquare; ++c)
@@ -147,12 +153,14 @@ TEST_F(HomeControllerTest, TouchingPlayStopsThePulse) {
 
 TEST_F(HomeControllerTest, PlayDuringTheAppearanceStartsTheGameAndNothingPulsesAfterwards) {
     Build();
+    for (int r = 0; r < SquareController::MaxSquare; ++r)  // shown, as a previous game left it
+        for (int c = 0; c < SquareController::MaxSquare; ++c) Cell(r, c)->gameObject()->localScale = Vector3::one();
     BuildHome();
     RunUntil(0.5f);
     PressAndReleasePlay();
     RunUntil(0.5f + 2 * kDt);
     EXPECT_FALSE(home->gameObject()->activeSelf());
-    EXPECT_FALSE(BoardShown());  // the entrance animation starts from hidden cells
+    EXPECT_GT(HiddenCells(), 50);  // the whole board was hidden; the entrance animation has only begun
     RunUntil(25.0f);
     EXPECT_TRUE(BoardShown());
     EXPECT_EQ(MaxPlayAfter(0.6f), 1.0f);

@@ -112,6 +112,17 @@ TEST_F(QuitControllerTest, NoShrinksThePanelFadesOutAndHidesTheBackdropAfterAFif
     EXPECT_FALSE(Application::IsQuitting());
 }
 
+TEST_F(QuitControllerTest, BackKeyDuringTheFadeOutIsIgnored) {
+    OpenConfirmation();
+    quit->OnButtonNoQuit();
+    Steps(2);
+    backend->PressKey(KeyCode::Escape);
+    Steps(10);
+    EXPECT_EQ(panel->localScale.x, 0.0f);
+    EXPECT_EQ(backdrop->color.a, 0.0f);
+    EXPECT_FALSE(BackdropShown());
+}
+
 TEST_F(QuitControllerTest, BackKeyWhileOpenPopsThePanelAgain) {
     OpenConfirmation();
     panel->localScale = Vector3(0.5f, 0.5f, 0.5f);
