@@ -5,6 +5,7 @@
 
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Image.h"
@@ -23,6 +24,8 @@ public:
 
     // The first controller to start; one whose object is gone reads as unset.
     inline static platform::WeakRef<QuitController> QuitControllerIns;
+    // Every Runtime::Reset puts the class-level state back to its start: name each member here.
+    inline static const platform::RestoredOnReset classState{QuitControllerIns};
 
     // Backdrop alpha when fully faded in (186/255) and the change per fixed step.
     static constexpr float kBackdropAlpha = 186.0f / 255.0f;

@@ -70,9 +70,7 @@ protected:
 
     void SetUp() override {
         Runtime::Reset();
-        Prefs::Close();
         backend = std::make_unique<HeadlessBackend>();
-        Context::timeStartAds = 0.0f;
         DataManager::SetShowAd(1);
         DataManager::SetDelayFullBanner(60.0f);
         ads = AdsManager::Instance();
@@ -80,8 +78,6 @@ protected:
     void TearDown() override {
         backend.reset();
         Runtime::Reset();
-        Prefs::Close();
-        Context::timeStartAds = 0.0f;
     }
     // A clean start for the next case of a table.
     void Restart() {

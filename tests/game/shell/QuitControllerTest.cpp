@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         Runtime::Reset();
         backend = std::make_unique<HeadlessBackend>();
-        QuitController::QuitControllerIns = nullptr;
         SceneObject* backdropObject = SceneObject::Create("ExitBackdrop");
         backdrop = backdropObject->AddComponent<Image>();
         backdrop->color = Color(0.0f, 0.0f, 0.0f, 0.0f);
@@ -53,8 +52,6 @@ protected:
     void TearDown() override {
         backend.reset();
         Runtime::Reset();
-        Application::CancelQuit();
-        QuitController::QuitControllerIns = nullptr;
     }
     void Steps(int count) {
         for (int i = 0; i < count; ++i) backend->AdvanceFrame(kStep);
@@ -79,6 +76,12 @@ TEST_F(QuitControllerTest, FirstControllerIsTheInstance) {
     backend->AdvanceFrame(kStep);
     EXPECT_EQ(QuitController::QuitControllerIns.get(), quit);
     EXPECT_NE(QuitController::QuitControllerIns.get(), second);
+}
+
+TEST_F(QuitControllerTest, ResetForgetsTheInstance) {
+    ASSERT_TRUE(QuitController::QuitControllerIns);
+    Runtime::Reset();
+    EXPECT_EQ(QuitController::QuitControllerIns.id(), 0u);
 }
 
 TEST_F(QuitControllerTest, BackKeyPopsThePanelAndFadesTheBackdropInOverEightSteps) {
