@@ -442,8 +442,10 @@ bool PrefsDatabase::LoadRows(Rows& rows) {
         std::string key = ColumnText(select.handle, 0);
         std::string problem;
         PrefsValue value = ReadValue(select.handle, problem);
-        if (!problem.empty() && ++unreadable <= 3)
-            examples += (examples.empty() ? "" : "; ") + ("\"" + PrefsLogText(key) + "\" " + problem);
+        if (!problem.empty() && ++unreadable <= 3) {
+            if (!examples.empty()) examples += "; ";
+            examples.append("\"").append(PrefsLogText(key)).append("\" ").append(problem);
+        }
         rows.emplace_back(std::move(key), std::move(value));
     }
     if (code != SQLITE_DONE) return Fail(sqlite3_errmsg(db_), code);

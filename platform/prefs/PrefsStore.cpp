@@ -82,7 +82,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Rebuilt(const std::string& path, PrefsDa
     opened.database.reset();
     if (!built || !PrefsFiles::Replace(fresh, path, whyNot)) {
         // The original is still in place: the copies made of it go.
-        for (const std::string& copy : {fresh, aside, aside + "-wal"}) fs::remove(copy, ignored);
+        for (const std::string& copy : {fresh, fresh + "-journal", aside, aside + "-wal"}) fs::remove(copy, ignored);
         Log::Error("Preference store " + path + ": " + opened.why + ", and it cannot be rebuilt (" + whyNot +
                    "); its rows are read, and the game plays on with the changes in memory only");
         return Made(path, std::move(opened));
@@ -199,8 +199,10 @@ void PrefsStore::DeleteAll() {
     wipeAll_ = true;
 }
 
-bool PrefsStore::Commit() {
-    if (dirty_.empty() && !wipeAll_) return true;
+// Most frames change nothing: that case is kept apart, so it costs no more than the test.
+bool PrefsStore::Commit() { return (dirty_.empty() && !wipeAll_) || CommitChanges(); }
+
+bool PrefsStore::CommitChanges() {
     if (reopen_ && !Reconnect()) return false;  // still cannot be written: the changes stay pending
     if (database_) {
         if (!WriteChanges()) {

@@ -71,6 +71,7 @@ private:
     static std::unique_ptr<PrefsStore> Made(const std::string& path, PrefsDatabase::OpenResult&& opened);
     static std::unique_ptr<PrefsStore> Rebuilt(const std::string& path, PrefsDatabase::OpenResult&& opened);
     static std::unique_ptr<PrefsStore> Replaced(const std::string& path, const std::string& why);
+    bool CommitChanges();
     bool Reconnect();
     template <typename T> const T* Find(std::string_view key) const;
     Map::value_type& Slot(std::string_view key);  // the key's entry, made empty when new

@@ -193,6 +193,7 @@ enum class Verdict {
     Pending,    // the rows are read, changes stay pending until the file can be written again
     Rebuilt,    // the rows are copied into a fresh store; the original is kept aside, byte for byte
     SetAside,   // nothing readable: the file is set aside as it was and a fresh store is used
+    LeftAlone,  // not readable for a reason outside the file: it stays as it is, the store is in memory
     Shared,     // two processes open the store at once: both use it, nothing is set aside
 };
 
@@ -240,6 +241,7 @@ std::string FileMode0444(Scene& s) { return chmod(s.path.c_str(), 0444) == 0 ? "
 void FileMode0644(Scene& s) { chmod(s.path.c_str(), 0644); }
 std::string FolderMode0555(Scene& s) { return chmod(s.folder.c_str(), 0555) == 0 ? "" : "chmod failed"; }
 void FolderMode0755(Scene& s) { chmod(s.folder.c_str(), 0755); }
+std::string FileMode0000(Scene& s) { return chmod(s.path.c_str(), 0) == 0 ? "" : "chmod failed"; }
 std::string Immutable(Scene& s) { return SetAttribute(s.path, FS_IMMUTABLE_FL, true); }
 void Mutable(Scene& s) { SetAttribute(s.path, FS_IMMUTABLE_FL, false); }
 std::string AppendOnly(Scene& s) { return SetAttribute(s.path, FS_APPEND_FL, true); }
@@ -420,7 +422,7 @@ void RunCase(const HostileStore& c, Scene& s, Checks& check) {
     {
         LogCapture log;
         auto store = PrefsStore::Open(s.path);
-        if (original) ExpectHolds(*store, *original, check);
+        if (original && c.verdict != Verdict::LeftAlone) ExpectHolds(*store, *original, check);
         if (c.hardenWhileOpen) {
             if (std::string why = c.harden(s); !why.empty() && skip(why)) return;
         }
@@ -454,6 +456,11 @@ void RunCase(const HostileStore& c, Scene& s, Checks& check) {
                              s.Aside("corrupt").size() == 1,
                          "expected one error line and one file set aside");
             break;
+        case Verdict::LeftAlone:
+            check.Expect(committed && !store->persistent() && store->GetInt("NowScore", 0) == 900,
+                         "a store that cannot be read must keep the changes in memory");
+            check.Expect(LineCount(log) == 1 && SomeLineNames(log, s.path), "expected one line naming the store");
+            break;
         case Verdict::Shared:
             break;
         }
@@ -466,6 +473,7 @@ void RunCase(const HostileStore& c, Scene& s, Checks& check) {
     const std::optional<Rows> now = ReadRows(s.path);
     switch (c.verdict) {
     case Verdict::ReadOnly:
+    case Verdict::LeftAlone:
         check.Expect(now == original, "the file now holds " + Describe(now) + " instead of " + Describe(original));
         check.Expect(ReadBytes(s.path) == originalBytes && s.AsideCount() == 0, "the read-only file was changed");
         break;
@@ -518,6 +526,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Verdict::ReadOnly},
         HostileStore{"ReadOnlyByFolderMode", Setting::Unprivileged, "", MakeGame, FolderMode0555, FolderMode0755,
                      Verdict::ReadOnly},
+        HostileStore{"UnreadableByFileMode", Setting::Unprivileged, "", MakeGame, FileMode0000, FileMode0644,
+                     Verdict::LeftAlone},
         HostileStore{"Immutable", Setting::AsIs, "", MakeGame, Immutable, Mutable, Verdict::ReadOnly},
         HostileStore{"AppendOnly", Setting::AsIs, "", MakeGame, AppendOnly, NotAppendOnly, Verdict::ReadOnly},
         HostileStore{"DiskFullAtOpen", Setting::SmallDisk, "", MakeGame, FillDisk, FreeDisk, Verdict::Pending},
