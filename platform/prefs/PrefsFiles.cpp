@@ -48,6 +48,17 @@ bool SyncFolderOf(const std::string& path, std::string& why) {
     return synced;
 }
 
+bool WriteAll(int fd, const char* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t written = write(fd, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= size_t(written);
+    }
+    return true;
+}
+
 bool CopyFile(const std::string& from, const std::string& to, std::string& why) {
     int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
@@ -62,17 +73,19 @@ bool CopyFile(const std::string& from, const std::string& to, std::string& why) 
     }
     char buffer[1 << 16];
     bool ok = true;
-    for (ssize_t n; ok && (n = read(in, buffer, sizeof buffer)) != 0;) {
+    for (;;) {
+        ssize_t n = read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) break;
         if (n < 0) {
-            ok = errno == EINTR;
-            if (!ok) why = Errno("cannot read " + from);
-            continue;
+            why = Errno("cannot read " + from);
+            ok = false;
+            break;
         }
-        for (ssize_t done = 0; ok && done < n;) {
-            ssize_t written = write(out, buffer + done, size_t(n - done));
-            ok = written > 0 || errno == EINTR;
-            if (written > 0) done += written;
-            if (!ok) why = Errno("cannot write " + to);
+        if (!WriteAll(out, buffer, size_t(n))) {
+            why = Errno("cannot write " + to);
+            ok = false;
+            break;
         }
     }
     ok = ok && SyncFile(out, to, why);
