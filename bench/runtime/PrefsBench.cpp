@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,14 @@ public:
     ScratchStore() {
         char pattern[] = "/tmp/prefs-bench-XXXXXX";
         folder_ = mkdtemp(pattern) ? pattern : "";
-        Prefs::Open(folder_ + "/prefs.db");
+        Prefs::Open(path());
     }
     ~ScratchStore() {
         Prefs::Close();
         std::filesystem::remove_all(folder_);
     }
+
+    std::string path() const { return folder_ + "/prefs.db"; }
 
 private:
     std::string folder_;
@@ -78,6 +81,22 @@ void BM_PrefsCommitUnchanged(benchmark::State& state) {
     for (auto _ : state) Prefs::CommitFrame();
 }
 BENCHMARK(BM_PrefsCommitUnchanged);
+
+// Start-up: opening a store of 10,000 keys, with its checks and the read of every row into memory.
+void BM_PrefsOpen10000Keys(benchmark::State& state) {
+    ScratchStore scratch;
+    const std::vector<std::string> keys = CellKeys(10000);
+    for (size_t i = 0; i < keys.size(); ++i) Prefs::SetInt(keys[i], static_cast<int32_t>(i));
+    Prefs::Close();
+    for (auto _ : state) {
+        std::unique_ptr<PrefsStore> store = PrefsStore::Open(scratch.path());
+        state.PauseTiming();
+        if (store->GetInt(keys.back(), -1) != static_cast<int32_t>(keys.size() - 1)) state.SkipWithError("rows lost");
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PrefsOpen10000Keys)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -32,5 +32,7 @@ void DataManager::SetShowCrossIngame(int32_t value) { Prefs::SetInt(GameEnums::S
 int32_t DataManager::TimeNoti() { return Prefs::GetInt(GameEnums::TIME_NOTI, 24); }
 void DataManager::SetTimeNoti(int32_t value) { Prefs::SetInt(GameEnums::TIME_NOTI, value); }
 
-int32_t DataManager::ConvertData() { return Prefs::GetInt("ConvertData", 0); }
+// Present but not an integer is damage, not a store that was never converted: it reads as converted,
+// because converting again would overwrite the saved board with the old cell keys.
+int32_t DataManager::ConvertData() { return Prefs::HasKey("ConvertData") ? Prefs::GetInt("ConvertData", 1) : 0; }
 void DataManager::SetConvertData(int32_t value) { Prefs::SetInt("ConvertData", value); }

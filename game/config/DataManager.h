@@ -34,7 +34,8 @@ public:
     static int32_t TimeNoti();
     static void SetTimeNoti(int32_t value);
 
-    // 1 once the stored board has been migrated to the current layout.
+    // 1 once the stored board has been migrated to the current layout; a stored value that is not an
+    // integer reads as 1 too.
     static int32_t ConvertData();
     static void SetConvertData(int32_t value);
 };

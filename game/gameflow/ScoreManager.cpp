@@ -17,8 +17,11 @@ void ScoreManager::Start() {
     if (!ScoreManagerIns) ScoreManagerIns = this;
 }
 
+// The first start is the flag's absence or an integer 0. A flag that is there but holds something else
+// (a text, a row the store cannot read) is damage, not a first start: starting over would empty the
+// saved board and zero the best score, so it reads as done.
 void ScoreManager::TheFirstTimeScore() {
-    if (Prefs::GetInt("TheFirstTimeScore", 0) != 0) return;
+    if (Prefs::HasKey("TheFirstTimeScore") && Prefs::GetInt("TheFirstTimeScore", 1) != 0) return;
     Prefs::SetInt("TheFirstTimeScore", 1);
     Prefs::SetInt(BESTSCORE, 0);
     Prefs::SetInt(NOWSCORE, 0);

@@ -1,59 +1,17 @@
 #include "platform/prefs/PrefsStore.h"
 
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/prefs/PrefsFiles.h"
 #include "platform/services/Log.h"
-#include "platform/prefs/PrefsDatabase.h"
 
 namespace platform {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The files SQLite keeps next to a database; they belong to it and move with it.
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    return stamp;
-}
-
-// "<path>.corrupt-<UTC time>", with a counter when that name is taken (two failures in one second).
-std::string AsideName(const std::string& path) {
-    std::string base = path + ".corrupt-" + UtcStamp();
-    std::string name = base;
-    std::error_code ignored;
-    for (int n = 2; fs::exists(name, ignored) || fs::exists(name + "-wal", ignored); ++n)
-        name = base + "-" + std::to_string(n);
-    return name;
-}
-
-// Renames the file and its companions; never deletes anything. False (and why) when a rename fails.
-bool MoveAside(const std::string& path, const std::string& aside, std::string& why) {
-    std::error_code error;
-    fs::rename(path, aside, error);
-    if (error) {
-        why = "cannot move it to " + aside + ": " + error.message();
-        return false;
-    }
-    for (const char* suffix : kCompanions) {
-        if (!fs::exists(path + suffix, error)) continue;
-        fs::rename(path + suffix, aside + suffix, error);
-        if (error) {
-            why = "cannot move " + path + suffix + " aside: " + error.message();
-            return false;
-        }
-    }
-    return true;
-}
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -78,27 +36,86 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
     if (!parent.empty()) fs::create_directories(parent, ignored);
 
     PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path);
-    if (!opened.database && opened.failure == PrefsDatabase::Failure::Unusable && fs::exists(path, ignored)) {
-        std::string aside = AsideName(path);
-        std::string whyNot;
-        if (!MoveAside(path, aside, whyNot)) {
-            Log::Error("Preference store " + path + " is unusable (" + opened.why + ") and " + whyNot +
-                       "; keeping preferences in memory only");
-            return InMemory();
-        }
-        Log::Error("Preference store " + path + " is unusable (" + opened.why + "); moved it to " + aside +
-                   " and started a fresh store");
-        opened = PrefsDatabase::Open(path);
-    }
-    if (!opened.database) {
-        Log::Error("Preference store " + path + " cannot be opened (" + opened.why +
-                   "); keeping preferences in memory only");
+    switch (opened.verdict) {
+    case PrefsDatabase::Verdict::Ready:
+        break;
+    case PrefsDatabase::Verdict::Unwritable:
+        Log::Error("Preference store " + path + " cannot be written (" + opened.why + "); its rows are read, and " +
+                   (opened.retryable ? "the changes stay pending until a commit can write them"
+                                     : "the game plays on with the changes in memory only"));
+        break;
+    case PrefsDatabase::Verdict::Foreign:
+        return Rebuilt(path, std::move(opened));
+    case PrefsDatabase::Verdict::Damaged:
+        return Replaced(path, opened.why);
+    case PrefsDatabase::Verdict::Unavailable:
+        Log::Error("Preference store " + path + " cannot be read (" + opened.why +
+                   "); it is left as it is, and preferences stay in memory only");
         return InMemory();
     }
+    return Made(path, std::move(opened));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::Made(const std::string& path, PrefsDatabase::OpenResult&& opened) {
     std::unique_ptr<PrefsStore> store(new PrefsStore(path, std::move(opened.database)));
+    // Not written for a cause that may pass: that failure is the one logged until a commit succeeds.
+    store->reopen_ = store->failing_ = !store->database_ && opened.retryable;
+    if (!opened.unreadableRows.empty()) Log::Warning("Preference store " + path + ": " + opened.unreadableRows);
     store->values_.reserve(opened.rows.size());
     for (auto& [key, value] : opened.rows) store->values_.emplace(std::move(key), Entry{std::move(value)});
     return store;
+}
+
+// The rows go into a fresh file of this game's schema, built beside the store; the original is copied
+// aside first and replaced only once the fresh file is complete, so at every moment the path holds one of
+// the two whole.
+std::unique_ptr<PrefsStore> PrefsStore::Rebuilt(const std::string& path, PrefsDatabase::OpenResult&& opened) {
+    const std::string aside = PrefsFiles::AsideName(path, "original");
+    const std::string fresh = path + ".rebuilding";
+    std::error_code ignored;
+    fs::remove(fresh, ignored);  // left by a rebuild cut short, which never replaced anything
+    std::string whyNot;
+    int copied = 0;
+    const bool copiedAside = PrefsFiles::CopyAside(path, aside, whyNot);
+    const bool built = copiedAside && opened.database->CopyRowsInto(fresh, copied);
+    if (copiedAside && !built) whyNot = opened.database->LastError();
+    opened.database.reset();
+    if (!built || !PrefsFiles::Replace(fresh, path, whyNot)) {
+        // The original is still in place: the copies made of it go.
+        for (const std::string& copy : {fresh, fresh + "-journal", aside, aside + "-wal"}) fs::remove(copy, ignored);
+        Log::Error("Preference store " + path + ": " + opened.why + ", and it cannot be rebuilt (" + whyNot +
+                   "); its rows are read, and the game plays on with the changes in memory only");
+        return Made(path, std::move(opened));
+    }
+    PrefsDatabase::OpenResult reopened = PrefsDatabase::Open(path);
+    if (reopened.verdict != PrefsDatabase::Verdict::Ready) {
+        Log::Error("Preference store " + path + ": " + opened.why + "; its rows were copied into a fresh store and " +
+                   "the original kept as " + aside + ", but the fresh store cannot be used (" + reopened.why +
+                   "); the game plays on with the changes in memory only");
+        return Made(path, std::move(opened));
+    }
+    Log::Warning("Preference store " + path + ": " + opened.why + "; copied its " + std::to_string(copied) +
+                 " rows into a fresh store and kept the original as " + aside);
+    return Made(path, std::move(reopened));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::Replaced(const std::string& path, const std::string& why) {
+    const std::string aside = PrefsFiles::AsideName(path, "corrupt");
+    std::string whyNot;
+    if (!PrefsFiles::MoveAside(path, aside, whyNot)) {
+        Log::Error("Preference store " + path + " is damaged (" + why + ") and " + whyNot +
+                   "; keeping preferences in memory only");
+        return InMemory();
+    }
+    PrefsDatabase::OpenResult fresh = PrefsDatabase::Open(path);
+    if (fresh.verdict != PrefsDatabase::Verdict::Ready) {
+        Log::Error("Preference store " + path + " is damaged (" + why + "); moved it to " + aside +
+                   ", but a fresh store cannot be made (" + fresh.why + "); keeping preferences in memory only");
+        return InMemory();
+    }
+    Log::Error("Preference store " + path + " is damaged (" + why + "); moved it to " + aside +
+               " and started a fresh store");
+    return Made(path, std::move(fresh));
 }
 
 uint64_t PrefsStore::checkpointsCompleted() const { return database_ ? database_->checkpoints() : 0; }
@@ -182,8 +199,11 @@ void PrefsStore::DeleteAll() {
     wipeAll_ = true;
 }
 
-bool PrefsStore::Commit() {
-    if (dirty_.empty() && !wipeAll_) return true;
+// Most frames change nothing: that case is kept apart, so it costs no more than the test.
+bool PrefsStore::Commit() { return (dirty_.empty() && !wipeAll_) || CommitChanges(); }
+
+bool PrefsStore::CommitChanges() {
+    if (reopen_ && !Reconnect()) return false;  // still cannot be written: the changes stay pending
     if (database_) {
         if (!WriteChanges()) {
             database_->Rollback();
@@ -198,6 +218,12 @@ bool PrefsStore::Commit() {
     }
     ForgetChanges();
     return true;
+}
+
+bool PrefsStore::Reconnect() {
+    database_ = PrefsDatabase::Reopen(path_);
+    reopen_ = database_ == nullptr;
+    return !reopen_;
 }
 
 bool PrefsStore::WriteChanges() {

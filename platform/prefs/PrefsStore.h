@@ -7,19 +7,29 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsValue.h"
 
 namespace platform {
-
-class PrefsDatabase;
 
 // One preference store: every value lives in memory, reads never touch the disk, and Commit writes what
 // changed since the last commit to the file in one transaction. Main thread only.
 class PrefsStore {
 public:
-    // A store over a file. A file that cannot be opened or read, or is damaged, is moved aside to
-    // "<path>.corrupt-<UTC time>" (with its -wal, -shm and -journal files), one error line names both,
-    // and a fresh store is made at the path. When no file can be used at all the store is in memory.
+    // A store over a file. Whatever the file's state, its rows are never lost, and each outcome but the
+    // first says so in one log line:
+    // - this game's store: read, and written by every commit;
+    // - readable but not writable (a read-only file or folder, an immutable or append-only file, a full
+    //   disk): read, and the file is left exactly as it is; the changes stay in memory, or, when the cause
+    //   may pass (a full disk), stay pending and every commit tries to write them again;
+    // - readable, but its schema or index is not this game's: its rows are copied into a fresh store of
+    //   the right schema, which takes the path, and the original is kept byte for byte as
+    //   "<path>.original-<UTC time>";
+    // - nothing in it readable as a preference store (not a database, no preference table, damaged
+    //   beyond reading its rows): moved aside to "<path>.corrupt-<UTC time>" (with its -wal, -shm and
+    //   -journal files) and a fresh store is made at the path;
+    // - not readable now for a reason outside it (permissions, I/O): left alone, and the store is in memory.
+    // An empty file is a new store.
     static std::unique_ptr<PrefsStore> Open(const std::string& path);
     static std::unique_ptr<PrefsStore> InMemory();  // nothing persists
     ~PrefsStore();                                  // commits
@@ -36,12 +46,12 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the changes in one transaction; true when they are on file (or there was nothing to write).
-    // On failure they stay pending for the next commit.
+    // Writes the changes in one transaction; true when they are on file (or there was nothing to write, or
+    // the store keeps them in memory only). On failure they stay pending for the next commit.
     bool Commit();
 
-    bool persistent() const { return database_ != nullptr; }
-    const std::string& path() const { return path_; }  // empty in memory
+    bool persistent() const { return database_ != nullptr; }  // commits reach the file
+    const std::string& path() const { return path_; }         // the file read; empty in memory only
     size_t pendingChanges() const { return dirty_.size() + (wipeAll_ ? 1 : 0); }
     uint64_t transactionsCommitted() const { return transactions_; }
     uint64_t checkpointsCompleted() const;  // times the log was folded back into the file in the background
@@ -58,7 +68,11 @@ private:
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
     PrefsStore(std::string path, std::unique_ptr<PrefsDatabase> database);
-    static std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::string& path);
+    static std::unique_ptr<PrefsStore> Made(const std::string& path, PrefsDatabase::OpenResult&& opened);
+    static std::unique_ptr<PrefsStore> Rebuilt(const std::string& path, PrefsDatabase::OpenResult&& opened);
+    static std::unique_ptr<PrefsStore> Replaced(const std::string& path, const std::string& why);
+    bool CommitChanges();
+    bool Reconnect();
     template <typename T> const T* Find(std::string_view key) const;
     Map::value_type& Slot(std::string_view key);  // the key's entry, made empty when new
     void MarkDirty(Map::value_type& item);
@@ -72,6 +86,7 @@ private:
     std::vector<Map::value_type*> dirty_;
     bool wipeAll_ = false;  // DeleteAll since the last commit
     bool failing_ = false;  // the last commit failed (logged once until one succeeds)
+    bool reopen_ = false;   // no connection yet, for a cause that may pass: each commit tries to make one
     uint64_t transactions_ = 0;
 };
 

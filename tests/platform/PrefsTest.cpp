@@ -344,6 +344,7 @@ TEST_P(PrefsDamagedFileTest, IsMovedAsideReportedAndReplacedByAFreshStore) {
     std::vector<std::string> errors = log.Texts(LogCapture::Level::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(path + " "), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];  // SQLite's verdict, however long: one line
     EXPECT_NE(errors[0].find(aside[0]), std::string::npos) << errors[0];
 
     // The fresh store at the original path works and persists.
@@ -359,6 +360,86 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsDamagedFileTest,
                                            DamagedFile{"TableOfAnotherShape", TableOfAnotherShape},
                                            DamagedFile{"DamagedPages", DamagedPages}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Rows written by something other than the game: a type it does not know, or a value its type cannot hold.
+// Each key is there (a flag stored that way is not missing), every read of it gives the default, the row
+// stays on file as it is until the game writes or deletes the key, and one line says what is wrong.
+TEST_F(PrefsTest, RowsNoTypedReadCanUseArePresentAndStayOnFileAsTheyAre) {
+    PrefsStore::Open(path)->SetInt("Good", 5);
+    const std::string huge(900000, 'h');
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1, &insert, nullptr);
+    struct BadRow {
+        const char* key;
+        int type;
+        const char* text;  // else the integer
+        sqlite3_int64 integer;
+    };
+    const BadRow rows[] = {{"Huge", 1, huge.c_str(), 0},
+                           {"Odd", 7, nullptr, 1},
+                           {"Level", 2, "high", 0},
+                           {"Wide", 1, nullptr, 1LL << 40},
+                           {"TheFirstTimeScore", 1, "abc", 0}};
+    for (const BadRow& row : rows) {
+        sqlite3_bind_text(insert, 1, row.key, -1, SQLITE_STATIC);
+        sqlite3_bind_int(insert, 2, row.type);
+        if (row.text)
+            sqlite3_bind_text(insert, 3, row.text, -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_int64(insert, 3, row.integer);
+        ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    auto onFile = [&] {
+        std::vector<std::string> found;
+        sqlite3* reader = nullptr;
+        sqlite3_open(path.c_str(), &reader);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(reader, "SELECT key || ':' || type || ':' || length(value) FROM prefs ORDER BY key", -1,
+                           &select, nullptr);
+        while (sqlite3_step(select) == SQLITE_ROW)
+            found.push_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+        sqlite3_finalize(select);
+        sqlite3_close(reader);
+        return found;
+    };
+    const std::vector<std::string> before = onFile();
+
+    LogCapture log;
+    auto store = PrefsStore::Open(path);
+    for (const BadRow& row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_TRUE(store->HasKey(row.key));
+        EXPECT_EQ(store->GetInt(row.key, -3), -3);
+        EXPECT_EQ(store->GetFloat(row.key, -3.0f), -3.0f);
+        EXPECT_EQ(store->GetString(row.key, "default"), "default");
+    }
+    std::vector<std::string> warnings = log.Texts(LogCapture::Level::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    const std::string& line = warnings[0];
+    EXPECT_NE(line.find(path), std::string::npos) << line;
+    EXPECT_NE(line.find("\"Huge\" is an integer row holding the text \"hhhh"), std::string::npos) << line;
+    EXPECT_NE(line.find("(900000 bytes)"), std::string::npos) << line;  // the value cut, its length given
+    EXPECT_NE(line.find("\"Odd\" has a type the game does not know"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"Level\" is a number row holding the text \"high\""), std::string::npos) << line;
+    EXPECT_NE(line.find("and 2 more"), std::string::npos) << line;
+    EXPECT_LT(line.size(), 500u) << line;
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    store->SetInt("Good", 6);
+    store->DeleteKey("Odd");
+    store = Reopen(store);
+    std::vector<std::string> after = before;
+    after.erase(std::find(after.begin(), after.end(), "Odd:7:1"));
+    EXPECT_EQ(onFile(), after);
+    EXPECT_EQ(store->GetInt("Good", 0), 6);
+    EXPECT_FALSE(store->HasKey("Odd"));
+    EXPECT_TRUE(store->HasKey("TheFirstTimeScore"));
+}
 
 TEST_F(PrefsTest, EmptyFileIsAFreshStoreNotADamagedOne) {
     WriteFile(path, "");

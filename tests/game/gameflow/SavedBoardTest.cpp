@@ -66,6 +66,19 @@ TEST_F(SavedBoardTest, ConversionOnceFromCellKeysWhenTheDriverIsCreated) {
     EXPECT_EQ(Prefs::GetString("BoardGame"), GameBoard::BoardText(expected));
 }
 
+// A conversion flag stored as something other than an integer is damage, not a store never converted:
+// converting again would overwrite the saved board with the old cell keys.
+TEST_F(SavedBoardTest, ConversionFlagOfAnotherTypeDoesNotConvertAgain) {
+    Prefs::SetString("ConvertData", "done");
+    const std::string saved = GameBoard::BoardText(Filled(10, 2));
+    Prefs::SetString("BoardGame", saved);
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+    GameBoard::ConvertWhenDue();
+    EXPECT_EQ(Prefs::GetString("BoardGame"), saved);
+    EXPECT_EQ(Prefs::GetString("ConvertData"), "done");
+}
+
 TEST_F(SavedBoardTest, LoadStopsAtTheFirstBadElementAndKeepsWhatItRead) {
     SquareController::MaxSquare = 2;
     struct Case {

@@ -69,6 +69,34 @@ TEST_F(ScoreManagerTest, LaterRunKeepsTheStoredGame) {
     EXPECT_EQ(score->ScoreGameOver->text, "120");
 }
 
+// The flag stored as something other than an integer is a damaged flag, not a first start: the saved game
+// stays as it is.
+struct MistypedFlag {
+    const char* name;
+    void (*store)();
+};
+void PrintTo(const MistypedFlag& flag, std::ostream* out) { *out << flag.name; }
+
+class ScoreManagerMistypedFlagTest : public ScoreManagerTest, public ::testing::WithParamInterface<MistypedFlag> {};
+
+TEST_P(ScoreManagerMistypedFlagTest, IsNotAFirstStart) {
+    GetParam().store();
+    Prefs::SetInt("BestScore", 900);
+    Prefs::SetInt("NowScore", 120);
+    Prefs::SetInt(SquareController::CellKey(4, 5), 3);
+    Build();
+    EXPECT_EQ(Prefs::GetInt("BestScore"), 900);
+    EXPECT_EQ(Prefs::GetInt("NowScore"), 120);
+    EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(4, 5)), 3);
+    EXPECT_EQ(score->BestTx->text, "900");
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, ScoreManagerMistypedFlagTest,
+                         ::testing::Values(MistypedFlag{"Text", [] { Prefs::SetString("TheFirstTimeScore", "1"); }},
+                                           MistypedFlag{"EmptyText", [] { Prefs::SetString("TheFirstTimeScore", ""); }},
+                                           MistypedFlag{"Float", [] { Prefs::SetFloat("TheFirstTimeScore", 0.0f); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ScoreManagerTest, UpdatesKeepBonusAndBestScore) {
     Build();
     struct Step {

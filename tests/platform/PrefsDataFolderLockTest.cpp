@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/prefs/DataFolderLock.h"
+#include "platform/services/LogCapture.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ScratchFolder {
+    std::string path;
+    ScratchFolder() {
+        char pattern[] = "/tmp/prefs-lock-XXXXXX";
+        path = mkdtemp(pattern) ? pattern : "";
+    }
+    ~ScratchFolder() { fs::remove_all(path); }
+};
+
+// Whether a new process can take the folder's lock now.
+bool AnotherProcessCanLock(const std::string& folder) {
+    pid_t child = fork();
+    if (child == 0) _exit(DataFolderLock::Acquire(folder).lock ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(PrefsDataFolderLockTest, OneProcessPerFolderAndAKilledHolderLeavesItFree) {
+    ScratchFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        close(ready[0]);
+        DataFolderLock::Acquired first = DataFolderLock::Acquire(folder.path);
+        char held = first.lock && first.lock->held() ? 1 : 0;
+        if (write(ready[1], &held, 1) != 1) _exit(2);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(held, 1) << "the first process could not take the lock";
+
+    DataFolderLock::Acquired second = DataFolderLock::Acquire(folder.path);
+    EXPECT_EQ(second.lock, nullptr);
+    EXPECT_EQ(second.why, "the data folder " + folder.path + " is in use by another quellix (process " +
+                              std::to_string(holder) + ")");
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    DataFolderLock::Acquired after = DataFolderLock::Acquire(folder.path);
+    ASSERT_NE(after.lock, nullptr) << after.why;
+    EXPECT_TRUE(after.lock->held());
+    EXPECT_FALSE(AnotherProcessCanLock(folder.path));
+    after.lock.reset();
+    EXPECT_TRUE(AnotherProcessCanLock(folder.path));
+}
+
+// The game starts other programs (a browser for a link); one still running after the game has let go
+// must not keep the folder locked.
+TEST(PrefsDataFolderLockTest, AProgramTheGameStartsDoesNotInheritTheLock) {
+    ScratchFolder folder;
+    DataFolderLock::Acquired lock = DataFolderLock::Acquire(folder.path);
+    ASSERT_NE(lock.lock, nullptr);
+    // The pipe's end closes at exec, so the read below returns once the program runs.
+    int started[2];
+    ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
+    pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(started[1]);
+    char byte;
+    EXPECT_EQ(read(started[0], &byte, 1), 0);
+    close(started[0]);
+    lock.lock.reset();
+    EXPECT_TRUE(AnotherProcessCanLock(folder.path));
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+}
+
+// Where no lock file can be made the game is not stopped: nothing there can be written anyway.
+TEST(PrefsDataFolderLockTest, FolderWithoutALockFileLetsTheGameGoOnAndSaysSo) {
+    ScratchFolder folder;
+    LogCapture log;
+    DataFolderLock::Acquired lock = DataFolderLock::Acquire(folder.path + "/missing");
+    ASSERT_NE(lock.lock, nullptr);
+    EXPECT_FALSE(lock.lock->held());
+    EXPECT_EQ(log.Count(LogCapture::Level::Warning, folder.path + "/missing"), 1);
+}
+
+}  // namespace
