@@ -1,0 +1,34 @@
+#include "platform/services/ProcessSignals.h"
+
+#include <SDL2/SDL.h>
+
+#include <csignal>
+#include <initializer_list>
+
+namespace platform {
+namespace {
+
+volatile std::sig_atomic_t quitRequested = 0;
+
+void RequestQuit(int) { quitRequested = 1; }
+
+void Handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;  // a read or a sleep that the signal interrupts carries on
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void ProcessSignals::Install() {
+    // SDL would otherwise turn SIGINT and SIGTERM into its own quit event, seen only by a window's loop.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) Handle(signal, RequestQuit);
+    Handle(SIGPIPE, SIG_IGN);
+}
+
+bool ProcessSignals::QuitRequested() { return quitRequested != 0; }
+
+}  // namespace platform
