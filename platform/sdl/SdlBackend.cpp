@@ -8,7 +8,6 @@
 #include "platform/services/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
-#include "platform/services/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/StderrHold.h"
@@ -166,9 +165,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 events_.PointerMove(WindowToWorld(float(event.motion.x), float(event.motion.y)));
             break;
-        // Finger positions are fractions of the window; only the first finger down is the pointer.
+        // Finger positions are fractions of the window; only the first finger down is the pointer. A
+        // finger whose press was cancelled (the app left the screen under it) is the pointer no more.
         case SDL_FINGERDOWN:
-            if (finger_ < 0) {
+            if (finger_ < 0 || !events_.pressed()) {
                 finger_ = event.tfinger.fingerId;
                 events_.PointerDown(FingerToWorld(event.tfinger.x, event.tfinger.y));
             }

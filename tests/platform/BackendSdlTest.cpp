@@ -69,6 +69,39 @@ TEST_F(BackendSdlTest, MouseEventsInWindowPointsReachTheButtonUnderThem) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A finger held when the window loses focus goes with the press it made; the next finger down is the
+// pointer, even if the first one is never seen to lift.
+TEST_F(BackendSdlTest, AFingerHeldWhenTheWindowIsLeftIsThePointerNoMore) {
+    ASSERT_EQ(window->Open(), SdlBackend::OpenResult::Opened) << window->openError();
+    Image* image = AddImage("button", {100, 200}, {100, 100}, Color::white);
+    int clicks = 0;
+    image->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    const Uint32 windowId = SDL_GetWindowID(window->window());
+    auto finger = [&](Uint32 type, SDL_FingerID id) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = 230.0f / 360.0f;  // world (100, 200), as fractions of the window
+        event.tfinger.y = 220.0f / 640.0f;
+        SDL_PushEvent(&event);
+    };
+    auto focus = [&](Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        event.window.windowID = windowId;
+        SDL_PushEvent(&event);
+    };
+    finger(SDL_FINGERDOWN, 1);
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Runtime::Frame(1 / 60.0f, 1 / 60.0f);
+    finger(SDL_FINGERDOWN, 2);
+    finger(SDL_FINGERUP, 2);
+    Runtime::Frame(1 / 60.0f, 1 / 60.0f);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(BackendSdlTest, TheScreenIsTheWindowsDrawableSizeAsResized) {
     ASSERT_EQ(window->Open(), SdlBackend::OpenResult::Opened) << window->openError();
     EXPECT_EQ(Screen::width(), 360);
