@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <pthread.h>
+
 #include <csignal>
 #include <initializer_list>
 
@@ -25,8 +27,15 @@ void Handle(int signal, void (*handler)(int)) {
 void ProcessSignals::Install() {
     // SDL would otherwise turn SIGINT and SIGTERM into its own quit event, seen only by a window's loop.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) Handle(signal, RequestQuit);
+    sigset_t quitSignals;
+    sigemptyset(&quitSignals);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        Handle(signal, RequestQuit);
+        sigaddset(&quitSignals, signal);
+    }
     Handle(SIGPIPE, SIG_IGN);
+    // A launcher may hand its blocked signals down to the game; one already waiting arrives now.
+    pthread_sigmask(SIG_UNBLOCK, &quitSignals, nullptr);
 }
 
 bool ProcessSignals::QuitRequested() { return quitRequested != 0; }

@@ -8,7 +8,8 @@ namespace platform {
 // a closed socket or pipe is an error where it is written, not the end of the game.
 //
 // main() calls Install before anything else, so that even a signal in the first moments of the start
-// ends the game cleanly; SDL is told to leave these signals alone.
+// ends the game cleanly; SDL is told to leave these signals alone. Install also lifts a block on the
+// three that the process may have inherited, so that they reach it at all.
 class ProcessSignals {
 public:
     static void Install();

@@ -33,10 +33,11 @@ unsigned long long CaughtSignals(pid_t pid) {
 
 bool Catches(pid_t pid, int signal) { return (CaughtSignals(pid) >> (signal - 1) & 1) != 0; }
 
-// `quellix --headless` on a data folder of its own, everything it prints kept in a file.
+// `quellix --headless` on a data folder of its own, everything it prints kept in a file. Started with
+// `blocked` signals blocked, as a launcher may start it: one sent at once waits for the game to let it in.
 class HeadlessGame {
 public:
-    explicit HeadlessGame(const fs::path& data) : output_(data.string() + ".out") {
+    HeadlessGame(const fs::path& data, const sigset_t& blocked) : output_(data.string() + ".out") {
         std::vector<std::string> words = {QUELLIX_BINARY, "--headless", "--data-dir", data.string()};
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());
@@ -50,7 +51,12 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+        posix_spawnattr_setsigmask(&attributes, &blocked);
+        if (posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
     }
     ~HeadlessGame() {
@@ -65,8 +71,10 @@ public:
     // Waits, a millisecond between looks, until the game catches `signal`; false after `limit`.
     bool WaitUntilItCatches(int signal, std::chrono::milliseconds limit) const {
         const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!Catches(pid_, signal))
-            if (std::chrono::steady_clock::now() > deadline) return false; else std::this_thread::sleep_for(1ms);
+        while (!Catches(pid_, signal)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(1ms);
+        }
         return true;
     }
     // The wait status once the game has ended, or -1 if it is still running after `limit`.
@@ -96,7 +104,9 @@ private:
 struct QuitCase {
     int signal;
     const char* name;
-    std::chrono::milliseconds after;  // from the moment the game catches the signal
+    bool atTheStart;                  // sent before the game has begun, blocked until it lets it in
+    std::chrono::milliseconds after;  // otherwise: this long after the game catches the signal
+    friend void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class QuitSignal : public ::testing::TestWithParam<QuitCase> {
@@ -114,18 +124,24 @@ protected:
     fs::path data;
 };
 
-// Whenever the session ends it, even in the game's first moments, the game ends cleanly: exit code 0,
-// the store closed (its write-ahead log folded back) and readable, nothing moved aside.
+// Whenever the session ends it, even at the very start, before the game has done anything, the game
+// ends cleanly: exit code 0, the store closed (its write-ahead log folded back) and readable, nothing
+// moved aside.
 TEST_P(QuitSignal, EndsTheGameCleanlyWithTheStoreCommitted) {
-    HeadlessGame game(data);
+    const QuitCase& c = GetParam();
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    if (c.atTheStart) sigaddset(&blocked, c.signal);
+    HeadlessGame game(data, blocked);
     ASSERT_GT(game.pid(), 0);
-    const bool caught = game.WaitUntilItCatches(GetParam().signal, 10s);
-    std::this_thread::sleep_for(GetParam().after);
-    ::kill(game.pid(), GetParam().signal);
-    const int status = game.Wait(30s);
+    if (!c.atTheStart) {
+        ASSERT_TRUE(game.WaitUntilItCatches(c.signal, 10s)) << "the game never caught " << c.name;
+        std::this_thread::sleep_for(c.after);
+    }
+    ::kill(game.pid(), c.signal);
+    const int status = game.Wait(20s);
     const std::string output = game.Output();
-    EXPECT_TRUE(caught) << "the game never caught " << GetParam().name;
-    ASSERT_NE(status, -1) << "still running after " << GetParam().name << "\n" << output;
+    ASSERT_NE(status, -1) << "still running after " << c.name << "\n" << output;
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << output;
     EXPECT_EQ(WEXITSTATUS(status), 0) << output;
 
@@ -139,12 +155,15 @@ TEST_P(QuitSignal, EndsTheGameCleanlyWithTheStoreCommitted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuitSignal,
-                         ::testing::Values(QuitCase{SIGTERM, "TermAtOnce", 0ms}, QuitCase{SIGINT, "IntAtOnce", 0ms},
-                                           QuitCase{SIGHUP, "HupAtOnce", 0ms}, QuitCase{SIGTERM, "TermAt50ms", 50ms},
-                                           QuitCase{SIGINT, "IntAt50ms", 50ms}, QuitCase{SIGHUP, "HupAt50ms", 50ms},
-                                           QuitCase{SIGTERM, "TermWhilePlaying", 1500ms},
-                                           QuitCase{SIGINT, "IntWhilePlaying", 1500ms},
-                                           QuitCase{SIGHUP, "HupWhilePlaying", 1500ms}),
+                         ::testing::Values(QuitCase{SIGTERM, "TermAtTheStart", true, 0ms},
+                                           QuitCase{SIGINT, "IntAtTheStart", true, 0ms},
+                                           QuitCase{SIGHUP, "HupAtTheStart", true, 0ms},
+                                           QuitCase{SIGTERM, "TermWhileLoading", false, 50ms},
+                                           QuitCase{SIGINT, "IntWhileLoading", false, 50ms},
+                                           QuitCase{SIGHUP, "HupWhileLoading", false, 50ms},
+                                           QuitCase{SIGTERM, "TermWhilePlaying", false, 1500ms},
+                                           QuitCase{SIGINT, "IntWhilePlaying", false, 1500ms},
+                                           QuitCase{SIGHUP, "HupWhilePlaying", false, 1500ms}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
