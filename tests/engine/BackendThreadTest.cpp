@@ -125,12 +125,14 @@ TEST(BackendThread, DestroyingWithAGenerationInFlightJoinsTheWorker) {
         Crowd(*backend, 60 + n % 5);
         backend->StartThread(n % 2 == 1);
         if (n % 3 == 0) backend->StartThread(false);  // one queued behind it as well
-        ASSERT_EQ(ThreadCount(), before + 1) << "the worker runs";
+        // (A sanitizer may start a helper thread of its own along with the first one.)
+        const size_t during = ThreadCount();
+        ASSERT_GT(during, before) << "the worker runs";
         // From not yet picked up to well under way.
         std::this_thread::sleep_for(std::chrono::microseconds(n % 4 * 400));
         backend.reset();
         // Joined, not left behind: the worker has ended by the time the destructor returns.
-        EXPECT_EQ(ThreadCount(), before) << "round " << n;
+        EXPECT_EQ(ThreadCount(), during - 1) << "round " << n;
     }
 }
 
