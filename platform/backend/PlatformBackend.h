@@ -18,7 +18,6 @@ public:
     PlatformBackend& operator=(const PlatformBackend&) = delete;
 
     EventSystem& eventSystem() { return events_; }
-    const WindowState& windowState() const { return windowState_; }
     // Where the canvas lies on the output (window or offscreen surface) as last drawn or resized.
     const Viewport& viewport() const { return viewport_; }
     Vector2 WorldToPixel(Vector2 world) const { return viewport_.WorldToPixel(world); }

@@ -18,8 +18,6 @@ public:
     void SetFocused(bool focused);
     void SetVisible(bool visible);
 
-    bool focused() const { return focused_; }
-    bool visible() const { return visible_; }
     bool usable() const { return focused_ && visible_; }
 
 private:
