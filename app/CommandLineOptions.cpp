@@ -1,14 +1,107 @@
 #include "app/CommandLineOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <regex>
+#include <charconv>
+#include <functional>
+#include <vector>
 
 namespace {
 
-// "WxH" with both sides positive whole numbers of canvas units.
-std::string CheckCanvas(const std::string& value) {
-    static const std::regex pattern("([1-9][0-9]{0,4})x([1-9][0-9]{0,4})");
-    return std::regex_match(value, pattern) ? std::string() : "expected WxH, e.g. 720x1280, got '" + value + "'";
+constexpr int kMaxCanvasSide = 10000;
+constexpr int kMaxAutoplayGames = 1000000;
+
+// A whole number from `low` to `high`, written with digits only; nothing for anything else.
+std::optional<int> WholeNumber(std::string_view text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end) return std::nullopt;
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+bool ReadBoard(const std::string& text, CommandLineOptions& options) {
+    const auto side = WholeNumber(text, 8, 10);
+    if (!side || (*side != 10 && *side != 8)) return false;
+    options.board = *side;
+    return true;
+}
+
+// "WIDTHxHEIGHT" in canvas units.
+bool ReadCanvas(const std::string& text, CommandLineOptions& options) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    const auto width = WholeNumber(std::string_view(text).substr(0, x), 1, kMaxCanvasSide);
+    const auto height = WholeNumber(std::string_view(text).substr(x + 1), 1, kMaxCanvasSide);
+    if (!width || !height) return false;
+    options.canvasWidth = *width;
+    options.canvasHeight = *height;
+    return true;
+}
+
+bool ReadAutoplay(const std::string& text, CommandLineOptions& options) {
+    const auto games = WholeNumber(text, 1, kMaxAutoplayGames);
+    if (!games) return false;
+    options.autoplay = *games;
+    return true;
+}
+
+bool ReadDataDir(const std::string& text, CommandLineOptions& options) {
+    options.dataDir = text;
+    return !text.empty();
+}
+
+bool ReadScreenshot(const std::string& text, CommandLineOptions& options) {
+    options.screenshot = text;
+    return !text.empty();
+}
+
+// An option that takes a value, with what it accepts in plain words for its error line. CLI11 only
+// collects the words given to it (none, one, or one per repetition): reading them is ours, so that
+// every complaint names the option and what it takes.
+struct ValueOption {
+    const char* name;
+    const char* valueName;  // in the usage
+    const char* help;
+    std::string accepts;
+    std::function<bool(const std::string&, CommandLineOptions&)> read;
+    std::vector<std::string> given;
+};
+
+std::vector<ValueOption> ValueOptions() {
+    const std::string canvasSides = "two whole numbers from 1 to " + std::to_string(kMaxCanvasSide);
+    return {
+        {"--data-dir", "DIR", "folder of the preferences and caches", "a folder", ReadDataDir, {}},
+        {"--board", "10|8", "cells per side of the board", "10 or 8", ReadBoard, {}},
+        {"--canvas", "WIDTHxHEIGHT", "canvas size in units (default 720x1280)",
+         "WIDTHxHEIGHT, " + canvasSides + " (e.g. 720x1280)", ReadCanvas, {}},
+        {"--screenshot", "FILE", "render the game scene offscreen to this PNG and exit", "a file name",
+         ReadScreenshot, {}},
+        {"--autoplay", "N", "a bot plays N games and prints the scores",
+         "a whole number from 1 to " + std::to_string(kMaxAutoplayGames), ReadAutoplay, {}},
+    };
+}
+
+// One line for a word on the command line that is no option of ours.
+std::string Unexpected(const std::string& word) {
+    if (word.rfind('-', 0) == 0)
+        return word + ": no such option (the options are --data-dir, --board, --canvas, --headless, --screenshot, "
+                      "--autoplay and --help)";
+    return word + ": unexpected argument (quellix takes options only; see --help)";
+}
+
+// The first value option given wrongly, as one line; empty when all are right.
+std::string ReadValues(std::vector<ValueOption>& values, CommandLineOptions& options) {
+    for (ValueOption& o : values) {
+        if (o.given.empty()) continue;
+        if (o.given.size() > 1)
+            return std::string(o.name) + ": expected " + o.accepts + " once, given " + std::to_string(o.given.size()) +
+                   " times";
+        const std::string& text = o.given.front();
+        if (!o.read(text, options))
+            return std::string(o.name) + ": expected " + o.accepts + ", got " + (text.empty() ? "nothing" : text);
+    }
+    return {};
 }
 
 }  // namespace
@@ -16,21 +109,24 @@ std::string CheckCanvas(const std::string& value) {
 std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char* const* argv, std::string& error,
                                                             std::string& helpText) {
     CommandLineOptions options;
-    std::string canvas = "720x1280";
+    std::vector<ValueOption> values = ValueOptions();
     CLI::App app("Quellix Mordu: a block-placement puzzle", "quellix");
-    app.add_option("--data-dir", options.dataDir, "folder of the preferences and caches");
-    app.add_option("--board", options.board, "cells per side of the board")->check(CLI::IsMember({10, 8}));
-    app.add_option("--canvas", canvas, "canvas size in units, WxH")->check(CheckCanvas);
+    for (ValueOption& o : values) {
+        app.add_option(o.name, o.given, o.help)
+            ->type_name(o.valueName)
+            ->expected(0, 1)
+            ->allow_extra_args(false)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    }
     app.add_flag("--headless", options.headless, "run without a window");
-    app.add_option("--screenshot", options.screenshot, "render the game scene offscreen to this PNG and exit")
-        ->check([](const std::string& v) { return v.empty() ? std::string("empty file name") : std::string(); });
-    app.add_option("--autoplay", options.autoplay, "a bot plays N games and prints the scores")
-        ->check(CLI::PositiveNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         error.clear();
         helpText = app.help();
+        return std::nullopt;
+    } catch (const CLI::ExtrasError&) {
+        error = Unexpected(app.remaining().front());
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         error = e.what();
@@ -38,8 +134,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char
         for (char& c : error) if (c == '\n') c = ' ';
         return std::nullopt;
     }
-    const size_t x = canvas.find('x');
-    options.canvasWidth = std::stoi(canvas.substr(0, x));
-    options.canvasHeight = std::stoi(canvas.substr(x + 1));
+    error = ReadValues(values, options);
+    if (!error.empty()) return std::nullopt;
     return options;
 }

@@ -1,9 +1,6 @@
 // quellix: the game. Opens the window (or runs headless), or renders one screenshot of the game scene.
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -12,6 +9,7 @@
 #include "app/GameSceneBuilder.h"
 #include "app/LoadingSceneBuilder.h"
 #include "platform/services/Application.h"
+#include "platform/services/ProcessSignals.h"
 #include "platform/ui/Canvas.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Runtime.h"
@@ -29,9 +27,18 @@ void RegisterScenes(int boardSize) {
                            [boardSize](Scene& scene) { GameSceneBuilder::Build(scene, boardSize); });
 }
 
+// The data folder is touched only once the backend is running: a game that cannot start leaves nothing.
+void OpenStore(const CommandLineOptions& options) {
+    if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    Prefs::Open(Application::persistentDataPath() + "/prefs.db");
+}
+
 // Runs the loading screen into the game scene, lets the board's reveal finish, and saves the picture.
-int Screenshot(const std::string& file, int boardSize) {
+int Screenshot(const CommandLineOptions& options) {
     HeadlessBackend backend;
+    OpenStore(options);
+    const std::string& file = options.screenshot;
+    const int boardSize = options.board;
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
     for (int frame = 0; frame < 600 && SceneManager::GetActiveScene().buildIndex() != GameSceneBuilder::kBuildIndex; ++frame) {
         backend.AdvanceFrame();
@@ -49,35 +56,32 @@ int Screenshot(const std::string& file, int boardSize) {
 }
 
 // The game without a window, in real time, until it quits.
-int RunHeadless() {
+int RunHeadless(const CommandLineOptions& options) {
     HeadlessBackend backend;
+    OpenStore(options);
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
     while (!Application::IsQuitting()) {
-        // SDL turns SIGINT and SIGTERM into a quit event; without a window nobody else reads it.
-        if (SDL_QuitRequested()) Application::Quit();
+        if (ProcessSignals::QuitRequested()) Application::Quit();  // this frame is the last
         backend.AdvanceFrame();
         std::this_thread::sleep_for(std::chrono::microseconds(int(1e6f * HeadlessBackend::kFrameTime)));
     }
+    Runtime::Quit();
     return 0;
 }
 
-// SDL falls back to its invisible drivers when there is no display; a player asking for the window
-// must hear that instead of watching nothing. Choosing such a driver on purpose (SDL_VIDEODRIVER) is fine.
-bool HasVisibleDisplay() {
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (chosen && *chosen) return true;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const std::string name = driver ? driver : "";
-    return name != "offscreen" && name != "dummy";
-}
-
-int RunWindow() {
+// Without a display there is no game to show: one line says so and nothing is written.
+int RunWindow(const CommandLineOptions& options) {
     SdlBackend backend;
-    if (!backend.Open()) return 1;  // Open has said why
-    if (!HasVisibleDisplay()) {
-        std::fprintf(stderr, "quellix: no display available (set DISPLAY or WAYLAND_DISPLAY, or use --headless)\n");
-        return 1;
+    switch (backend.Open()) {
+        case SdlBackend::OpenResult::Opened: break;
+        case SdlBackend::OpenResult::NoDisplay:
+            std::fprintf(stderr, "quellix: no display available (set DISPLAY or WAYLAND_DISPLAY, or use --headless)\n");
+            return 1;
+        case SdlBackend::OpenResult::Failed:
+            std::fprintf(stderr, "quellix: %s\n", backend.openError().c_str());
+            return 1;
     }
+    OpenStore(options);
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
     return backend.Run();
 }
@@ -85,6 +89,7 @@ int RunWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessSignals::Install();
     std::string error, help;
     const auto options = CommandLineOptions::Parse(argc, argv, error, help);
     if (!options) {
@@ -99,20 +104,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quellix: --autoplay is not available yet\n");
         return 2;
     }
-    if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
-    Prefs::Open(Application::persistentDataPath() + "/prefs.db");
     Canvas::SetSize(Vector2(float(options->canvasWidth), float(options->canvasHeight)));
     RegisterScenes(options->board);
 
     int code = 0;
     if (!options->screenshot.empty()) {
-        code = Screenshot(options->screenshot, options->board);
+        code = Screenshot(*options);
     } else if (options->headless) {
-        code = RunHeadless();
+        code = RunHeadless(*options);
     } else {
-        code = RunWindow();
+        code = RunWindow(*options);
     }
-    if (options->screenshot.empty() && options->headless) Runtime::Quit();  // the window's Run quits by itself
     Prefs::Close();
     return code;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/backend/WindowState.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/scene/FrameService.h"
 #include "platform/render/Viewport.h"
@@ -6,8 +7,9 @@
 namespace platform {
 
 // What both backends (the window, the headless one) share: they are the frame loop's input and drawing
-// service, registered with the Runtime while they live, and route the pointer through one EventSystem.
-// Game code never sees a backend; the app creates one at start-up.
+// service, registered with the Runtime while they live, route the pointer through one EventSystem, turn
+// their window's focus and visibility into the app's pause and resume through one WindowState, and keep
+// Screen at the size of their output. Game code never sees a backend; the app creates one at start-up.
 class PlatformBackend : public FrameService {
 public:
     PlatformBackend();
@@ -22,7 +24,13 @@ public:
     Vector2 PixelToWorld(Vector2 pixel) const { return viewport_.PixelToWorld(pixel); }
 
 protected:
+    // The output's new layout; Screen follows it.
+    void SetViewport(const Viewport& viewport);
+
     EventSystem events_;
+    WindowState windowState_{events_};
+
+private:
     Viewport viewport_;
 };
 

@@ -20,7 +20,7 @@ HeadlessBackend::HeadlessBackend(Options options) : options_(options) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     const int w = int(std::lround(Canvas::width() * options_.pixelsPerUnit));
     const int h = int(std::lround(Canvas::height() * options_.pixelsPerUnit));
-    viewport_ = Viewport(Canvas::size(), w, h);
+    SetViewport(Viewport(Canvas::size(), w, h));
     Input::Reset();
 }
 
@@ -43,6 +43,10 @@ void HeadlessBackend::PointerDown(Vector2 world) { queue_.push_back({Queued::Kin
 void HeadlessBackend::PointerMove(Vector2 world) { queue_.push_back({Queued::Kind::Move, world}); }
 void HeadlessBackend::PointerUp(Vector2 world) { queue_.push_back({Queued::Kind::Up, world}); }
 void HeadlessBackend::PressKey(KeyCode key) { queue_.push_back({Queued::Kind::KeyDown, {}, key}); }
+void HeadlessBackend::LoseFocus() { queue_.push_back({Queued::Kind::FocusLost, {}}); }
+void HeadlessBackend::GainFocus() { queue_.push_back({Queued::Kind::FocusGained, {}}); }
+void HeadlessBackend::Minimize() { queue_.push_back({Queued::Kind::Minimized, {}}); }
+void HeadlessBackend::Restore() { queue_.push_back({Queued::Kind::Restored, {}}); }
 
 void HeadlessBackend::Tap(Vector2 world) {
     PointerDown(world);
@@ -77,6 +81,10 @@ void HeadlessBackend::PollInput() {
                 Input::SetKey(q.key, true);
                 releaseNextFrame_.push_back(q.key);
                 break;
+            case Queued::Kind::FocusLost: windowState_.SetFocused(false); break;
+            case Queued::Kind::FocusGained: windowState_.SetFocused(true); break;
+            case Queued::Kind::Minimized: windowState_.SetVisible(false); break;
+            case Queued::Kind::Restored: windowState_.SetVisible(true); break;
         }
     }
     delivering_.clear();
@@ -104,8 +112,8 @@ bool HeadlessBackend::EnsureSurface() {
 
 bool HeadlessBackend::Render() {
     if (!EnsureSurface()) return false;
-    viewport_ = Viewport(Canvas::size(), surface_->w, surface_->h);
-    SceneRenderer::Draw(target_, viewport_);
+    SetViewport(Viewport(Canvas::size(), surface_->w, surface_->h));
+    SceneRenderer::Draw(target_, viewport());
     SDL_RenderPresent(target_.renderer());
     return true;
 }

@@ -13,8 +13,9 @@ struct SDL_Surface;
 namespace platform {
 
 // The backend without a window, for tests, simulations and screenshots. Time moves only when the
-// caller says (AdvanceFrame, AdvanceSeconds), so runs are exact and instant. Pointer and key events
-// are queued by the caller and delivered at the start of the next frame, as a device's would be.
+// caller says (AdvanceFrame, AdvanceSeconds), so runs are exact and instant. Pointer and key events,
+// and what a window would hear of its focus and visibility, are queued by the caller and delivered at
+// the start of the next frame, as a device's would be.
 // Drawing uses the window's drawing code on a software renderer over an offscreen surface, on request
 // (Render, WritePng, ReadPixel) or every frame when drawEveryFrame is set. Sound goes to SDL's dummy
 // audio driver unless SDL_AUDIODRIVER says otherwise.
@@ -39,6 +40,12 @@ public:
     void PointerMove(Vector2 world);
     void PointerUp(Vector2 world);
     void PressKey(KeyCode key);  // down in the next frame, up in the one after
+    // As the window's would: the app pauses when its window stops being usable and resumes when it
+    // is usable again (see WindowState).
+    void LoseFocus();
+    void GainFocus();
+    void Minimize();
+    void Restore();
     // Conveniences that run frames: a press and release one frame apart; a drag in `steps` moves, one
     // per frame, from press to release.
     void Tap(Vector2 world);
@@ -57,7 +64,7 @@ public:
 
 private:
     struct Queued {
-        enum class Kind { Down, Move, Up, KeyDown } kind;
+        enum class Kind { Down, Move, Up, KeyDown, FocusLost, FocusGained, Minimized, Restored } kind;
         Vector2 position;
         KeyCode key = KeyCode::None;
     };

@@ -8,9 +8,10 @@
 #include "platform/services/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
-#include "platform/services/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdl/StderrHold.h"
+#include "platform/services/ProcessSignals.h"
 
 namespace platform {
 namespace {
@@ -40,6 +41,21 @@ void FitWindow(int& w, int& h) {
     h = std::max(1, int(Canvas::height() * scale));
 }
 
+// Drivers that draw where no player can see: SDL picks them when it finds no display.
+bool Invisible(const std::string& driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+// The drivers that show a window, in SDL's order of preference, as a list for its video driver hint.
+std::string VisibleDrivers() {
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string driver = SDL_GetVideoDriver(i);
+        if (Invisible(driver)) continue;
+        if (!list.empty()) list += ',';
+        list += driver;
+    }
+    return list;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
@@ -52,53 +68,73 @@ SdlBackend::~SdlBackend() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlBackend::Open() {
-    if (window_) return true;
+SdlBackend::OpenResult SdlBackend::Open() {
+    if (window_) return OpenResult::Opened;
+    openError_.clear();
     // The phone's back button arrives as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(std::string("Window: no display available (") + SDL_GetError() + ")");
-        return false;
-    }
-    videoStarted_ = true;
+    if (!StartVideo()) return Fail(OpenResult::NoDisplay, SDL_GetError());
     int w = options_.windowWidth, h = options_.windowHeight;
     if (w <= 0 || h <= 0) FitWindow(w, h);
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        Log::Error(std::string("Window: cannot create the game window (") + SDL_GetError() + ")");
-        return false;
-    }
+    if (!window_) return Fail(OpenResult::Failed, std::string("cannot create the game window: ") + SDL_GetError());
     target_ = RenderTarget::ForWindow(window_);
     if (!target_) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
-        return false;
+        return Fail(OpenResult::Failed, std::string("cannot draw in the game window: ") + SDL_GetError());
     }
+    // Making the renderer can make the window anew, hidden and shown again: that is no player leaving it.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     UpdateViewport();
-    return true;
+    return OpenResult::Opened;
+}
+
+bool SdlBackend::StartVideo() {
+    if (videoStarted_) return true;
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool onPurpose = chosen && *chosen;
+    if (!onPurpose) {
+        const std::string visible = VisibleDrivers();
+        if (visible.empty()) {
+            SDL_SetError("this SDL has no video driver that shows a window");
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.c_str());
+    }
+    // Without a display, the libraries SDL tries print their own complaints (libwayland's about
+    // XDG_RUNTIME_DIR); the player is told once, by the caller, that there is no display.
+    StderrHold held;
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!onPurpose) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (videoStarted_) held.Show();
+    return videoStarted_;
+}
+
+SdlBackend::OpenResult SdlBackend::Fail(OpenResult result, const std::string& why) {
+    openError_ = why;
+    return result;
 }
 
 void SdlBackend::UpdateViewport() {
     int w = 0, h = 0;
     if (target_) SDL_GetRendererOutputSize(target_.renderer(), &w, &h);
-    viewport_ = Viewport(Canvas::size(), w, h);
+    SetViewport(Viewport(Canvas::size(), w, h));
 }
 
 Vector2 SdlBackend::WindowToWorld(float x, float y) const {
     // Window coordinates are points; the output can have more pixels than that on a high-density screen.
     int ww = 1, wh = 1;
     if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-    const float sx = float(viewport_.outputWidth()) / float(std::max(ww, 1));
-    const float sy = float(viewport_.outputHeight()) / float(std::max(wh, 1));
-    return viewport_.PixelToWorld({x * sx, y * sy});
+    const float sx = float(viewport().outputWidth()) / float(std::max(ww, 1));
+    const float sy = float(viewport().outputHeight()) / float(std::max(wh, 1));
+    return PixelToWorld({x * sx, y * sy});
 }
 
-void SdlBackend::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    if (paused) events_.Cancel();  // a finger held while the app leaves the screen is gone for good
-    Runtime::Pause(paused);
+Vector2 SdlBackend::FingerToWorld(float x, float y) const {
+    return PixelToWorld({x * float(viewport().outputWidth()), y * float(viewport().outputHeight())});
 }
 
 void SdlBackend::PollInput() {
@@ -111,8 +147,8 @@ void SdlBackend::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: Application::Quit(); break;
-        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_APP_WILLENTERBACKGROUND: windowState_.SetVisible(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: windowState_.SetVisible(true); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: Input::SetKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN); break;
@@ -129,24 +165,22 @@ void SdlBackend::Handle(const SDL_Event& event) {
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 events_.PointerMove(WindowToWorld(float(event.motion.x), float(event.motion.y)));
             break;
-        // Finger positions are fractions of the window; only the first finger down is the pointer.
+        // Finger positions are fractions of the window; only the first finger down is the pointer. A
+        // finger whose press was cancelled (the app left the screen under it) is the pointer no more.
         case SDL_FINGERDOWN:
-            if (finger_ < 0) {
+            if (finger_ < 0 || !events_.pressed()) {
                 finger_ = event.tfinger.fingerId;
-                events_.PointerDown(viewport_.PixelToWorld(
-                    {event.tfinger.x * viewport_.outputWidth(), event.tfinger.y * viewport_.outputHeight()}));
+                events_.PointerDown(FingerToWorld(event.tfinger.x, event.tfinger.y));
             }
             break;
         case SDL_FINGERMOTION:
             if (event.tfinger.fingerId == finger_)
-                events_.PointerMove(viewport_.PixelToWorld(
-                    {event.tfinger.x * viewport_.outputWidth(), event.tfinger.y * viewport_.outputHeight()}));
+                events_.PointerMove(FingerToWorld(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (event.tfinger.fingerId == finger_) {
                 finger_ = -1;
-                events_.PointerUp(viewport_.PixelToWorld(
-                    {event.tfinger.x * viewport_.outputWidth(), event.tfinger.y * viewport_.outputHeight()}));
+                events_.PointerUp(FingerToWorld(event.tfinger.x, event.tfinger.y));
             }
             break;
         default: break;
@@ -156,8 +190,13 @@ void SdlBackend::Handle(const SDL_Event& event) {
 void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
-        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
-        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: windowState_.SetFocused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: windowState_.SetFocused(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: windowState_.SetVisible(false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: windowState_.SetVisible(true); break;
         case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
         default: break;
     }
@@ -166,16 +205,17 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
 void SdlBackend::Draw() {
     if (!target_) return;
     UpdateViewport();
-    SceneRenderer::Draw(target_, viewport_);
+    SceneRenderer::Draw(target_, viewport());
     SDL_RenderPresent(target_.renderer());
 }
 
 int SdlBackend::Run() {
-    if (!Open()) return 1;
+    if (Open() != OpenResult::Opened) return 1;
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double step = 1.0 / 60.0;  // the first frame's step, before there is a previous frame
     while (!Application::IsQuitting()) {
+        if (ProcessSignals::QuitRequested()) Application::Quit();  // this frame is the last
         const float unscaled = float(step);
         Runtime::Frame(std::min(unscaled, kMaxFrameTime), unscaled);
         // Frame pacing: sleep off what is left of this frame's share of a second.

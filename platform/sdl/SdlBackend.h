@@ -11,8 +11,9 @@ union SDL_Event;
 namespace platform {
 
 // The desktop (and phone) backend: a resizable window showing the canvas scaled to fit, letterboxed;
-// the mouse, the first finger and the keys as the game's input; the window's close as Application::Quit;
-// going to the background as the app's pause. Run() is the main loop.
+// the mouse, the first finger and the keys as the game's input; the window's close (and a quit signal,
+// see ProcessSignals) as Application::Quit; losing focus, minimising, hiding or going to the background
+// as the app's pause (see WindowState). Run() is the main loop.
 class SdlBackend : public PlatformBackend {
 public:
     struct Options {
@@ -24,15 +25,22 @@ public:
     explicit SdlBackend(Options options);
     ~SdlBackend() override;
 
-    // Creates the window and its renderer. False, with one error line, when there is no display.
-    bool Open();
+    // Creates the window and its renderer. SDL would fall back on an invisible driver (offscreen, dummy)
+    // when it finds no display; unless one was chosen on purpose (SDL_VIDEODRIVER, or its hint), only
+    // the drivers that show a window are tried, and NoDisplay says there is none. What the display
+    // libraries print while SDL looks for one is shown only when one is found. Nothing else is printed:
+    // the caller says what went wrong (openError() gives SDL's reason) in its own words.
+    enum class OpenResult { Opened, NoDisplay, Failed };
+    OpenResult Open();
+    const std::string& openError() const { return openError_; }
     bool isOpen() const { return window_ != nullptr; }
     SDL_Window* window() const { return window_; }
     RenderTarget& target() { return target_; }
 
-    // Runs frames at Application::targetFrameRate until Application::Quit, each with the real time
-    // since the previous one (game time capped at kMaxFrameTime after a stall), then Runtime::Quit.
-    // Returns the process exit code: 0, or 1 when the window could not be opened.
+    // Runs frames at Application::targetFrameRate until Application::Quit or a quit signal, each with the
+    // real time since the previous one (game time capped at kMaxFrameTime after a stall), then
+    // Runtime::Quit. Opens the window first if that has not been done. Returns the process exit code:
+    // 0, or 1 when the window could not be opened (openError() says why).
     int Run();
     static constexpr float kMaxFrameTime = 1.0f / 3.0f;
 
@@ -43,14 +51,16 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     Vector2 WindowToWorld(float x, float y) const;  // window coordinates (points)
+    Vector2 FingerToWorld(float x, float y) const;  // fractions of the window
     void UpdateViewport();
-    void SetPaused(bool paused);
+    bool StartVideo();
+    OpenResult Fail(OpenResult result, const std::string& why);
 
     Options options_;
     SDL_Window* window_ = nullptr;
     RenderTarget target_;
     bool videoStarted_ = false;
-    bool paused_ = false;
+    std::string openError_;
     int64_t finger_ = -1;  // the finger that is the pointer, -1 when none is down
 };
 

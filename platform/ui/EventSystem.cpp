@@ -112,7 +112,7 @@ void EventSystem::PointerUp(Vector2 world) {
 
 void EventSystem::Cancel() {
     Input::SetPointerButton(false);
-    if (pressed_) EndPress(false);
+    Forget();
 }
 
 void EventSystem::EndPress(bool allowClick) {
@@ -125,6 +125,11 @@ void EventSystem::EndPress(bool allowClick) {
             Send<IPointerClickHandler>(click_, [this](IPointerClickHandler& h) { h.OnPointerClick(event_); });
     }
     if (event_.dragging) Send<IEndDragHandler>(drag_, [this](IEndDragHandler& h) { h.OnEndDrag(event_); });
+    Forget();
+}
+
+void EventSystem::Forget() {
+    pressed_ = false;
     press_.reset();
     click_.reset();
     drag_.reset();

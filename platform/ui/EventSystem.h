@@ -23,7 +23,9 @@ public:
     void PointerDown(Vector2 world);
     void PointerMove(Vector2 world);
     void PointerUp(Vector2 world);
-    // Ends a press without a click (the window lost the pointer); a running drag gets its end.
+    // Forgets the press in progress, sending nothing: no release, no click, no drag end (the app is
+    // leaving the screen and its pause handler settles what was held). Later moves and the release of
+    // that press are ignored; the next press starts afresh.
     void Cancel();
     bool pressed() const { return pressed_; }
 
@@ -35,6 +37,7 @@ public:
 private:
     void BeginDragIfFar();
     void EndPress(bool allowClick);
+    void Forget();  // no press in progress
 
     bool pressed_ = false;
     PointerEvent event_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "app/CommandLineOptions.h"
 #include "tests/app/QuellixProcess.h"
@@ -41,29 +42,65 @@ TEST(CommandLine, DefaultsAreTheTenByTenBoardOnThePhoneCanvas) {
 
 struct BadLine {
     const char* arguments;
+    std::string error;  // the one line, after "quellix: "
     friend void PrintTo(const BadLine& line, std::ostream* out) { *out << '"' << line.arguments << '"'; }
 };
 
 class BadOptions : public ::testing::TestWithParam<BadLine> {};
 
-// Each bad command line ends the game with exit code 2 and exactly one line saying what is wrong.
-TEST_P(BadOptions, ExitWithCodeTwoAndOneLine) {
+// Each bad command line ends the game with exit code 2 and exactly one line that names the option and
+// says what it takes.
+TEST_P(BadOptions, ExitWithCodeTwoAndOneLineSayingWhatTheOptionTakes) {
     const QuellixProcess run = QuellixProcess::Run(GetParam().arguments);
     EXPECT_EQ(run.exitCode, 2) << run.errors;
-    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
-    EXPECT_EQ(run.errors.rfind("quellix: ", 0), 0u) << run.errors;
+    EXPECT_EQ(run.errors, std::string("quellix: ") + GetParam().error + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadOptions,
-                         ::testing::Values(BadLine{"--board 9"}, BadLine{"--board ten"}, BadLine{"--canvas 720"},
-                                           BadLine{"--canvas 0x1280"}, BadLine{"--canvas 720x-5"},
-                                           BadLine{"--bogus"}, BadLine{"--autoplay 0"}, BadLine{"--autoplay"},
-                                           BadLine{"--screenshot"}, BadLine{"extra"}));
+const std::string kCanvas = "--canvas: expected WIDTHxHEIGHT, two whole numbers from 1 to 10000 (e.g. 720x1280), got ";
+const std::string kAutoplayTakes = "--autoplay: expected a whole number from 1 to 1000000, got ";
+const std::string kNoSuchOption =
+    ": no such option (the options are --data-dir, --board, --canvas, --headless, --screenshot, --autoplay and --help)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadOptions,
+    ::testing::Values(BadLine{"--board 9", "--board: expected 10 or 8, got 9"},
+                      BadLine{"--board ten", "--board: expected 10 or 8, got ten"},
+                      BadLine{"--board", "--board: expected 10 or 8, got nothing"},
+                      BadLine{"--board 8 --board 10", "--board: expected 10 or 8 once, given 2 times"},
+                      BadLine{"--canvas 720", kCanvas + "720"},
+                      BadLine{"--canvas 0x1280", kCanvas + "0x1280"},
+                      BadLine{"--canvas 720x-5", kCanvas + "720x-5"},
+                      BadLine{"--canvas 10001x1280", kCanvas + "10001x1280"},
+                      BadLine{"--autoplay 0", kAutoplayTakes + "0"},
+                      BadLine{"--autoplay 1000001", kAutoplayTakes + "1000001"},
+                      BadLine{"--autoplay 99999999999", kAutoplayTakes + "99999999999"},
+                      BadLine{"--autoplay -3", kAutoplayTakes + "-3"},
+                      BadLine{"--autoplay", kAutoplayTakes + "nothing"},
+                      BadLine{"--screenshot", "--screenshot: expected a file name, got nothing"},
+                      BadLine{"--data-dir", "--data-dir: expected a folder, got nothing"},
+                      BadLine{"--bogus", "--bogus" + kNoSuchOption},
+                      BadLine{"extra", "extra: unexpected argument (quellix takes options only; see --help)"},
+                      BadLine{"--board 8 9", "9: unexpected argument (quellix takes options only; see --help)"}));
 
 TEST(CommandLine, AutoplayIsNotAvailableYet) {
     const QuellixProcess run = QuellixProcess::Run("--autoplay 2");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find("not available yet"), std::string::npos) << run.errors;
+}
+
+// Asking for the window where there is no display: one line says so, before any library's complaint
+// reaches the terminal, and nothing is written, not even the data folder's store.
+TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndWritesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("quellix-no-display-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const QuellixProcess run =
+        QuellixProcess::Run("--data-dir " + data.string(),
+                            "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "quellix: no display available (set DISPLAY or WAYLAND_DISPLAY, or use --headless)\n");
+    EXPECT_TRUE(!fs::exists(data) || fs::is_empty(data)) << "something was written in " << data;
+    fs::remove_all(data);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -108,19 +110,30 @@ TEST(BackendThread, ARequestDuringAGenerationIsServedAndOnlyItsResultPublished) 
     EXPECT_EQ(backend.patternsChar, expected);
 }
 
+// The threads this process has, from the kernel's list of them.
+size_t ThreadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return size_t(std::distance(begin(tasks), end(tasks)));
+}
+
 TEST(BackendThread, DestroyingWithAGenerationInFlightJoinsTheWorker) {
     for (int n = 0; n < 20; ++n) {
         LogSink log;
+        const size_t before = ThreadCount();
         auto backend = std::make_unique<Backend>(10);
         log.Attach(*backend);
         Crowd(*backend, 60 + n % 5);
         backend->StartThread(n % 2 == 1);
         if (n % 3 == 0) backend->StartThread(false);  // one queued behind it as well
+        // (A sanitizer may start a helper thread of its own along with the first one.)
+        const size_t during = ThreadCount();
+        ASSERT_GT(during, before) << "the worker runs";
         // From not yet picked up to well under way.
         std::this_thread::sleep_for(std::chrono::microseconds(n % 4 * 400));
         backend.reset();
+        // Joined, not left behind: the worker has ended by the time the destructor returns.
+        EXPECT_EQ(ThreadCount(), during - 1) << "round " << n;
     }
-    SUCCEED() << "no crash and, under ThreadSanitizer, no report";
 }
 
 TEST(BackendThread, TheBoardMayChangeWhileTheWorkerRuns) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/services/Screen.h"
 #include "platform/scene/Time.h"
 #include "tests/platform/UiFixture.h"
 #include "platform/render/Viewport.h"
@@ -45,6 +46,19 @@ TEST_F(BackendHeadlessTest, TimeMovesOnlyInWholeFramesWhenTold) {
     EXPECT_EQ(backend->AdvanceSeconds(0.01f, 0.02f), 1);
     EXPECT_EQ(Time::frameCount, 31);
     EXPECT_NEAR(Time::time, 0.52f, 1e-5f);
+}
+
+TEST_F(BackendHeadlessTest, TheScreenIsTheOffscreenSurfaceAtItsSizeWhenLastDrawn) {
+    EXPECT_EQ(Screen::width(), 720);  // one pixel per canvas unit
+    EXPECT_EQ(Screen::height(), 1280);
+    backend.reset();
+    backend = std::make_unique<HeadlessBackend>(HeadlessBackend::Options{0.5f});
+    EXPECT_EQ(Screen::width(), 360);
+    EXPECT_EQ(Screen::height(), 640);
+    Canvas::SetSize({1000, 500});  // the surface follows the canvas at the next drawing
+    ASSERT_TRUE(backend->Render());
+    EXPECT_EQ(Screen::width(), 500);
+    EXPECT_EQ(Screen::height(), 250);
 }
 
 // Records, per frame, what a component polling the input sees.

@@ -30,6 +30,7 @@ public:
         lastDrag = e.position;
     }
     void OnEndDrag(const PointerEvent&) override { Add("end"); }
+    void OnApplicationPause(bool paused) override { Add(paused ? "pause" : "resume"); }
     Vector2 lastDrag;
 
 private:
@@ -128,6 +129,29 @@ TEST_F(UiPointerTest, ADestroyedDragTargetGetsNothingMore) {
     backend->PointerUp({0, 80});
     backend->AdvanceFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"piece:down", "piece:begin", "piece:drag"}));
+}
+
+// A piece held when the window stops being usable is the pause handler's: its drag gets no end, no
+// release and no click, so that it cannot be placed by the drag and settled by the pause as well.
+TEST_F(UiPointerTest, APressHeldWhenTheWindowIsLeftEndsWithThePauseAlone) {
+    Record(AddImage("piece", {0, 0}, {100, 100}, Color::red));
+    backend->PointerDown({0, 0});
+    backend->PointerMove({0, 50});
+    backend->AdvanceFrame();
+    backend->LoseFocus();
+    backend->AdvanceFrame();
+    EXPECT_FALSE(backend->eventSystem().pressed());
+    // The release of that press, and moves before it, come later (or never): they are nobody's.
+    backend->PointerMove({0, 80});
+    backend->PointerUp({0, 0});
+    backend->GainFocus();
+    backend->AdvanceFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"piece:down", "piece:begin", "piece:drag", "piece:pause", "piece:resume"}));
+
+    log.clear();
+    backend->Drag({0, 0}, {0, 60}, 2);  // the next press is a press like any other
+    EXPECT_EQ(log, (std::vector<std::string>{"piece:down", "piece:begin", "piece:drag", "piece:drag", "piece:up",
+                                             "piece:end"}));
 }
 
 class UiButtonTest : public UiFixture {
