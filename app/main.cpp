@@ -1,6 +1,7 @@
 // quellix: the game. Opens the window (or runs headless), or renders one screenshot of the game scene.
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/ProcessSignals.h"
 #include "platform/ui/Canvas.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -27,16 +29,27 @@ void RegisterScenes(int boardSize) {
                            [boardSize](Scene& scene) { GameSceneBuilder::Build(scene, boardSize); });
 }
 
+// One game per data folder: held from the store's opening until the process ends.
+std::unique_ptr<DataFolderLock> dataFolderLock;
+
 // The data folder is touched only once the backend is running: a game that cannot start leaves nothing.
-void OpenStore(const CommandLineOptions& options) {
+// False, with one line, when another game holds the folder.
+bool OpenStore(const CommandLineOptions& options) {
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    DataFolderLock::Acquired folder = DataFolderLock::Acquire(Application::persistentDataPath());
+    if (!folder.lock) {
+        std::fprintf(stderr, "quellix: %s\n", folder.why.c_str());
+        return false;
+    }
+    dataFolderLock = std::move(folder.lock);
     Prefs::Open(Application::persistentDataPath() + "/prefs.db");
+    return true;
 }
 
 // Runs the loading screen into the game scene, lets the board's reveal finish, and saves the picture.
 int Screenshot(const CommandLineOptions& options) {
     HeadlessBackend backend;
-    OpenStore(options);
+    if (!OpenStore(options)) return 1;
     const std::string& file = options.screenshot;
     const int boardSize = options.board;
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
@@ -58,7 +71,7 @@ int Screenshot(const CommandLineOptions& options) {
 // The game without a window, in real time, until it quits.
 int RunHeadless(const CommandLineOptions& options) {
     HeadlessBackend backend;
-    OpenStore(options);
+    if (!OpenStore(options)) return 1;
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
     while (!Application::IsQuitting()) {
         if (ProcessSignals::QuitRequested()) Application::Quit();  // this frame is the last
@@ -81,7 +94,7 @@ int RunWindow(const CommandLineOptions& options) {
             std::fprintf(stderr, "quellix: %s\n", backend.openError().c_str());
             return 1;
     }
-    OpenStore(options);
+    if (!OpenStore(options)) return 1;
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
     return backend.Run();
 }

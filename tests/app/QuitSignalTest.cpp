@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -148,7 +149,8 @@ TEST_P(QuitSignal, EndsTheGameCleanlyWithTheStoreCommitted) {
     EXPECT_FALSE(fs::exists(data / "prefs.db-wal")) << "the store was not closed";
     std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator(data)) files.push_back(entry.path().filename().string());
-    EXPECT_EQ(files, std::vector<std::string>{"prefs.db"});
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{".lock", "prefs.db"}));
     auto store = platform::PrefsStore::Open((data / "prefs.db").string());
     EXPECT_TRUE(store->persistent());
     EXPECT_EQ(store->GetInt("earlier", 0), 7);
@@ -165,5 +167,41 @@ INSTANTIATE_TEST_SUITE_P(Table, QuitSignal,
                                            QuitCase{SIGINT, "IntWhilePlaying", false, 1500ms},
                                            QuitCase{SIGHUP, "HupWhilePlaying", false, 1500ms}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One game per data folder: a second start on a folder in use says so in one line and exits with 1,
+// touching nothing; once the first game is killed, the folder is free again.
+TEST(SecondInstance, IsRefusedWhileTheFirstRunsAndWelcomeAfterItIsKilled) {
+    const fs::path data = fs::temp_directory_path() / ("quellix-second-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    sigset_t none;
+    sigemptyset(&none);
+    {
+        HeadlessGame first(data, none);
+        ASSERT_GT(first.pid(), 0);
+        ASSERT_TRUE(first.WaitUntilItCatches(SIGTERM, 10s));
+        std::this_thread::sleep_for(300ms);  // well into its start, the store open
+
+        HeadlessGame second(data, none);
+        const int status = second.Wait(20s);
+        ASSERT_NE(status, -1) << "the second game did not stop";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string expected = "quellix: the data folder " + data.string() +
+                                     " is in use by another quellix (process " + std::to_string(first.pid()) + ")\n";
+        EXPECT_EQ(second.Output(), expected);
+
+        ::kill(first.pid(), SIGKILL);
+        ::waitpid(first.pid(), nullptr, 0);
+    }
+    HeadlessGame third(data, none);
+    ASSERT_TRUE(third.WaitUntilItCatches(SIGTERM, 10s));
+    std::this_thread::sleep_for(300ms);
+    ::kill(third.pid(), SIGTERM);
+    const int status = third.Wait(20s);
+    ASSERT_TRUE(WIFEXITED(status)) << third.Output();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << third.Output();
+    fs::remove_all(data);
+}
 
 }  // namespace
