@@ -15,6 +15,12 @@ void Button::OnDisable() {
     if (Graphic* g = targetGraphic.get()) g->SetStateTint(Color::white);
 }
 
+void Button::OnApplicationPause(bool paused) {
+    if (!paused || !pressed_) return;
+    pressed_ = false;
+    ApplyTint();
+}
+
 void Button::ApplyTint() {
     Graphic* g = targetGraphic.get();
     if (!g) return;

@@ -37,6 +37,8 @@ protected:
     void OnEnable() override { ApplyTint(); }
     void Update() override { ApplyTint(); }
     void OnDisable() override;
+    // A press the pause cancelled never ends: the button lets go of its pressed look without a release.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void ApplyTint();

@@ -204,6 +204,22 @@ TEST_F(UiButtonTest, ANonInteractableButtonDoesNothingAndShowsDisabled) {
     EXPECT_EQ(image->drawColor(), Color::white);
 }
 
+// A press held when the window is left is cancelled: no release, no click, and the pressed look goes.
+TEST_F(UiButtonTest, APressCancelledByThePauseLeavesNoPressedLook) {
+    backend->PointerDown({0, 0});
+    backend->AdvanceFrame();
+    ASSERT_TRUE(button->isPressed());
+    backend->LoseFocus();
+    backend->AdvanceFrame();
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_EQ(image->drawColor(), Color::white);
+    backend->GainFocus();
+    backend->PointerUp({0, 0});
+    backend->AdvanceFrame();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(releases + clicks, 0);
+}
+
 TEST_F(UiButtonTest, AClonedButtonTintsItsOwnImage) {
     SceneObject* copy = Instantiate(image->gameObject());
     copy->localPosition = {0, 300, 0};
