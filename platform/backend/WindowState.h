@@ -19,6 +19,7 @@ public:
     void SetVisible(bool visible);
 
     bool usable() const { return focused_ && visible_; }
+    bool visible() const { return visible_; }  // what the window shows is seen: worth drawing
 
 private:
     void Change(bool& flag, bool value);

@@ -6,24 +6,25 @@
 
 namespace platform {
 
-class RenderTarget;
+class DrawList;
 class Texture;
 
-// What a graphic draws with: the renderer and where the canvas lies on it.
+// What a graphic draws with: the frame's draw list and where the canvas lies on the output.
 class DrawContext {
 public:
-    DrawContext(RenderTarget& target, const Viewport& viewport) : target_(target), viewport_(viewport) {}
+    DrawContext(DrawList& list, const Viewport& viewport) : list_(list), viewport_(viewport) {}
 
-    RenderTarget& target() const { return target_; }
     const Viewport& viewport() const { return viewport_; }
 
     // Draws a rectangle of a texture (null: all of it) centred on a world point, `worldSize` canvas units
-    // large (a negative side mirrors it), turned `degrees` counter-clockwise, multiplied by `tint`.
+    // large (a negative side mirrors it), turned `degrees` counter-clockwise, multiplied by `tint`. The
+    // texture must live until the frame is drawn. What is invisible (transparent, empty, wholly off the
+    // output) is left out of the list.
     void DrawQuad(Texture& texture, const Sprite::Rect* source, Vector2 worldCentre, Vector2 worldSize, float degrees,
                   Color tint) const;
 
 private:
-    RenderTarget& target_;
+    DrawList& list_;
     const Viewport& viewport_;
 };
 

@@ -3,18 +3,28 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "platform/services/Log.h"
 #include "platform/render/RenderTarget.h"
 
 namespace platform {
+namespace {
+
+// Textures are made on any thread (a downloaded picture), hence one atomic counter for all of them.
+uint64_t NextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height)
     : Texture(width, height, std::vector<uint8_t>(size_t(width > 0 ? width : 0) * size_t(height > 0 ? height : 0) * 4, 0)) {}
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
-    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), rgba_(std::move(rgba)) {
+    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), rgba_(std::move(rgba)), version_(NextVersion()) {
     // A short buffer is padded rather than read past: the caller's mistake shows as transparency.
     rgba_.resize(size_t(width_) * size_t(height_) * 4, 0);
 }
@@ -84,13 +94,13 @@ void Texture::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = rgba_.data() + (size_t(y) * size_t(width_) + size_t(x)) * 4;
     p[0] = r, p[1] = g, p[2] = b, p[3] = a;
-    ++version_;
+    version_ = NextVersion();
 }
 
 void Texture::SetPixels(std::vector<uint8_t> rgba) {
     rgba_ = std::move(rgba);
     rgba_.resize(size_t(width_) * size_t(height_) * 4, 0);
-    ++version_;
+    version_ = NextVersion();
 }
 
 SDL_Surface* Texture::ToSurface() const {

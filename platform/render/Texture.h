@@ -39,6 +39,9 @@ public:
     void SetPixels(std::vector<uint8_t> rgba);
     // A surface over a copy of the pixels (SDL_PIXELFORMAT_RGBA32); the caller frees it.
     SDL_Surface* ToSurface() const;
+    // Changes with every change of the pixels, and is never the same for two textures of one run: a
+    // texture made where another one was freed does not look like it to a comparison of frames.
+    uint64_t version() const { return version_; }
 
     // The renderer-side copy, created or refreshed when needed. Main thread only (the drawing code).
     SDL_Texture* Upload(RenderTarget& target);
@@ -49,7 +52,7 @@ private:
     int width_;
     int height_;
     std::vector<uint8_t> rgba_;
-    uint64_t version_ = 1;
+    uint64_t version_;
     SDL_Texture* uploaded_ = nullptr;
     uint64_t uploadedTo_ = 0;  // serial of the RenderTarget that owns uploaded_
     uint64_t uploadedVersion_ = 0;

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/StderrHold.h"
 #include "platform/services/ProcessSignals.h"
 
@@ -89,7 +90,15 @@ SdlBackend::OpenResult SdlBackend::Open() {
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
     UpdateViewport();
+    ReadDisplay();
     return OpenResult::Opened;
+}
+
+void SdlBackend::ReadDisplay() {
+    SDL_DisplayMode mode{};
+    refreshRate_ = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+    SDL_RendererInfo info{};
+    vsync_ = SDL_GetRendererInfo(target_.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 bool SdlBackend::StartVideo() {
@@ -148,8 +157,13 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: Application::Quit(); break;
         case SDL_APP_WILLENTERBACKGROUND: windowState_.SetVisible(false); break;
-        case SDL_APP_DIDENTERFOREGROUND: windowState_.SetVisible(true); break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            windowState_.SetVisible(true);
+            stale_ = true;
+            break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: stale_ = true; break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: Input::SetKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN); break;
         // Touches also arrive as synthetic mouse events: those are skipped, the finger events are used.
@@ -189,48 +203,60 @@ void SdlBackend::Handle(const SDL_Event& event) {
 
 void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateViewport();
+            stale_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: stale_ = true; break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: ReadDisplay(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: windowState_.SetFocused(false); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: windowState_.SetFocused(true); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: windowState_.SetVisible(false); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: windowState_.SetVisible(true); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            windowState_.SetVisible(true);
+            stale_ = true;  // what a hidden window showed may be gone
+            break;
         case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
         default: break;
     }
 }
 
 void SdlBackend::Draw() {
-    if (!target_) return;
+    if (!target_ || !windowState_.visible()) return;
     UpdateViewport();
-    SceneRenderer::Draw(target_, viewport());
+    // Building the picture is cheap; drawing and presenting it is what costs (on a display without
+    // vsync, a whole core): a frame that would show the same pixels again is skipped.
+    SceneRenderer::Collect(viewport(), drawing_);
+    if (!stale_ && drawing_ == shown_) return;
+    drawing_.Render(target_);
     SDL_RenderPresent(target_.renderer());
+    std::swap(drawing_, shown_);
+    stale_ = false;
 }
 
 int SdlBackend::Run() {
     if (Open() != OpenResult::Opened) return 1;
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double step = 1.0 / 60.0;  // the first frame's step, before there is a previous frame
+    FramePacer pacer;
     while (!Application::IsQuitting()) {
         if (ProcessSignals::QuitRequested()) Application::Quit();  // this frame is the last
-        const float unscaled = float(step);
+        const float unscaled = float(pacer.StartFrame());
         Runtime::Frame(std::min(unscaled, kMaxFrameTime), unscaled);
-        // Frame pacing: sleep off what is left of this frame's share of a second.
-        const int rate = Application::targetFrameRate;
-        if (rate > 0) {
-            const double budget = 1.0 / rate;
-            const double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
-            if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        step = double(now - last) / frequency;
-        last = now;
+        if (!Application::IsQuitting()) WaitForNextFrame(pacer);
     }
     Runtime::Quit();
     return 0;
+}
+
+void SdlBackend::WaitForNextFrame(const FramePacer& pacer) const {
+    // A hidden window draws nothing: its frames only keep time and hear the events that show it again.
+    if (!windowState_.visible()) {
+        SDL_WaitEventTimeout(nullptr, kHiddenFrameMs);
+        return;
+    }
+    pacer.SleepUntilDue(FramePacer::Period(refreshRate_, Application::targetFrameRate, vsync_));
 }
 
 }  // namespace platform

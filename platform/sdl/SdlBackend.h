@@ -3,12 +3,15 @@
 #include <string>
 
 #include "platform/backend/PlatformBackend.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/RenderTarget.h"
 
 struct SDL_Window;
 union SDL_Event;
 
 namespace platform {
+
+class FramePacer;
 
 // The desktop (and phone) backend: a resizable window showing the canvas scaled to fit, letterboxed;
 // the mouse, the first finger and the keys as the game's input; the window's close (and a quit signal,
@@ -37,14 +40,21 @@ public:
     SDL_Window* window() const { return window_; }
     RenderTarget& target() { return target_; }
 
-    // Runs frames at Application::targetFrameRate until Application::Quit or a quit signal, each with the
-    // real time since the previous one (game time capped at kMaxFrameTime after a stall), then
-    // Runtime::Quit. Opens the window first if that has not been done. Returns the process exit code:
-    // 0, or 1 when the window could not be opened (openError() says why).
+    // Runs frames until Application::Quit or a quit signal, each with the real time since the previous
+    // one (game time capped at kMaxFrameTime after a stall), then Runtime::Quit. Opens the window first if
+    // that has not been done. Returns the process exit code: 0, or 1 when the window could not be opened
+    // (openError() says why).
+    // Pacing: the present waits for the display's refresh where the renderer can (vsync), and a timer
+    // (FramePacer) starts frames at the display's refresh, or at Application::targetFrameRate where that is
+    // lower, whether or not the present waited. While the window is hidden or minimised, a frame runs every
+    // kHiddenFrameMs, or as soon as an event arrives.
     int Run();
     static constexpr float kMaxFrameTime = 1.0f / 3.0f;
+    static constexpr int kHiddenFrameMs = 100;
 
     void PollInput() override;
+    // Draws and presents the frame, unless the window is hidden, or the frame's picture is the one shown
+    // already and the window has not been exposed, resized or had its renderer reset since.
     void Draw() override;
 
 private:
@@ -53,6 +63,8 @@ private:
     Vector2 WindowToWorld(float x, float y) const;  // window coordinates (points)
     Vector2 FingerToWorld(float x, float y) const;  // fractions of the window
     void UpdateViewport();
+    void ReadDisplay();
+    void WaitForNextFrame(const FramePacer& pacer) const;
     bool StartVideo();
     OpenResult Fail(OpenResult result, const std::string& why);
 
@@ -62,6 +74,11 @@ private:
     bool videoStarted_ = false;
     std::string openError_;
     int64_t finger_ = -1;  // the finger that is the pointer, -1 when none is down
+    int refreshRate_ = 0;  // of the window's display, 0 when it does not say
+    bool vsync_ = false;   // the present waits for the refresh
+    DrawList drawing_;     // this frame's picture
+    DrawList shown_;       // what the window shows
+    bool stale_ = true;    // the window no longer shows `shown_`
 };
 
 }  // namespace platform
