@@ -28,9 +28,14 @@ RenderTarget::RenderTarget(SDL_Renderer* renderer) : renderer_(renderer) {
     }
 }
 
-RenderTarget RenderTarget::ForWindow(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+RenderTarget RenderTarget::ForWindow(SDL_Window* window, bool software) {
+    SDL_Renderer* renderer = nullptr;
+    if (!software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        // Left to itself, SDL would show the software renderer's picture through an accelerated one.
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) Log::Error(std::string("Drawing: cannot create a renderer for the window: ") + SDL_GetError());
     return RenderTarget(renderer);
 }

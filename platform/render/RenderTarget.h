@@ -12,8 +12,11 @@ namespace platform {
 // it (SDL frees a renderer's textures when the renderer is destroyed).
 class RenderTarget {
 public:
-    // Null renderer (and one error line) when SDL cannot make one; drawing is then skipped.
-    static RenderTarget ForWindow(SDL_Window* window);
+    // Null renderer (and one error line) when SDL cannot make one; drawing is then skipped. A window's
+    // renderer is the accelerated one with vsync where SDL has one, else SDL's software renderer;
+    // `software` asks for the latter at once, presenting straight to the window system (shared memory)
+    // rather than through an accelerated texture.
+    static RenderTarget ForWindow(SDL_Window* window, bool software = false);
     static RenderTarget ForSurface(SDL_Surface* surface);
     RenderTarget() = default;
     ~RenderTarget();

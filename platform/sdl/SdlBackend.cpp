@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdl/DirectRendering.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/StderrHold.h"
 #include "platform/services/ProcessSignals.h"
@@ -80,7 +81,7 @@ SdlBackend::OpenResult SdlBackend::Open() {
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return Fail(OpenResult::Failed, std::string("cannot create the game window: ") + SDL_GetError());
-    target_ = RenderTarget::ForWindow(window_);
+    target_ = RenderTarget::ForWindow(window_, !HasDirectRendering(window_));
     if (!target_) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
