@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/backend/StderrHold.h"
 #include "platform/services/Log.h"
 
 namespace platform {
@@ -17,18 +18,32 @@ uint64_t openCount = 0;
 
 int MixVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+// Starts SDL's audio and the mixer on the sound device; false, with the reason, when there is none.
+// A sound library that finds no device prints its own lines first (ALSA's: a dozen "ALSA lib ..."
+// about its configuration): those are dropped, the caller's one line says it. Shown when it works.
+bool StartDevice(std::string& why) {
+    StderrHold held;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = std::string("no sound device (") + SDL_GetError() + ")";
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        why = std::string("cannot open the sound device (") + Mix_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    held.Show();
+    return true;
+}
+
 }  // namespace
 
 bool Audio::Open() {
     if (state != DeviceState::NotTried) return state == DeviceState::Open;
     state = DeviceState::Silent;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("Audio: no sound device (") + SDL_GetError() + "); the game runs silent");
-        return false;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("Audio: cannot open the sound device (") + Mix_GetError() + "); the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::string why;
+    if (!StartDevice(why)) {
+        Log::Error("Audio: " + why + "; the game runs silent");
         return false;
     }
     Mix_AllocateChannels(kChannels);

@@ -12,7 +12,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/DirectRendering.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/sdl/StderrHold.h"
+#include "platform/backend/StderrHold.h"
 #include "platform/services/ProcessSignals.h"
 
 namespace platform {

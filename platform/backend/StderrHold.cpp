@@ -1,4 +1,4 @@
-#include "platform/sdl/StderrHold.h"
+#include "platform/backend/StderrHold.h"
 
 #include <unistd.h>
 

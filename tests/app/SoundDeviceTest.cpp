@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Without a sound device the game says so in one line of its own. The sound library's complaints
+// while it looks for one (ALSA's "ALSA lib ..." lines about its configuration) are not printed before it.
+TEST(SoundDevice, WithoutOneTheGameSaysSoInOneLineOfItsOwn) {
+    const fs::path folder = fs::temp_directory_path() / ("quellix-sound-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path emptyConfig = folder / "alsa.conf";
+    std::ofstream(emptyConfig).close();
+    struct Case {
+        const char* what;
+        std::string environment;
+    };
+    const Case cases[] = {
+        {"a device that does not exist", "AUDIODEV=no-such-device"},
+        {"no ALSA configuration at all", "ALSA_CONFIG_PATH=" + emptyConfig.string()},
+    };
+    for (const Case& c : cases) {
+        const fs::path errors = folder / "errors.txt";
+        // Two seconds of the game without a window open its sound; a quit signal then ends it cleanly.
+        const std::string command = "env SDL_AUDIODRIVER=alsa " + c.environment +
+                                    " timeout --preserve-status -s TERM 2 " + QUELLIX_BINARY + " --headless --data-dir " +
+                                    (folder / "data").string() + " >/dev/null 2>" + errors.string();
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what;
+        std::ifstream in(errors);
+        std::stringstream text;
+        text << in.rdbuf();
+        int lines = 0;
+        for (std::string line; std::getline(text, line); ++lines)
+            EXPECT_NE(line.rfind("ALSA lib", 0), 0u) << c.what << ": " << line;
+        EXPECT_EQ(lines, 1) << c.what << ":\n" << text.str();
+        EXPECT_NE(text.str().find("the game runs silent"), std::string::npos) << c.what << ":\n" << text.str();
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
