@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The game in a real window, as a player runs it: on a virtual X server (Xvfb, which has no vsync and no
+# graphics card), driven with xdotool and photographed with ImageMagick. It checks that
+#   - the window opens and shows the board (a few known pixels of a screenshot, kept as an artefact);
+#   - idle, it sleeps: little CPU, no OpenGL rasteriser on the CPU loaded, and (unsanitised builds) at
+#     most RSS_LIMIT_MB of memory;
+#   - unmapped (hidden), it draws nothing, and mapped again it shows the board again;
+#   - closing the window quits the game with exit code 0 and leaves a readable store.
+# Usage: window-test.sh QUELLIX SEND_WINDOW_CLOSE ARTIFACT_DIR [RSS_LIMIT_MB]   (0 or none: no limit)
+# Exit code 77 (CTest's skip) when a tool it needs is not installed (scripts/packages.sh lists them).
+set -uo pipefail
+quellix=$1
+send_close=$2
+artifacts=$3
+rss_limit=${4:-0}
+
+for tool in Xvfb xdotool import convert sqlite3; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb=""
+game=""
+finish() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/game.log" ] && { echo "-- the game printed:"; cat "$work/game.log"; }
+  exit 1
+}
+
+# Xvfb picks a free display number itself and writes it to the descriptor given.
+Xvfb -displayfd 3 -screen 0 800x1400x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# A desktop session names its message bus. Without one, libdbus (SDL connects to the session bus for
+# input methods and the screen saver) tries to start one through the X server and leaks a kilobyte on
+# the way, which LeakSanitizer would lay at the game's door.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/no-session-bus}
+"$quellix" --data-dir "$work/data" >"$work/game.log" 2>&1 &
+game=$!
+window=$(timeout 60 xdotool search --sync --name '^Quellix Mordu$' | head -n1)
+[ -n "$window" ] || fail "no window named Quellix Mordu appeared"
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+echo "window $window: ${WIDTH} x ${HEIGHT} at ${X},${Y} on display $DISPLAY"
+
+shot="$work/window.png"
+# Whether any pixel of the screenshot's rectangle WxH+X+Y is within 8 of colour "r g b" in every channel.
+has_colour() {
+  convert "$shot" -crop "$1" -depth 8 txt:- | awk -v e="$2" '
+    BEGIN { split(e, want, " ") }
+    /\(/ {
+      i = index($0, "("); j = index($0, ")"); split(substr($0, i + 1, j - i - 1), got, ",")
+      ok = 1
+      for (k = 1; k <= 3; ++k) if (got[k] - want[k] > 8 || want[k] - got[k] > 8) ok = 0
+      if (ok) found = 1
+    }
+    END { exit !found }'
+}
+# The day board on a fresh store: the canvas background beside the board, an empty cell near its middle.
+background="236 228 214"
+empty_cell="217 208 193"
+board_shown() {
+  import -window root "$shot" 2>/dev/null || return 1
+  has_colour 1x1+2+2 "0 0 0" &&
+    has_colour "1x1+$((X + WIDTH / 25))+$((Y + HEIGHT / 2))" "$background" &&
+    has_colour "40x40+$((X + WIDTH / 2 - 20))+$((Y + HEIGHT / 2 - 20))" "$empty_cell"
+}
+wait_for_board() {
+  for _ in $(seq 60); do board_shown && return 0; sleep 0.5; done
+  return 1
+}
+keep_screenshot() {
+  mkdir -p "$artifacts"
+  cp "$shot" "$artifacts/$1" && echo "screenshot: $artifacts/$1"
+}
+
+wait_for_board || { keep_screenshot window-failed.png; fail "the board is not shown"; }
+keep_screenshot window.png
+
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }  # CPU time, user + system, in clock ticks
+# Percent of one core the game used over `seconds`.
+cpu_over() {
+  local t0 t1
+  t0=$(ticks)
+  sleep "$1"
+  t1=$(ticks)
+  awk -v a="$t0" -v b="$t1" -v hz="$(getconf CLK_TCK)" -v s="$1" 'BEGIN { printf "%.1f", 100 * (b - a) / hz / s }'
+}
+idle=$(cpu_over 3)
+rss=$(awk '/^VmRSS/ {print int($2 / 1024)}' "/proc/$game/status")
+echo "idle: ${idle} % of a core, VmRSS ${rss} MB"
+awk -v c="$idle" 'BEGIN { exit !(c <= 10) }' || fail "idle, the window used ${idle} % of a core (at most 10)"
+if grep -Eq 'libLLVM|llvmpipe|swrast_dri' "/proc/$game/maps"; then
+  fail "an OpenGL rasteriser on the CPU is loaded: $(grep -Eo '[^ ]*(libLLVM|swrast_dri)[^ ]*' "/proc/$game/maps" | sort -u | tr '\n' ' ')"
+fi
+[ "$rss_limit" -gt 0 ] && [ "$rss" -gt "$rss_limit" ] && fail "VmRSS ${rss} MB (at most ${rss_limit})"
+
+xdotool windowunmap --sync "$window"
+hidden=$(cpu_over 2)
+echo "hidden: ${hidden} % of a core"
+awk -v c="$hidden" 'BEGIN { exit !(c <= 10) }' || fail "hidden, the window used ${hidden} % of a core (at most 10)"
+xdotool windowmap --sync "$window"
+wait_for_board || { keep_screenshot window-failed.png; fail "the board is not shown again after the window was mapped"; }
+
+"$send_close" "$window" || fail "cannot ask the window to close"
+# A game that has ended is a zombie until waited for: its state is Z.
+running() { [ -e "/proc/$game/stat" ] && [ "$(awk '{print $3}' "/proc/$game/stat")" != Z ]; }
+for _ in $(seq 100); do running || break; sleep 0.1; done
+running && fail "the game is still running 10 s after its window was closed"
+wait "$game"
+code=$?
+game=""
+[ "$code" -eq 0 ] || fail "the game exited with $code"
+
+store="$work/data/prefs.db"
+[ -f "$store" ] || fail "no store at $store"
+check=$(sqlite3 "file:$store?mode=ro" "PRAGMA quick_check;" 2>&1)
+[ "$check" = ok ] || fail "the store does not read back: $check"
+rows=$(sqlite3 "file:$store?mode=ro" "SELECT count(*) FROM prefs;" 2>&1)
+[ "$rows" -gt 0 ] 2>/dev/null || fail "the store holds no preferences: $rows"
+echo "closed: exit code 0, store readable ($rows preferences)"
