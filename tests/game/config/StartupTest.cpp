@@ -88,7 +88,7 @@ TEST_F(StartupTest, RemoteValuesAreWrittenInOrderWithTheirLogLines) {
     EXPECT_EQ(Prefs::GetFloat("DELAY_FULLBANNER", 0.0f), 45.5f);
 
     std::vector<std::string> info = log->Texts(Level::Info);
-    int completed = IndexOf(info, "<color=green>Fetch Completed</color>");
+    int completed = IndexOf(info, "Fetch Completed");
     int active = IndexOf(info, "Active");
     int setValue = IndexOf(info, "Set Value: 0");
     int showItemText = IndexOf(info, "0", setValue + 1);
