@@ -22,7 +22,7 @@ bool IsActiveKey(const RemoteConfig& remoteConfig, std::string_view key) {
 }
 
 void LogUnreadable(std::string_view key, const ConfigValue& value, std::string_view wanted) {
-    Log::Error("Remote value \"" + Log::Excerpt(key) + "\" cannot be read as " + std::string(wanted) + ": " +
+    Log::Error("Remote value \"" + std::string(key) + "\" cannot be read as " + std::string(wanted) + ": " +
                Log::Excerpt(value.Describe()) + "; the default applies");
 }
 

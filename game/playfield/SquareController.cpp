@@ -41,7 +41,7 @@ bool IsSavedCellValue(int32_t value) {
 // A cell key that holds no integer, as its value reads in a log line: a text quoted and cut, a number.
 std::string StoredValueForLog(const std::string& key) {
     const float number = Prefs::GetFloat(key, std::numeric_limits<float>::quiet_NaN());
-    if (std::isnan(number)) return "\"" + Log::Excerpt(Prefs::GetString(key), 40) + "\"";
+    if (std::isnan(number)) return '"' + Log::Excerpt(Prefs::GetString(key), 40) + '"';
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, number);
     return std::string(text, written.ptr);
