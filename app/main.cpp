@@ -61,8 +61,9 @@ int Screenshot(const CommandLineOptions& options) {
         return 1;
     }
     backend.AdvanceSeconds(BoardReveal::RevealSeconds(boardSize) + 0.1f);
-    if (!backend.WritePng(file)) {
-        std::fprintf(stderr, "quellix: cannot write the screenshot %s\n", file.c_str());
+    const std::string failed = backend.SavePng(file);
+    if (!failed.empty()) {
+        std::fprintf(stderr, "quellix: screenshot: %s\n", failed.c_str());
         return 1;
     }
     return 0;

@@ -27,6 +27,7 @@
 // what the driver waits for). Destroying the Backend stops the worker and joins it.
 class Backend {
 public:
+    // sizeBoard: 2 to 10 (std::invalid_argument otherwise, from the manager).
     explicit Backend(int32_t sizeBoard);
     ~Backend();
     Backend(const Backend&) = delete;

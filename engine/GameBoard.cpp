@@ -30,7 +30,7 @@ bool GameBoard::SetPosition(int row, int column) {
     const GameBoard dot = Cell(row, column);
     if (In(dot)) return false;
     Oreq(dot);
-    score += 1;
+    score = GameGlobal::AddScore(score, 1);
     return true;
 }
 
@@ -73,7 +73,7 @@ bool GameBoard::PlaySingleMove(const Pattern& pattern, int row, int column, bool
     points = pattern.w;
     Oreq(shape);
     if (isSimplify) Simplify();
-    score += points;
+    score = GameGlobal::AddScore(score, points);
     return true;
 }
 
@@ -82,7 +82,7 @@ SimplifyIndex GameBoard::Simplify() {
     const BoardMetrics::FullLines full = BoardMetrics::FindFullLines(*this, a);
     const int n = full.rows.size() + full.columns.size();
     if (n > 0) {
-        score += n * (n + 1) * size / 2;
+        score = GameGlobal::AddScore(score, n * (n + 1) * size / 2);
         GameBoard cleared = GameBoardConst::GET_T7_ZER(size);
         for (int c : full.columns) cleared.Oreq(a.COL_ALIGNS[c]);
         for (int r : full.rows) cleared.Oreq(a.ROW_ALIGNS[r]);

@@ -21,7 +21,7 @@ class GameBoard {
 public:
     uint64_t f1 = 0;
     uint64_t f2 = 0;
-    int32_t score = 0;
+    int32_t score = 0;  // every point the board adds stops at GameGlobal::kMaxScore (AddScore)
     int32_t points = 0;
     int32_t round = 0;
     int32_t size = 10;
@@ -31,6 +31,8 @@ public:
     constexpr explicit GameBoard(int32_t boardSize) : size(boardSize) {}
     constexpr GameBoard(uint64_t high, uint64_t low, int32_t boardSize) : f1(high), f2(low), size(boardSize) {}
 
+    // Takes the line masks of its size and fills the cells outside the size x size square. Throws
+    // std::invalid_argument for a size outside 2..10 (GameBoardAligns::For).
     void Init();
     GameBoard Clone() const { return *this; }
 

@@ -54,14 +54,15 @@ const GameBoardAligns& GameBoardAligns::For(int32_t boardSize) {
     // Built on first use, by whichever thread comes first; the language makes that initialisation safe.
     static const std::array<GameBoardAligns, maxSize + 1> all = [] {
         std::array<GameBoardAligns, maxSize + 1> sizes{};
-        for (int s = 1; s <= maxSize; ++s) {
+        for (int s = minSize; s <= maxSize; ++s) {
             sizes[s] = GameBoardAligns(s);
             sizes[s].Init();
         }
         return sizes;
     }();
-    if (boardSize < 1 || boardSize > maxSize)
-        throw std::invalid_argument("board size " + std::to_string(boardSize) + " is outside 1..10");
+    if (boardSize < minSize || boardSize > maxSize)
+        throw std::invalid_argument("board size " + std::to_string(boardSize) + " is outside " +
+                                    std::to_string(minSize) + ".." + std::to_string(maxSize));
     return all[boardSize];
 }
 

@@ -10,6 +10,8 @@ namespace GameBrixoCore {
 // changed, so every board and clone of that size, on any thread, shares one.
 class GameBoardAligns {
 public:
+    // A board of side 1 has no line to align: the evaluation's terms divide by size - 1.
+    static constexpr int minSize = 2;
     static constexpr int maxSize = 10;
 
     GameBoard T7_CBT;  // every bit but the cells of row 0 (non-cell bits included)
@@ -35,7 +37,8 @@ public:
     void Init();
     int32_t GetSize() const { return size; }
 
-    // The shared masks of a size from 1 to 10.
+    // The shared masks of a size from minSize to maxSize; throws std::invalid_argument for any other,
+    // so a board (GameBoard::Init, GameBoardManager, Backend) of such a size is never made.
     static const GameBoardAligns& For(int32_t boardSize);
 
 private:

@@ -14,6 +14,7 @@ namespace GameBrixoCore {
 // move searcher.
 class GameBoardManager {
 public:
+    // A new board of side size, 2 to 10 (std::invalid_argument otherwise).
     explicit GameBoardManager(int32_t size);
 
     GameBoard& GetGameBoard() { return gameBoard; }

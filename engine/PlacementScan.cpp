@@ -108,7 +108,7 @@ SingleMove PlacementScan::Best(const GameBoard& f, const Pattern& pattern, char1
                 played.f1 = n1;
                 played.f2 = n2;
                 played.points = pattern.w;
-                played.score = f.score + pattern.w;
+                played.score = GameGlobal::AddScore(f.score, pattern.w);
                 return played;
             });
         }

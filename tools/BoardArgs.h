@@ -6,8 +6,7 @@
 #include "engine/GameBoard.h"
 
 // The board arguments SIZE F1 F2 [SCORE] shared by the board commands. CLI11 collects them as text;
-// Board() checks them and builds the board with the cells exactly as given (nothing filled around a
-// small square) and the shared line masks of its size.
+// Board() checks them and builds the board as BoardFields does (without SCORE, the score is 0).
 class BoardArgs {
 public:
     BoardArgs(CLI::App& command, bool withScore);
@@ -15,7 +14,6 @@ public:
     GameBrixoCore::GameBoard Board() const;
 
 private:
-    bool withScore_;
     std::string size_;
     std::string f1_;
     std::string f2_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <iostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "tools/BestCommand.h"
 #include "tools/EvalCommand.h"
 #include "tools/GenerateCommand.h"
+#include "tools/OutputError.h"
 #include "tools/PlayCommand.h"
 #include "tools/SingleCommand.h"
 
@@ -28,6 +31,16 @@ void PrintError(const std::string& message) {
         if (c == '\n' || c == '\r') c = ' ';
     while (!line.empty() && line.back() == ' ') line.pop_back();
     std::fprintf(stderr, "quellix-engine: %s\n", line.c_str());
+}
+
+// code, once everything written to standard output has reached its file (CLI11 writes the help through
+// std::cout, the commands through stdio); otherwise kFailure, with the reason on stderr: a result that
+// was not written is no success.
+int Flushed(int code) {
+    std::cout.flush();
+    if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return code;
+    PrintError(OutputError("to standard output", errno).what());
+    return kFailure;
 }
 
 bool BeginsWithDash(const std::string& word) { return !word.empty() && word[0] == '-'; }
@@ -71,7 +84,7 @@ int CommandLine::Run(int argc, char** argv) {
         app.parse(Words(argc, argv, commands));
     } catch (const CLI::ParseError& e) {
         // --help and the like are "errors" with exit code 0: let CLI11 print the help to stdout.
-        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return Flushed(app.exit(e));
         PrintError(e.what());
         return kBadArgument;
     }
@@ -89,9 +102,12 @@ int CommandLine::Run(int argc, char** argv) {
     } catch (const ArgumentError& e) {
         PrintError(e.what());
         return kBadArgument;
+    } catch (const OutputError& e) {
+        PrintError(e.what());
+        return kFailure;
     } catch (const std::exception& e) {
         PrintError(std::string("error: ") + e.what());
         return kFailure;
     }
-    return 0;
+    return Flushed(0);
 }

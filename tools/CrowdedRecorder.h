@@ -12,12 +12,21 @@ public:
 
     // Throws ArgumentError naming --record-crowded when the file cannot be opened for appending.
     explicit CrowdedRecorder(const std::string& path);
+    // Closes a file that Close did not (after a failure elsewhere), without a word.
     ~CrowdedRecorder();
     CrowdedRecorder(const CrowdedRecorder&) = delete;
     CrowdedRecorder& operator=(const CrowdedRecorder&) = delete;
 
+    // Each record goes out at once, so a failed write stops the games that would be lost with it.
+    // Throws OutputError naming the file when the record cannot be written.
     void Record(const GameBrixoCore::GameBoard& board);
+    // Closes the file (once; later calls do nothing); throws OutputError naming it when what was
+    // written cannot be kept.
+    void Close();
 
 private:
+    [[noreturn]] void Fail(int error) const;
+
+    std::string path_;
     std::FILE* file_;
 };

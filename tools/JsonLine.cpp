@@ -1,7 +1,11 @@
 #include "tools/JsonLine.h"
 
+#include <cerrno>
 #include <cinttypes>
 #include <cmath>
+#include <cstdio>
+
+#include "tools/OutputError.h"
 
 JsonLine& JsonLine::Int(std::string_view key, int64_t value) { return Field(key, std::to_string(value)); }
 
@@ -19,10 +23,10 @@ JsonLine& JsonLine::Object(std::string_view key, const JsonLine& value) { return
 
 JsonLine& JsonLine::Raw(std::string_view key, std::string_view json) { return Field(key, json); }
 
-void JsonLine::Print(std::FILE* out) const {
+void JsonLine::Print() const {
     const std::string line = Text() + "\n";
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fflush(out);
+    if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() || std::fflush(stdout) != 0)
+        throw OutputError("to standard output", errno);
 }
 
 std::string JsonLine::DoubleText(double value) {

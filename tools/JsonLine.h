@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,8 +20,9 @@ public:
     JsonLine& Raw(std::string_view key, std::string_view json);
 
     std::string Text() const { return "{" + fields_ + "}"; }
-    // Writes the object and a newline to out, then flushes, so a reader sees whole lines as they come.
-    void Print(std::FILE* out = stdout) const;
+    // Writes the object and a newline to standard output, then flushes, so a reader sees whole lines as
+    // they come. Throws OutputError when the line cannot be written (a full disk, a closed pipe).
+    void Print() const;
 
     static std::string DoubleText(double value);
     static std::string WordText(uint64_t value);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "tools/ArgumentError.h"
+#include "engine/GameBoardAligns.h"
 #include "tools/CrowdedRecorder.h"
 #include "tools/GamePlayer.h"
 #include "tools/JsonLine.h"
@@ -13,7 +13,9 @@
 
 PlayCommand::PlayCommand(CLI::App& app)
     : Command(app, "play", "Play whole games with the engine, as the game driver does") {
-    command_.add_option("--size", size_, "board side: 10 or 8")->type_name("10|8")->capture_default_str();
+    command_.add_option("--size", size_, "board side, 2 to 10 (the game plays 10 and 8)")
+        ->type_name("2..10")
+        ->capture_default_str();
     seedOption_ = command_.add_option("--seed", seed_, "game n (from 0) uses generator seed N + n")->type_name("N");
     command_.add_option("--games", games_, "number of games")->type_name("N")->capture_default_str();
     recordOption_ = command_.add_option("--record-crowded", recordPath_,
@@ -22,8 +24,8 @@ PlayCommand::PlayCommand(CLI::App& app)
 }
 
 void PlayCommand::Run() {
-    const auto size = static_cast<int32_t>(NumberArg::Bounded("--size", size_, 1, 10));
-    if (size != 10 && size != 8) throw ArgumentError("--size", size_, "10 or 8");
+    const auto size = static_cast<int32_t>(NumberArg::Bounded("--size", size_, GameBrixoCore::GameBoardAligns::minSize,
+                                                              GameBrixoCore::GameBoardAligns::maxSize));
     const int64_t games = NumberArg::Bounded("--games", games_, 1, 1'000'000);
     std::optional<uint64_t> seed;
     if (seedOption_->count() > 0) seed = NumberArg::Unsigned("--seed", seed_);
@@ -48,6 +50,7 @@ void PlayCommand::Run() {
         totalScore += result.score;
         maxScore = game == 0 ? result.score : std::max(maxScore, result.score);
     }
+    if (recorder) recorder->Close();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     JsonLine()
         .Int("games", games)

@@ -3,7 +3,7 @@
 
 #include "tools/Command.h"
 
-// play [--size 10|8] [--seed N] [--games N] [--record-crowded FILE]: whole games played by the engine
+// play [--size 2..10] [--seed N] [--games N] [--record-crowded FILE]: whole games played by the engine
 // through Backend, one line per game and a summary line.
 class PlayCommand : public Command {
 public:

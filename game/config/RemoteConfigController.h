@@ -13,6 +13,8 @@
 class RemoteConfigController {
 public:
     // Starts the fetch; FetchCompleted runs on the main thread once it has finished, whatever the outcome.
+    // Its line "Fetch Completed" reads the same after a failed fetch, which adds the warning
+    // "Fetch failed: <why>".
     static void FetchData();
     static void FetchCompleted(const cloud::CloudTask<void>& fetchTask);
 

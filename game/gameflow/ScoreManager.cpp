@@ -1,6 +1,8 @@
 #include "game/gameflow/ScoreManager.h"
 
+#include "engine/GameGlobal.h"
 #include "game/playfield/SquareController.h"
+#include "platform/services/Log.h"
 #include "platform/prefs/Prefs.h"
 
 using namespace platform;
@@ -53,8 +55,23 @@ void ScoreManager::UPdateBesst() {
     if (GetBestScore() < GetNowScore()) Prefs::SetInt(BESTSCORE, GetNowScore());
 }
 
-int32_t ScoreManager::GetNowScore() const { return Prefs::GetInt(NOWSCORE, 0); }
-int32_t ScoreManager::GetBestScore() const { return Prefs::GetInt(BESTSCORE, 0); }
+int32_t ScoreManager::GetNowScore() const { return ReadBounded(NOWSCORE); }
+int32_t ScoreManager::GetBestScore() const { return ReadBounded(BESTSCORE); }
+
+// The engine holds every score at GameGlobal::kMaxScore, so a stored score above it is damage: it reads
+// as the bound (said once per key), and nothing the engine adds to it can overflow.
+int32_t ScoreManager::ReadBounded(const std::string& key) {
+    const int32_t value = Prefs::GetInt(key, 0);
+    if (value <= GameBrixoCore::GameGlobal::kMaxScore) return value;
+    static bool said[2] = {false, false};
+    bool& once = said[key == BESTSCORE ? 1 : 0];
+    if (!once) {
+        Log::Error("Score: \"" + key + "\" holds " + std::to_string(value) + ", above the highest score " +
+                   std::to_string(GameBrixoCore::GameGlobal::kMaxScore) + "; it reads as that");
+        once = true;
+    }
+    return GameBrixoCore::GameGlobal::kMaxScore;
+}
 
 void ScoreManager::GameOverSetting() { Show(ScoreGameOver, GetNowScore()); }
 

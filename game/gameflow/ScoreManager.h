@@ -34,6 +34,7 @@ protected:
     void Start() override;
 
 private:
+    static int32_t ReadBounded(const std::string& key);
     void UPdateBesst();
     void ShowScores();
 };

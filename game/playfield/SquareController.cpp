@@ -1,9 +1,12 @@
 #include "game/playfield/SquareController.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "game/gameflow/GameController.h"
 #include "game/playfield/InitImageSquareBG.h"
 #include "game/playfield/PieceController.h"
 #include "game/gameflow/ScoreManager.h"
@@ -26,6 +29,30 @@ constexpr float kRevealStep = 0.00001f;  // one group of cells per frame
 constexpr float kGrowTime = 0.3f;
 
 InitImageSquareBG* Backdrop() { return InitImageSquareBG::InitImageSquareBGIns.get(); }
+
+// What the game saves under a cell key: -1 for an empty cell, otherwise a colour of the game driver
+// (any number goes while there is none: then no cell gets a colour anyway).
+bool IsSavedCellValue(int32_t value) {
+    if (value < -1) return false;
+    const GameController* driver = GameController::GameControllerIns.get();
+    return value == -1 || driver == nullptr || static_cast<size_t>(value) < driver->SpriteOnePiece.size();
+}
+
+// A cell key that holds no integer, as its value reads in a log line: a text quoted and cut, a number.
+std::string StoredValueForLog(const std::string& key) {
+    const float number = Prefs::GetFloat(key, std::numeric_limits<float>::quiet_NaN());
+    if (std::isnan(number)) return '"' + Log::Excerpt(Prefs::GetString(key), 40) + '"';
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, number);
+    return std::string(text, written.ptr);
+}
+
+void ReportDamagedCells(int count, const std::string& first) {
+    if (count == 1) Log::Error("Board: 1 cell key holds no colour (" + first + "); that cell shows empty");
+    if (count > 1)
+        Log::Error("Board: " + std::to_string(count) + " cell keys hold no colour (first " + first +
+                   "); those cells show empty");
+}
 }  // namespace
 
 std::string SquareController::CellKey(int row, int column) {
@@ -65,6 +92,12 @@ void SquareController::InitSquare() {
 }
 
 void SquareController::StartGameOneSquare() {
+    // A damaged store may spoil every cell: one line tells how many, and the first of them.
+    int damaged = 0;
+    std::string firstDamaged;
+    auto noteDamaged = [&](const std::string& key, const auto& valueText) {
+        if (damaged++ == 0) firstDamaged = key + " = " + valueText();
+    };
     for (int r = 0; r < MaxSquare; ++r) {
         for (int c = 0; c < MaxSquare; ++c) {
             OneSquare* cell = MatrixSquare[r][c];
@@ -75,14 +108,19 @@ void SquareController::StartGameOneSquare() {
             if (value == INT32_MIN && Prefs::GetInt(key, INT32_MAX) == INT32_MAX) {
                 if (Prefs::HasKey(key)) {
                     // Something other than an integer is stored there: treat the cell as empty.
-                    Log::Error("SquareController: " + key + " does not hold a sprite number, the cell stays empty");
+                    noteDamaged(key, [&] { return StoredValueForLog(key); });
                     continue;
                 }
                 value = 0;  // a missing value reads the store's default
             }
+            if (!IsSavedCellValue(value)) {
+                noteDamaged(key, [value] { return std::to_string(value); });
+                continue;
+            }
             cell->SetStartGameSpriteSquare(value);
         }
     }
+    ReportDamagedCells(damaged, firstDamaged);
 }
 
 void SquareController::setColorNightDaysOneSquare() {

@@ -55,6 +55,10 @@ public:
     bool Render();
     // Render, then save as PNG / read one pixel (0xRRGGBBAA; 0 outside the surface or on failure).
     bool WritePng(const std::string& path);
+    // The same without logging: empty when the whole PNG reached the file, otherwise one line saying
+    // what failed (the file is encoded in memory first and written with every write checked, so a full
+    // disk or /dev/full is an error, never a truncated picture reported as written).
+    std::string SavePng(const std::string& path);
     uint32_t ReadPixel(int x, int y);
     // The last rendered surface (null before the first Render).
     SDL_Surface* surface() const { return surface_; }

@@ -20,7 +20,8 @@ struct WebResponse {
     std::string text() const { return std::string(body.begin(), body.end()); }
 };
 
-// Downloads on a background thread (libcurl). Schemes https, http and file only; every request has a
+// Downloads on a background thread (libcurl). Schemes https, http and file only, and a file URL must name
+// a regular file (a FIFO, a device or a folder is the error "not a regular file"); every request has a
 // time-out (15 s by default) and a size cap (16 MiB by default). The callback runs on the main thread,
 // through MainThread, never on the download thread; errors come back in the response, never as throws.
 //
@@ -45,12 +46,15 @@ public:
     static void GetTexture(const std::string& url, TextureDone done);
     static void GetTexture(const std::string& url, const WeakRef<Object>& owner, TextureDone done);
     // Waits for the download thread to finish what is queued, then stops it and closes its connections
-    // (shutdown and tests); the answers are then waiting in MainThread. The next request starts it again.
+    // (shutdown and tests); the answers are then waiting in MainThread. It waits 2 s at most: what is
+    // still going then ends with the error "cancelled: ...". The next request starts the thread again.
     // At exit the thread is stopped without waiting for transfers in flight.
     static void Shutdown();
     // Stops the download thread at once: transfers in flight and queued ones end without an answer
     // (Runtime::Reset, which also drops the answers that were already waiting in MainThread). The next
     // request starts the thread again.
+    // Neither stop waits more than 2 s for the thread: one held in a system call is left behind with an
+    // error line, answers nothing more, and until it has ended every request answers at once with an error.
     static void Abort();
 };
 

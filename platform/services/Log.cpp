@@ -1,6 +1,7 @@
 #include "platform/services/Log.h"
 
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include <spdlog/logger.h>
@@ -21,6 +22,9 @@ std::shared_ptr<spdlog::logger> MakeLogger(std::shared_ptr<spdlog::sinks::sink> 
     logger->set_level(spdlog::level::info);
     // Error lines are the ones worth seeing at once, even when the program dies right after them.
     logger->flush_on(spdlog::level::err);
+    // A sink that fails (a log file on a full disk) would have spdlog print its own complaint on stderr,
+    // again at every failing line: the line is lost either way, and the game goes on.
+    logger->set_error_handler([](const std::string&) {});
     return logger;
 }
 
@@ -41,11 +45,46 @@ std::shared_ptr<spdlog::logger> CurrentLogger() {
     return state.logger;
 }
 
-void Write(spdlog::level::level_enum level, std::string_view line) {
-    CurrentLogger()->log(level, spdlog::string_view_t(line.data(), line.size()));
+// The game's colour markup is meant for a rich console; a plain one shows the text alone. "<color=" counts
+// as markup only when its ">" comes before any other "<" and before the end of the line.
+std::string WithoutMarkup(std::string_view line) {
+    constexpr std::string_view open = "<color=", close = "</color>";
+    if (line.find('<') == std::string_view::npos) return std::string(line);
+    std::string plain;
+    plain.reserve(line.size());
+    for (size_t i = 0; i < line.size();) {
+        std::string_view rest = line.substr(i);
+        if (rest.starts_with(close)) {
+            i += close.size();
+            continue;
+        }
+        if (rest.starts_with(open)) {
+            size_t end = rest.find_first_of("<>", open.size());
+            if (end != std::string_view::npos && rest[end] == '>') {
+                i += end + 1;
+                continue;
+            }
+        }
+        plain += line[i++];
+    }
+    return plain;
 }
 
+void Write(spdlog::level::level_enum level, std::string_view line) {
+    std::string shown = Log::Excerpt(WithoutMarkup(line), Log::kMaxLineBytes);
+    CurrentLogger()->log(level, spdlog::string_view_t(shown.data(), shown.size()));
+}
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 }  // namespace
+
+std::string Log::Excerpt(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    size_t cut = maxBytes;
+    while (cut > 0 && IsContinuationByte(text[cut])) --cut;  // the character at `cut` began before it
+    return std::string(text.substr(0, cut)) + "\u2026 (" + std::to_string(text.size()) + " bytes)";
+}
 
 void Log::Info(std::string_view line) { Write(spdlog::level::info, line); }
 void Log::Warning(std::string_view line) { Write(spdlog::level::warn, line); }

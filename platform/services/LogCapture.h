@@ -11,7 +11,8 @@ class sink;
 namespace platform {
 
 // Collects the log lines written while it lives instead of printing them, then gives the previous
-// sink back. For tests that check what the game reported.
+// sink back. For tests that check what the game reported: it gets each line as every sink does, without
+// colour markup and cut to Log::kMaxLineBytes.
 class LogCapture {
 public:
     enum class Level { Info, Warning, Error };

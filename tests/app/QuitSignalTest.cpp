@@ -24,15 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The mask of signals a process catches, from the kernel's status of it ("SigCgt:" in hexadecimal).
-unsigned long long CaughtSignals(pid_t pid) {
+// A mask of signals from the kernel's status of a process ("SigCgt:" caught, "SigIgn:" ignored).
+unsigned long long SignalMask(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("SigCgt:", 0) == 0) return std::stoull(line.substr(7), nullptr, 16);
+        if (line.rfind(field, 0) == 0) return std::stoull(line.substr(field.size()), nullptr, 16);
     return 0;
 }
 
-bool Catches(pid_t pid, int signal) { return (CaughtSignals(pid) >> (signal - 1) & 1) != 0; }
+bool Catches(pid_t pid, int signal) { return (SignalMask(pid, "SigCgt:") >> (signal - 1) & 1) != 0; }
+bool Ignores(pid_t pid, int signal) { return (SignalMask(pid, "SigIgn:") >> (signal - 1) & 1) != 0; }
 
 // `quellix --headless` on a data folder of its own, everything it prints kept in a file. Started with
 // `blocked` signals blocked, as a launcher may start it: one sent at once waits for the game to let it in.
@@ -167,6 +168,22 @@ INSTANTIATE_TEST_SUITE_P(Table, QuitSignal,
                                            QuitCase{SIGINT, "IntWhilePlaying", false, 1500ms},
                                            QuitCase{SIGHUP, "HupWhilePlaying", false, 1500ms}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A log reader that goes away (a closed pipe on standard error) must not kill the game: it ignores
+// SIGPIPE, so a failed write is only a failed write.
+TEST(BrokenPipe, TheGameIgnoresSigpipe) {
+    const fs::path data = fs::temp_directory_path() / ("quellix-pipe-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    sigset_t none;
+    sigemptyset(&none);
+    HeadlessGame game(data, none);
+    ASSERT_TRUE(game.WaitUntilItCatches(SIGTERM, 10s));
+    EXPECT_TRUE(Ignores(game.pid(), SIGPIPE));
+    ::kill(game.pid(), SIGTERM);
+    EXPECT_NE(game.Wait(20s), -1);
+    fs::remove_all(data);
+}
 
 // One game per data folder: a second start on a folder in use says so in one line and exits with 1,
 // touching nothing; once the first game is killed, the folder is free again.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <utility>
 
@@ -138,3 +142,39 @@ TEST(Window, MissingDisplayIsOneErrorLineAndExitCodeOne) {
 }
 
 }  // namespace
+
+// A screenshot that does not reach its file whole is an error: one line naming the file, exit code 1.
+// The full disk is a small tmpfs in a mount namespace of its own (root only; skipped otherwise).
+TEST(ScreenshotWrite, AFailedWriteIsOneLineAndExitCodeOne) {
+    const auto data = std::filesystem::temp_directory_path() / ("quellix-shotwrite-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    const std::string dataDir = " --data-dir " + data.string();
+    const struct {
+        const char* target;
+        const char* line;
+    } cases[] = {
+        {"/dev/full", "quellix: screenshot: cannot write /dev/full: No space left on device\n"},
+        {"/nonexistent-folder/a.png", "quellix: screenshot: cannot write /nonexistent-folder/a.png: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        const auto run = QuellixProcess::Run(dataDir + " --screenshot " + c.target);
+        EXPECT_EQ(run.exitCode, 1) << c.target;
+        EXPECT_EQ(run.errors, c.line);
+    }
+    if (::geteuid() == 0 && std::system("unshare -m true 2>/dev/null") == 0) {
+        const auto full = data / "full";
+        std::filesystem::create_directories(full);
+        const std::string command = "unshare -m sh -c 'mount -t tmpfs -o size=16k tmpfs " + full.string() +
+                                    " && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + QUELLIX_BINARY +
+                                    dataDir + " --screenshot " + full.string() + "/a.png 2>" + data.string() +
+                                    "/err.txt; echo $? >" + data.string() + "/rc.txt'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::ifstream rc(data / "rc.txt"), err(data / "err.txt");
+        std::stringstream code, text;
+        code << rc.rdbuf();
+        text << err.rdbuf();
+        EXPECT_EQ(code.str(), "1\n");
+        EXPECT_EQ(text.str(), "quellix: screenshot: cannot write " + full.string() + "/a.png: No space left on device\n");
+    }
+    std::filesystem::remove_all(data);
+}

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,28 +113,36 @@ TEST(BackendThread, ARequestDuringAGenerationIsServedAndOnlyItsResultPublished) 
 }
 
 // The threads this process has, from the kernel's list of them.
-size_t ThreadCount() {
-    const std::filesystem::directory_iterator tasks("/proc/self/task");
-    return size_t(std::distance(begin(tasks), end(tasks)));
+// The process's threads, by their ids. A sanitizer may start helper threads of its own at any moment,
+// so the tests compare the threads that existed at one moment with the same threads later.
+std::set<std::string> ThreadIds() {
+    std::set<std::string> ids;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ids.insert(task.path().filename());
+    return ids;
+}
+
+size_t StillRunning(const std::set<std::string>& threads) {
+    const std::set<std::string> now = ThreadIds();
+    return size_t(std::count_if(threads.begin(), threads.end(), [&](const std::string& id) { return now.count(id) > 0; }));
 }
 
 TEST(BackendThread, DestroyingWithAGenerationInFlightJoinsTheWorker) {
     for (int n = 0; n < 20; ++n) {
         LogSink log;
-        const size_t before = ThreadCount();
+        const std::set<std::string> before = ThreadIds();
         auto backend = std::make_unique<Backend>(10);
         log.Attach(*backend);
         Crowd(*backend, 60 + n % 5);
         backend->StartThread(n % 2 == 1);
         if (n % 3 == 0) backend->StartThread(false);  // one queued behind it as well
-        // (A sanitizer may start a helper thread of its own along with the first one.)
-        const size_t during = ThreadCount();
-        ASSERT_GT(during, before) << "the worker runs";
+        const std::set<std::string> during = ThreadIds();
+        ASSERT_GT(during.size(), before.size()) << "the worker runs";
         // From not yet picked up to well under way.
         std::this_thread::sleep_for(std::chrono::microseconds(n % 4 * 400));
         backend.reset();
-        // Joined, not left behind: the worker has ended by the time the destructor returns.
-        EXPECT_EQ(ThreadCount(), during - 1) << "round " << n;
+        // Joined, not left behind: of the threads running during the generation, exactly one (the
+        // worker) has ended by the time the destructor returns.
+        EXPECT_EQ(StillRunning(during), during.size() - 1) << "round " << n;
     }
 }
 

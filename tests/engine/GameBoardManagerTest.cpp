@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,25 @@ TEST(GameBoardManager, NewBoardsOfBothSizes) {
     const GameBoardManager eight(8);
     EXPECT_EQ(eight.GetScore(), 36);
     EXPECT_TRUE(eight.GetGameBoard().IsEqual(TestBoards::Inited(8))) << "the outside cells are filled";
+}
+
+TEST(GameBoardManager, RefusesASizeOutsideTwoToTen) {
+    for (int size : {-1, 0, 1, 11}) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        EXPECT_THROW(GameBoardManager{size}, std::invalid_argument);
+        EXPECT_THROW(Backend{size}, std::invalid_argument);
+        GameBoard board(size);
+        EXPECT_THROW(board.Init(), std::invalid_argument);
+    }
+    // From the smallest size on, every evaluation is a number (its terms divide by size - 1).
+    for (int size = 2; size <= 10; ++size) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        const GameBoardManager manager(size);
+        EXPECT_TRUE(std::isfinite(manager.GetGameBoard().Evaluate()));
+        GameBoard played = manager.GetGameBoard();
+        ASSERT_TRUE(played.PlaySingleMove(u'.', 0, 0, true));
+        EXPECT_TRUE(std::isfinite(played.Evaluate()));
+    }
 }
 
 TEST(Backend, StartsIdleWithTheManagerOfItsSize) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/GameBoardAligns.h"
 #include "engine/GameBoardConst.h"
+#include "engine/GameGlobal.h"
 #include "engine/PatternManager.h"
 #include "tests/engine/TestBoards.h"
 
@@ -148,7 +151,7 @@ TEST(GameBoardCells, EveryCellIsItsOwnBit) {
 // ---- Init and the line masks --------------------------------------------------------------------------
 
 TEST(GameBoardInit, FillsEveryCellOutsideTheSquare) {
-    for (int size : {10, 9, 8, 5, 1}) {
+    for (int size : {10, 9, 8, 5, 2}) {
         SCOPED_TRACE(testing::Message() << "size " << size);
         const GameBoard board = Inited(size);
         const int outside = 100 - size * size;
@@ -167,7 +170,7 @@ TEST(GameBoardInit, FillsEveryCellOutsideTheSquare) {
 }
 
 TEST(GameBoardAlignsMasks, RowAndColumnMasksCoverTheSquareOnly) {
-    for (int size = 1; size <= 10; ++size) {
+    for (int size = 2; size <= 10; ++size) {
         SCOPED_TRACE(testing::Message() << "size " << size);
         const GameBoardAligns& a = GameBoardAligns::For(size);
         EXPECT_EQ(&a, &GameBoardAligns::For(size)) << "one set of masks per size";
@@ -301,6 +304,42 @@ TEST(GameBoardSimplify, LinesAreListedAscending) {
     const SimplifyIndex cleared = board.Simplify();
     EXPECT_EQ(Lines(cleared.GetRows()), (std::vector<int>{1, 4, 9}));
     EXPECT_EQ(Lines(cleared.GetColumns()), (std::vector<int>{0, 8}));
+}
+
+// ---- the score bound ---------------------------------------------------------------------------------
+
+TEST(GameBoardScore, EveryAdditionStopsAtTheBound) {
+    constexpr int32_t kMax = GameGlobal::kMaxScore;
+    // A board that one '.' at (0, 9) turns into a full row 0 and a full column 9: 1 + 30 points.
+    GameBoard twoLines = Inited(10);
+    for (int j = 0; j < 9; ++j) {
+        twoLines.SetPosition(0, j);
+        twoLines.SetPosition(j + 1, 9);
+    }
+    struct Case {
+        const char* name;
+        int32_t start;
+        std::function<void(GameBoard&)> play;
+        int32_t score;
+    };
+    const Case cases[] = {
+        {"a placement just below the bound", kMax - 26, [](GameBoard& b) { b.PlaySingleMove(u'X', 3, 3, true); },
+         kMax - 1},
+        {"a placement reaching the bound", kMax - 25, [](GameBoard& b) { b.PlaySingleMove(u'X', 3, 3, true); }, kMax},
+        {"a placement past the bound", kMax - 10, [](GameBoard& b) { b.PlaySingleMove(u'X', 3, 3, true); }, kMax},
+        {"a line bonus past the bound", kMax - 20, [](GameBoard& b) { b.PlaySingleMove(u'.', 0, 9, true); }, kMax},
+        {"a filled cell at the bound", kMax, [](GameBoard& b) { b.SetPosition(5, 5); }, kMax},
+        // Set from outside: never pushed past int32_t (the sanitizers of the dev build would stop here).
+        {"a score above the bound", std::numeric_limits<int32_t>::max(),
+         [](GameBoard& b) { b.PlaySingleMove(u'.', 0, 9, true); }, std::numeric_limits<int32_t>::max()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameBoard board = twoLines;
+        board.score = c.start;
+        c.play(board);
+        EXPECT_EQ(board.score, c.score);
+    }
 }
 
 // ---- fitting ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,22 @@ std::array<uint32_t, 6> EvalsPerOrder(const GameBoard& field, const PieceSet& pi
         evals[i] = search.nevals;
     }
     return evals;
+}
+
+// ---- the score bound ---------------------------------------------------------------------------------
+
+TEST(SearchMove, ReportedBoardsKeepTheScoreWithinTheBound) {
+    constexpr int32_t kMax = GameGlobal::kMaxScore;
+    constexpr int32_t kAbove = std::numeric_limits<int32_t>::max();
+    GameBoard board = Inited(10);
+    // The scan forms the board of a placement that completes no line from the measures alone.
+    board.score = kMax - 10;
+    SearchMove search;
+    EXPECT_EQ(search.EvaluateSingleMove(board, u'X').gameBoard.score, kMax);
+    EXPECT_EQ(search.SearchBestMove(board, {u'X', u'O', u'H'}).gameBoard.score, kMax);
+    board.score = kAbove;  // set from outside: left as it is, never wrapped
+    EXPECT_EQ(search.EvaluateSingleMove(board, u'X').gameBoard.score, kAbove);
+    EXPECT_EQ(search.SearchBestMove(board, {u'X', u'O', u'H'}).gameBoard.score, kAbove);
 }
 
 // ---- one piece -----------------------------------------------------------------------------------------

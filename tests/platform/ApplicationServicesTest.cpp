@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <spdlog/sinks/basic_file_sink.h>
 
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
@@ -185,6 +194,115 @@ TEST(LogTest, LinesReachAnInstalledSinkWithTheirLevel) {
     }
     Log::Info("outer again");
     EXPECT_EQ(log.Lines().size(), 4u);
+}
+
+// What a plain-text sink is given: colour markup gone (the game's texts keep it for a rich console),
+// every line bounded, the level kept.
+TEST(LogTest, PlainSinksSeeTextWithoutMarkupAndBounded) {
+    const std::string huge(900 * 1024, 'v');
+    const size_t kept = Log::kMaxLineBytes;
+    std::string accents = "a";
+    while (accents.size() < kept + 10) accents += "\u00e9";  // two bytes each: the bound falls inside one
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string seen;
+    };
+    const Case cases[] = {
+        {"colour tags", "<color=green>Fetch Completed</color>", "Fetch Completed"},
+        {"several colours", "<color=#ff0000ff>red</color> and <color=blue>blue</color>", "red and blue"},
+        {"a closing tag alone", "</color>", ""},
+        {"angle brackets that are no markup", "x < y > z, <b>bold</b>, <color=green", "x < y > z, <b>bold</b>, <color=green"},
+        {"at the bound", std::string(kept, 'k'), std::string(kept, 'k')},
+        {"a huge value", "value " + huge, "value " + huge.substr(0, kept - 6) + "\u2026 (921606 bytes)"},
+        {"a cut between two bytes of a character", accents,
+         accents.substr(0, kept - 1) + "\u2026 (" + std::to_string(accents.size()) + " bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        Log::Warning(c.line);
+        std::vector<LogCapture::Line> lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, LogCapture::Level::Warning);
+        EXPECT_EQ(lines[0].text, c.seen);
+    }
+    EXPECT_EQ(Log::Excerpt("short", 200), "short");
+    EXPECT_EQ(Log::Excerpt(std::string(300, 'x'), 200), std::string(200, 'x') + "\u2026 (300 bytes)");
+}
+
+// Points the process's stderr at a file while it lives.
+class StderrTo {
+public:
+    explicit StderrTo(const std::string& path) : saved_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        dup2(fd, STDERR_FILENO);
+        close(fd);
+    }
+    ~StderrTo() {
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        std::clearerr(stderr);
+    }
+
+private:
+    int saved_;
+};
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(LogTest, TheConsoleShowsTheLineWithoutMarkup) {
+    const std::string file = (std::filesystem::temp_directory_path() / ("quellix-console-" + std::to_string(getpid()))).string();
+    {
+        StderrTo console(file);
+        auto previous = Log::SetSink(nullptr);  // the console
+        Log::Info("<color=green>Fetch Completed</color>");
+        Log::SetSink(previous);
+    }
+    std::string shown = Contents(file);
+    std::filesystem::remove(file);
+    EXPECT_NE(shown.find("Fetch Completed"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("color"), std::string::npos) << shown;
+}
+
+// A line that cannot be written (console on a full disk, a log file there) is dropped without a word and
+// without stopping the game; the lines after it are logged as usual.
+TEST(LogTest, ALineThatCannotBeWrittenIsDropped) {
+    const std::string console = (std::filesystem::temp_directory_path() / ("quellix-stderr-" + std::to_string(getpid()))).string();
+    struct Case {
+        const char* name;
+        bool stderrOnFullDisk;
+        std::function<std::shared_ptr<spdlog::sinks::sink>()> sink;
+    };
+    const Case cases[] = {
+        {"console on a full disk", true, [] { return nullptr; }},
+        {"log file on a full disk", false,
+         [] { return std::make_shared<spdlog::sinks::basic_file_sink_mt>("/dev/full"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            StderrTo redirected(c.stderrOnFullDisk ? "/dev/full" : console);
+            auto previous = Log::SetSink(c.sink());
+            EXPECT_NO_THROW({
+                for (int i = 0; i < 3; ++i) {
+                    Log::Info("lost line");
+                    Log::Error("lost error line");  // error lines are flushed at once
+                }
+            });
+            Log::SetSink(previous);
+        }
+        EXPECT_EQ(Contents(console), "") << "the log said something about itself";
+        LogCapture log;
+        Log::Info("after");
+        EXPECT_EQ(log.Texts(LogCapture::Level::Info), std::vector<std::string>{"after"});
+    }
+    std::filesystem::remove(console);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <httplib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/services/LogCapture.h"
@@ -22,6 +23,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/render/Texture.h"
 #include "platform/net/WebRequest.h"
+#include "platform/net/WebRequestWorker.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -71,6 +73,12 @@ protected:
             slowReleased.wait_for(lock, std::chrono::seconds(5), [this] { return releaseSlow; });
             res.set_content("late", "text/plain");
         });
+        // Longer than any request's default time-out.
+        server.Get("/stalled", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(slowMutex);
+            slowReleased.wait_for(lock, std::chrono::seconds(30), [this] { return releaseSlow; });
+            res.set_content("very late", "text/plain");
+        });
         server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(64 * 1024, 'b'), "application/octet-stream");
         });
@@ -103,6 +111,8 @@ protected:
         listener = std::thread([this] { server.listen_after_bind(); });
         std::ofstream(folder + "/secret.txt") << "local secret";
         std::ofstream(folder + "/hello.txt") << "file contents";
+        ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+        ASSERT_EQ(mkfifo((folder + "/named pipe").c_str(), 0600), 0);
     }
 
     void TearDown() override {
@@ -162,6 +172,8 @@ TEST_F(WebRequestTest, AnswersEveryKindOfOutcomeOnTheMainThread) {
     shortTimeout.timeoutMs = 200;
     WebRequest::Options smallCap;
     smallCap.maxBytes = 1024;
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
     const FetchCase cases[] = {
         {"http success", Url("/hello"), {}, true, 200, "hello", ""},
         {"http 404 keeps the body", Url("/missing"), {}, false, 404, "no such page", "HTTP status 404"},
@@ -173,6 +185,14 @@ TEST_F(WebRequestTest, AnswersEveryKindOfOutcomeOnTheMainThread) {
         {"streamed body over the cap", Url("/big-stream"), smallCap, false, 200, "", "larger than the 1 KiB cap"},
         {"file", "file://" + folder + "/hello.txt", {}, true, 0, "file contents", ""},
         {"missing file", "file://" + folder + "/absent.txt", {}, false, 0, "", folder + "/absent.txt"},
+        {"file on localhost", "file://localhost" + folder + "/hello.txt", {}, true, 0, "file contents", ""},
+        // Nothing but a regular file is read: opening a FIFO waits for a writer, a device may never end.
+        {"FIFO", "file://" + folder + "/pipe", {}, false, 0, "", "not a regular file"},
+        {"FIFO named in escapes", "file://" + folder + "/named%20pipe", {}, false, 0, "", "not a regular file"},
+        {"directory", "file://" + folder, {}, false, 0, "", "not a regular file"},
+        {"device", "file:///dev/zero", {}, false, 0, "", "not a regular file"},
+        {"a pipe, as standard input may be", "file:///dev/fd/" + std::to_string(pipeEnds[0]), {}, false, 0, "",
+         "not a regular file"},
         {"nothing listening", "http://127.0.0.1:1/", {}, false, 0, "", "127.0.0.1"},
         {"password kept out of the error", "http://player:hunter2@127.0.0.1:" + std::to_string(port) + "/missing", {},
          false, 404, "no such page", "GET http://127.0.0.1:"},
@@ -197,6 +217,8 @@ TEST_F(WebRequestTest, AnswersEveryKindOfOutcomeOnTheMainThread) {
         }
         EXPECT_EQ(response.text().find("local secret"), std::string::npos);
     }
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
 }
 
 TEST_F(WebRequestTest, ManyRequestsAtOnceEachAnswerOnce) {
@@ -309,6 +331,61 @@ TEST_F(WebRequestTest, ShutdownWaitsForQueuedWorkAndTheThreadRestarts) {
         EXPECT_EQ(MainThread::RunPending(), 2);
     }
     EXPECT_EQ(answered, 6);
+}
+
+// Shutdown waits for what is in flight, but not for long: a transfer still going after that ends with
+// an error answer instead of holding the game (at quit, for instance) until it times out.
+TEST_F(WebRequestTest, ShutdownEndsASlowTransferAfterABoundedWait) {
+    WebResponse answer;
+    int calls = 0;
+    WebRequest::Get(Url("/stalled"), [&](const WebResponse& response) {
+        answer = response;
+        ++calls;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // under way by now
+    auto started = std::chrono::steady_clock::now();
+    WebRequest::Shutdown();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    MainThread::RunPending();
+    ASSERT_EQ(calls, 1);
+    EXPECT_FALSE(answer.ok);
+    EXPECT_NE(answer.error.find("cancelled"), std::string::npos) << answer.error;
+}
+
+// A download thread that does not come back (held in a system call; here, in a callback that blocks)
+// is left behind after a bounded wait; requests meanwhile answer with an error, and once it has ended
+// the next request starts a fresh one.
+TEST_F(WebRequestTest, AStuckDownloadThreadIsLeftBehind) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    WebRequestWorker::Instance().Submit({"file://" + folder + "/hello.txt", WebRequest::Options{}, [&](WebResponse&&) {
+                                             std::unique_lock lock(mutex);
+                                             released.wait_for(lock, std::chrono::seconds(10), [&] { return release; });
+                                         }});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the thread is held by now
+    LogCapture log;
+    auto started = std::chrono::steady_clock::now();
+    Runtime::Reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    EXPECT_EQ(log.Count(LogCapture::Level::Error, "did not stop"), 1);
+
+    WebResponse meanwhile = Fetch("file://" + folder + "/hello.txt");
+    EXPECT_FALSE(meanwhile.ok);
+    EXPECT_NE(meanwhile.error.find("still stopping"), std::string::npos) << meanwhile.error;
+
+    {
+        std::lock_guard lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+    bool recovered = false;
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         !recovered && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+        recovered = Fetch("file://" + folder + "/hello.txt").ok;
+    }
+    EXPECT_TRUE(recovered);
 }
 
 }  // namespace

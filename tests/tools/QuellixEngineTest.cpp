@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -100,7 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
                     // The low 28 bits of the second word hold no cell.
                     BadInput{{"eval", "10", "0", "0x1"}, "F2"}, BadInput{{"eval", "10", "0"}, "F2"},
                     BadInput{{"eval", "10", "0", "0", "5"}, "5"},
+                    // A board of side 1 has no line to align: every evaluation would divide by zero.
+                    BadInput{{"eval", "1", "0", "0"}, "SIZE"}, BadInput{{"single", "1", "0", "0", "0", "."}, "SIZE"},
                     BadInput{{"single", "10", "0", "0", "2147483648", "."}, "SCORE"},
+                    // A score a placement could carry past int32_t; the engine's scores stay within 0..10^9.
+                    BadInput{{"single", "10", "0", "0", "2147483647", "X"}, "SCORE"},
+                    BadInput{{"best", "10", "0", "0", "1000000001", "R.H"}, "SCORE"},
+                    BadInput{{"generate", "10", "0", "0", "-1"}, "SCORE"},
+                    // A negative score before a dash word is still read as the SCORE, and refused as one.
+                    BadInput{{"best", "10", "0", "0", "-5", "-.-"}, "SCORE"},
                     BadInput{{"single", "10", "0", "0", "1.5", "."}, "SCORE"},
                     BadInput{{"single", "10", "0", "0", "0", "Z"}, "PIECE"},
                     BadInput{{"single", "10", "0", "0", "0", ".."}, "PIECE"},
@@ -112,12 +123,151 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"best", "10", "0", "0", "0", "-Tz"}, "unknown piece at position 3"},
                     BadInput{{"single", "10", "0", "0", "0", "-T"}, "wrong count of pieces"},
                     BadInput{{"generate", "10", "0", "0", "0", "--seed", "x"}, "--seed"},
-                    BadInput{{"play", "--size", "9"}, "--size"}, BadInput{{"play", "--games", "0"}, "--games"},
+                    BadInput{{"play", "--size", "1"}, "--size"}, BadInput{{"play", "--size", "11"}, "--size"},
+                    BadInput{{"play", "--games", "0"}, "--games"},
                     BadInput{{"play", "--seed", "-1"}, "--seed"},
                     BadInput{{"play", "--record-crowded", "/nonexistent/dir/file"}, "--record-crowded"},
                     BadInput{{"bench", "--positions", "/nonexistent/file"}, "--positions"},
                     BadInput{{"play", "--bogus"}, "--bogus"}, BadInput{{"nosuch"}, "nosuch"},
                     BadInput{{}, "command"}));
+
+// ---- positions files ----------------------------------------------------------------------------------
+
+// A folder of its own for the files a test writes, removed with what it holds.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        char path[] = "/tmp/quellix-engine-test-XXXXXX";
+        if (mkdtemp(path)) path_ = path;
+    }
+    ~ScratchFolder() {
+        if (!path_.empty()) std::filesystem::remove_all(path_);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string Write(const std::string& name, const std::string& content) const {
+        const std::string path = path_ + "/" + name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+private:
+    std::string path_;
+};
+
+constexpr size_t kMaxLineBytes = 256;
+constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
+struct BadPositions {
+    std::string name;
+    std::function<std::string(const ScratchFolder&)> file;  // makes the file, returns its path
+    std::string named;                                      // what the error line must mention besides it
+};
+
+class BadPositionsTest : public testing::TestWithParam<BadPositions> {};
+
+TEST_P(BadPositionsTest, ExitsTwoWithOneLineNamingTheFileAndNothingOnStdout) {
+    const ScratchFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    const std::string path = GetParam().file(folder);
+    const ToolProcess run = ToolProcess::Run({"bench", "--positions", path});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find("--positions '" + path + "'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadPositionsTest,
+    testing::Values(
+        // Only a regular file has an end: a device or a FIFO may never give one, a folder has no lines.
+        BadPositions{"Device", [](const ScratchFolder&) { return std::string("/dev/zero"); }, "not a regular file"},
+        BadPositions{"Folder", [](const ScratchFolder& f) { return f.Path(); }, "not a regular file"},
+        BadPositions{"Fifo",
+                     [](const ScratchFolder& f) {
+                         const std::string path = f.Path() + "/fifo";
+                         EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+                         return path;
+                     },
+                     "not a regular file"},
+        BadPositions{"LongLine",
+                     [](const ScratchFolder& f) {
+                         return f.Write("long", "10 0 0 0\n#" + std::string(kMaxLineBytes, '#') + "\n");
+                     },
+                     ":2: a line longer than 256 bytes"},
+        BadPositions{"LargeFile",
+                     [](const ScratchFolder& f) {
+                         const std::string path = f.Write("large", "10 0 0 0\n");
+                         std::filesystem::resize_file(path, kMaxFileBytes + 1);
+                         return path;
+                     },
+                     "larger than 1048576 bytes"},
+        // The same checks as the board arguments.
+        BadPositions{"CellBitsOfF2", [](const ScratchFolder& f) { return f.Write("f2", "10 0 0 0\n10 0 0x1 0\n"); },
+                     ":2: invalid F2 '0x1'"},
+        BadPositions{"SizeOne", [](const ScratchFolder& f) { return f.Write("one", "1 0 0 0\n"); },
+                     ":1: invalid SIZE '1'"},
+        BadPositions{"SizeEleven", [](const ScratchFolder& f) { return f.Write("eleven", "11 0 0 0\n"); },
+                     ":1: invalid SIZE '11'"},
+        BadPositions{"ScoreAboveTheBound",
+                     [](const ScratchFolder& f) { return f.Write("score", "10 0 0 1000000001\n"); },
+                     ":1: invalid SCORE '1000000001'"},
+        BadPositions{"NegativeScore", [](const ScratchFolder& f) { return f.Write("negative", "10 0 0 -1\n"); },
+                     ":1: invalid SCORE '-1'"}),
+    [](const testing::TestParamInfo<BadPositions>& info) { return info.param.name; });
+
+TEST(QuellixEngine, BenchTakesLinesAndFilesUpToTheirCaps) {
+    const ScratchFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    // One position on a line of exactly 256 bytes, then comment lines up to exactly 1 MiB.
+    std::string content = "10 0 0 0 #";
+    content += std::string(kMaxLineBytes - content.size(), '#') + "\n";
+    while (content.size() < kMaxFileBytes)
+        content += std::string(std::min(kMaxLineBytes, kMaxFileBytes - content.size()) - 1, '#') + "\n";
+    ASSERT_EQ(content.size(), kMaxFileBytes);
+    const ToolProcess run = ToolProcess::Run({"bench", "--positions", folder.Write("full", content)});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Field(run.out, "positions"), "2");
+}
+
+// ---- writes ------------------------------------------------------------------------------------------
+
+struct Unwritable {
+    std::vector<std::string> args;
+    std::string stdoutPath;  // "" collects standard output
+    std::string error;       // the whole of stderr
+};
+
+class UnwritableTest : public testing::TestWithParam<Unwritable> {};
+
+TEST_P(UnwritableTest, ExitsOneWithOneLineNamingWhatCouldNotBeWritten) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "this machine has no /dev/full";
+    std::string command = "quellix-engine";
+    for (const std::string& arg : GetParam().args) command += " " + arg;
+    SCOPED_TRACE(command);
+    const ToolProcess run = ToolProcess::Run(GetParam().args, GetParam().stdoutPath);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, GetParam().error);
+}
+
+const std::string kStdoutFull = "quellix-engine: cannot write to standard output: No space left on device\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableTest,
+    testing::Values(Unwritable{{"eval", "10", "0", "0"}, "/dev/full", kStdoutFull},
+                    Unwritable{{"single", "10", "0", "0", "0", "."}, "/dev/full", kStdoutFull},
+                    Unwritable{{"best", "10", "0", "0", "0", "R.H"}, "/dev/full", kStdoutFull},
+                    Unwritable{{"generate", "10", "0", "0", "0", "--seed", "1"}, "/dev/full", kStdoutFull},
+                    Unwritable{{"play", "--size", "8", "--seed", "1", "--games", "3"}, "/dev/full", kStdoutFull},
+                    Unwritable{{"bench"}, "/dev/full", kStdoutFull},
+                    Unwritable{{"--help"}, "/dev/full", kStdoutFull},
+                    Unwritable{{"best", "--help"}, "/dev/full", kStdoutFull},
+                    Unwritable{{"play", "--size", "8", "--seed", "1", "--record-crowded", "/dev/full"}, "",
+                               "quellix-engine: cannot write the records to /dev/full: No space left on device\n"}));
 
 TEST(QuellixEngine, HelpGoesToStdoutWithExitZero) {
     const ToolProcess run = ToolProcess::Run({"best", "--help"});
@@ -127,21 +277,28 @@ TEST(QuellixEngine, HelpGoesToStdoutWithExitZero) {
 }
 
 TEST(QuellixEngine, AcceptsTheWholeRangeOfEachArgument) {
-    // Every word bit of f1 is a cell; 0X is hexadecimal too; a negative score and the 5 x 5 'X' pass.
+    // Every word bit of f1 is a cell; 0X is hexadecimal too; the 5 x 5 'X' passes.
     ToolProcess run = ToolProcess::Run({"eval", "10", "18446744073709551615", "0"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Field(run.out, "bitcount"), "64");
     run = ToolProcess::Run({"eval", "10", "0XFFFFFFFFFFFFFFFF", "0xfffffffff0000000"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Field(run.out, "bitcount"), "100");
-    run = ToolProcess::Run({"single", "10", "0", "0", "-5", "X"});
+    run = ToolProcess::Run({"single", "10", "0", "0", "999999000", "X"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Field(run.out, "piece"), "\"X\"");
-    EXPECT_EQ(Field(Field(run.out, "board"), "score"), "20");
-    // On a board of side 1 the evaluation divides by zero; JSON has no NaN, so it reads null.
-    run = ToolProcess::Run({"eval", "1", "0", "0"});
+    EXPECT_EQ(Field(Field(run.out, "board"), "score"), "999999025");
+    // The highest score passes, and the placement's points stop at it.
+    run = ToolProcess::Run({"best", "10", "0", "0", "1000000000", "XOH"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Field(run.out, "compact"), "null");
+    EXPECT_EQ(Field(Field(run.out, "board"), "score"), "1000000000");
+    // The smallest board evaluates to numbers (JSON has no NaN: one would read null).
+    run = ToolProcess::Run({"eval", "2", "0", "0"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* term : {"evaluate", "alignments", "compact"}) EXPECT_NE(Field(run.out, term), "null") << term;
+    run = ToolProcess::Run({"single", "2", "0", "0", "0", "."});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Field(Field(run.out, "board"), "score"), "1") << "the piece is on the board: " << run.out;
 }
 
 TEST(QuellixEngine, EvalPrintsTheExactEvaluation) {
@@ -219,6 +376,20 @@ TEST(QuellixEngine, PlayIsDeterministicForASeedAndRecordsCrowdedBoards) {
     std::remove(recordPath);
 }
 
+TEST(QuellixEngine, PlayTakesTheSizesBelowTenToo) {
+    // Size 10 is the default, and its games run long in the dev build: the sizes below it are enough
+    // to show that --size takes the whole range.
+    for (int size = 2; size <= 9; ++size) {
+        SCOPED_TRACE(testing::Message() << "--size " << size);
+        const ToolProcess run = ToolProcess::Run({"play", "--size", std::to_string(size), "--seed", "3"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 2u) << run.out;
+        EXPECT_GE(Number(lines[0], "deals"), 1);
+        EXPECT_GE(Number(lines[0], "score"), 0);
+    }
+}
+
 // The evaluation count of `bench` is the build's signature: the same on every machine and in every
 // build type for the same engine. A change of the evaluation, the search or the generation that moves
 // it must be deliberate: run `build/release/tools/quellix-engine bench`, check that the dev build prints
@@ -277,8 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PieceWord{{"best", "10", "0", "0", "0", "--T"}, "--T"},
                     PieceWord{{"best", "10", "0", "0", "0", "---"}, "---"},
                     PieceWord{{"best", "10", "0", "0", "0", "_--"}, "_--"},
-                    // A negative score before it, and an end-of-options mark written by hand, change nothing.
-                    PieceWord{{"best", "10", "0", "0", "-5", "-.-"}, "-.-"},
+                    // An end-of-options mark written by hand changes nothing.
                     PieceWord{{"best", "10", "0", "0", "0", "--", "-TJ"}, "-TJ"},
                     PieceWord{{"single", "10", "0", "0", "--", "0", "-"}, "-"}));
 

@@ -8,5 +8,7 @@ struct ToolProcess {
     std::string out;
     std::string err;
 
-    static ToolProcess Run(const std::vector<std::string>& args);
+    // stdoutPath: a file the tool's standard output is opened on for writing (e.g. /dev/full) instead
+    // of being collected; out stays empty then.
+    static ToolProcess Run(const std::vector<std::string>& args, const std::string& stdoutPath = "");
 };

@@ -1,7 +1,12 @@
 #include "game/config/cloud/DesktopAnalytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <cstring>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,11 +23,31 @@ void DesktopAnalytics::LogEvent(std::string_view name) {
         {"time_ms", std::chrono::duration_cast<std::chrono::milliseconds>(now).count()},
     };
     std::string path = platform::Application::persistentDataPath() + "/" + fileName;
-    std::lock_guard lock(mutex_);
-    std::ofstream out(path, std::ios::binary | std::ios::app);
     // An event name is game text: replace broken UTF-8 rather than lose the event.
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out.flush()) platform::Log::Error("Cannot append the analytics event to " + path);
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    std::lock_guard lock(mutex_);
+    const std::string why = Append(path, text);
+    if (!why.empty()) platform::Log::Error("Cannot append the analytics event to " + path + ": " + why);
+}
+
+// Only a regular file is appended to: opened without blocking, so a FIFO or a device in its place is
+// refused at once instead of stopping the game in open() or write(). One write of the whole line, so a
+// line is never interleaved with another writer's.
+std::string DesktopAnalytics::Append(const std::string& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    struct stat info {};
+    std::string why;
+    if (::fstat(fd, &info) != 0) {
+        why = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+    } else {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n != ssize_t(text.size())) why = n < 0 ? std::strerror(errno) : "the line was cut short";
+    }
+    ::close(fd);
+    return why;
 }
 
 }  // namespace cloud

@@ -1,5 +1,6 @@
 #pragma once
 #include <mutex>
+#include <string>
 #include <string_view>
 
 namespace cloud {
@@ -13,6 +14,7 @@ public:
     void LogEvent(std::string_view name);
 
 private:
+    static std::string Append(const std::string& path, const std::string& text);  // empty, or why not
     std::mutex mutex_;  // keeps lines from two threads whole
 };
 

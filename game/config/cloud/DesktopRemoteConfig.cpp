@@ -1,17 +1,17 @@
 #include "game/config/cloud/DesktopRemoteConfig.h"
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <limits>
-#include <map>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <optional>
-#include <sstream>
-#include <system_error>
+#include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "game/config/cloud/ConfigDocument.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
 #include "platform/scene/MainThread.h"
@@ -23,50 +23,7 @@ namespace cloud {
 
 namespace {
 
-using Values = std::map<std::string, ConfigValue, std::less<>>;
-
-// A configuration document is a handful of numbers and switches.
-constexpr size_t kMaxDocumentBytes = 1024 * 1024;
-
-struct Document {
-    nlohmann::json json;  // the object as fetched, written to the data folder when it becomes active
-    Values values;
-};
-
-ConfigValue ToConfigValue(const nlohmann::json& value) {
-    using Type = nlohmann::json::value_t;
-    switch (value.type()) {
-        case Type::boolean: return ConfigValue(value.get<bool>());
-        case Type::number_integer: return ConfigValue(value.get<int64_t>());
-        case Type::number_unsigned: {
-            uint64_t number = value.get<uint64_t>();
-            if (number <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-                return ConfigValue(static_cast<int64_t>(number));
-            return ConfigValue(static_cast<double>(number));
-        }
-        case Type::number_float: return ConfigValue(value.get<double>());
-        case Type::string: return ConfigValue(value.get<std::string>());
-        default:
-            return ConfigValue(ConfigValue::Unreadable{
-                value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
-    }
-}
-
-// The document, or why it is not a configuration (set in `why`).
-std::optional<Document> ParseDocument(std::string_view text, std::string& why) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        why = "the document is not JSON";
-        return std::nullopt;
-    }
-    if (!json.is_object()) {
-        why = std::string("the document is a JSON ") + json.type_name() + ", not an object";
-        return std::nullopt;
-    }
-    Document document{json, {}};
-    for (auto& [key, value] : json.items()) document.values.emplace(key, ToConfigValue(value));
-    return document;
-}
+using Values = ConfigDocument::Values;
 
 // The URL fit for a log line. Beyond what the web request leaves out (user name, password), the query
 // and fragment go too: a configuration URL may carry an access token there.
@@ -86,43 +43,92 @@ std::string ActiveFilePath() {
     return platform::Application::persistentDataPath() + "/" + DesktopRemoteConfig::activeFileName;
 }
 
-// Written beside the old file and renamed over it, so a crash never leaves half a document.
-void WriteActiveFile(const nlohmann::json& json) {
-    std::string path = ActiveFilePath();
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        if (!out.flush()) {
-            platform::Log::Error("Cannot write the active remote configuration to " + temporary);
-            return;
-        }
+// Closes the descriptor it holds when it goes.
+struct OpenFile {
+    int fd;
+    ~OpenFile() {
+        if (fd >= 0) close(fd);
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) platform::Log::Error("Cannot replace " + path + ": " + error.message());
+};
+
+std::string SystemError() { return std::strerror(errno); }
+
+// Writes all of `text` and makes it durable; empty when that worked, otherwise why not.
+std::string WriteDurably(const std::string& path, const std::string& text) {
+    OpenFile file{open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+    if (file.fd < 0) return SystemError();
+    for (size_t written = 0; written < text.size();) {
+        ssize_t step = write(file.fd, text.data() + written, text.size() - written);
+        if (step < 0 && errno == EINTR) continue;
+        if (step <= 0) return SystemError();
+        written += static_cast<size_t>(step);
+    }
+    if (fsync(file.fd) != 0) return SystemError();
+    int fd = file.fd;
+    file.fd = -1;
+    return close(fd) == 0 ? std::string{} : SystemError();
 }
 
-std::optional<Document> ReadActiveFile() {
+// Written beside the old copy and renamed over it, so a crash or a full disk never leaves half a document.
+void WriteActiveFile(const ConfigDocument& document) {
     std::string path = ActiveFilePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;  // nothing activated on this device yet
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string temporary = path + ".tmp";
+    std::string line;
+    if (std::string why = WriteDurably(temporary, document.Compact()); !why.empty())
+        line = "Cannot write the active remote configuration to " + temporary + ": " + why;
+    else if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        line = "Cannot replace " + path + ": " + SystemError();
+    if (line.empty()) return;
+    unlink(temporary.c_str());
+    platform::Log::Error(line);
+}
+
+// The stored copy's text, at most one byte over the document cap (enough for Parse to refuse it); none
+// when there is no copy, or, with `why` set, when it cannot be read. Only a regular file is read, and
+// opening never waits: a FIFO put in its place would otherwise hold every start until someone writes.
+std::optional<std::string> ReadStoredText(const std::string& path, std::string& why) {
+    OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0) {
+        if (errno != ENOENT) why = SystemError();
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+        return std::nullopt;
+    }
+    std::string text(ConfigDocument::kMaxBytes + 1, '\0');
+    size_t length = 0;
+    while (length < text.size()) {
+        ssize_t step = read(file.fd, text.data() + length, text.size() - length);
+        if (step < 0 && errno == EINTR) continue;
+        if (step < 0) {
+            why = SystemError();
+            return std::nullopt;
+        }
+        if (step == 0) break;
+        length += static_cast<size_t>(step);
+    }
+    text.resize(length);
+    return text;
+}
+
+std::optional<ConfigDocument> ReadActiveFile() {
+    std::string path = ActiveFilePath();
     std::string why;
-    std::optional<Document> document = ParseDocument(text.str(), why);
-    if (!document)
-        platform::Log::Error("Ignoring the stored remote configuration " + path + ": " + why);
-    return document;
+    std::optional<ConfigDocument> document;
+    if (std::optional<std::string> text = ReadStoredText(path, why)) document = ConfigDocument::Parse(*text, why);
+    if (!why.empty()) platform::Log::Error("Ignoring the stored remote configuration " + path + ": " + why);
+    return document;  // none without a line too: nothing has been activated on this device yet
 }
 
 }  // namespace
 
 struct DesktopRemoteConfig::State {
     std::mutex mutex;
-    bool loaded = false;                // the active values have been read from the data folder
+    bool loaded = false;                     // the active values have been read from the data folder
     Values active;
-    std::optional<Document> fetched;    // fetched and not yet activated
+    std::optional<ConfigDocument> fetched;  // fetched and not yet activated
     ConfigInfo info;
     std::optional<std::chrono::steady_clock::time_point> lastSuccess;
 
@@ -130,10 +136,10 @@ struct DesktopRemoteConfig::State {
     void EnsureLoaded() {
         if (loaded) return;
         loaded = true;
-        if (std::optional<Document> stored = ReadActiveFile()) active = std::move(stored->values);
+        if (std::optional<ConfigDocument> stored = ReadActiveFile()) active = std::move(stored->values);
     }
 
-    void FinishFetch(const CloudTask<void>& task, std::optional<Document> document, const std::string& why) {
+    void FinishFetch(const CloudTask<void>& task, std::optional<ConfigDocument> document, const std::string& why) {
         {
             std::lock_guard lock(mutex);
             if (document) {
@@ -179,14 +185,14 @@ CloudTask<void> DesktopRemoteConfig::FetchAsync(std::chrono::seconds cacheExpira
     }
 
     platform::WebRequest::Options options;
-    options.maxBytes = kMaxDocumentBytes;
+    options.maxBytes = ConfigDocument::kMaxBytes;
     platform::WebRequest::Get(url, options, [state, task, url](const platform::WebResponse& response) {
         std::string why;
-        std::optional<Document> document;
+        std::optional<ConfigDocument> document;
         if (!response.ok)
             why = FailureReason(url, response);
         else
-            document = ParseDocument(response.text(), why);
+            document = ConfigDocument::Parse(response.text(), why);
         if (!document)
             platform::Log::Error("Fetching the remote configuration from " + UrlForLog(url) + " failed: " + why);
         state->FinishFetch(task, std::move(document), why);
@@ -205,7 +211,7 @@ CloudTask<bool> DesktopRemoteConfig::ActivateAsync() {
         std::lock_guard lock(state_->mutex);
         state_->EnsureLoaded();
         if (state_->fetched) {
-            WriteActiveFile(state_->fetched->json);
+            WriteActiveFile(*state_->fetched);
             state_->active = std::move(state_->fetched->values);
             state_->fetched.reset();
             activated = true;

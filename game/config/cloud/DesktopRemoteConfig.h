@@ -7,13 +7,16 @@ namespace cloud {
 
 // The remote configuration on the desktop: the service's values are one JSON object, fetched from the
 // URL in the preference "remote_config_url" (https, http or file; empty by default, and then every
-// fetch fails as on a device without network). A document that is not JSON or not an object fails the
-// fetch with an error line, and the values active before stay active.
+// fetch fails as on a device without network). A document that is not JSON, not an object, over 1 MiB
+// or nested deeper than 32 levels (see ConfigDocument) fails the fetch with an error line, and the values
+// active before stay active.
 //
-// The active values are kept in "remote-config.json" in the data folder, so a start whose fetch fails
-// still reads the values activated at an earlier start, as the device SDK does. Activation takes effect
-// at once; its task completes on the main thread. FetchAsync reads the URL from the preference store,
-// so it belongs on the main thread; the other calls may come from any thread.
+// The active values are kept, compact, in "remote-config.json" in the data folder (written beside it and
+// renamed over it), so a start whose fetch fails still reads the values activated at an earlier start, as
+// the device SDK does; a copy that is not a regular file or that ConfigDocument refuses is ignored with an
+// error line, as if there were none. Activation takes effect at once; its task completes on the main
+// thread. FetchAsync reads the URL from the preference store, so it belongs on the main thread; the other
+// calls may come from any thread.
 class DesktopRemoteConfig final : public RemoteConfig {
 public:
     static constexpr const char* urlPreference = "remote_config_url";

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "tests/game/config/ConfigFixture.h"
@@ -152,6 +157,23 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesAcrossStarts) {
         EXPECT_GT(line.at("time_ms").get<int64_t>(), 1'600'000'000'000) << line;
     }
     EXPECT_EQ(events, (std::vector<std::string>{"SHOW_Sample_App_One", "CLICK_Sample_App_One", "SHOW_\"Quoted\"\napp"}));
+}
+
+// Something other than a regular file where the events go (a FIFO nobody reads, a folder) costs the
+// event, never the game: the call returns at once with one error line.
+TEST_F(AnalyticsTest, AnythingButARegularFileIsRefusedAtOnce) {
+    const std::string path = dataDir + "/analytics.jsonl";
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "folder");
+        std::filesystem::remove_all(path);
+        ASSERT_EQ(fifo ? ::mkfifo(path.c_str(), 0644) : ::mkdir(path.c_str(), 0755), 0);
+        const int errors = log->Count(Level::Error, "analytics");
+        const auto start = std::chrono::steady_clock::now();
+        cloud::CloudSdk::Instance().LogEvent("SHOW_Sample_App_One");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(log->Count(Level::Error, "analytics"), errors + 1);
+    }
+    std::filesystem::remove_all(path);
 }
 
 // Without an installed SDK the game talks to the desktop stand-in.

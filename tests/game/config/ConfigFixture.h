@@ -74,7 +74,7 @@ protected:
         }
     }
 
-    int FetchesCompleted() const { return log->Count(Level::Info, "<color=green>Fetch Completed</color>"); }
+    int FetchesCompleted() const { return log->Count(Level::Info, "Fetch Completed"); }
     int DependencyErrors() const { return log->Count(Level::Error, "cloud SDK dependencies"); }
 
     // Runs the start-up sequence and waits until the settings have been written, or the dependency check

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -87,7 +88,7 @@ TEST_F(StartupTest, RemoteValuesAreWrittenInOrderWithTheirLogLines) {
     EXPECT_EQ(Prefs::GetFloat("DELAY_FULLBANNER", 0.0f), 45.5f);
 
     std::vector<std::string> info = log->Texts(Level::Info);
-    int completed = IndexOf(info, "<color=green>Fetch Completed</color>");
+    int completed = IndexOf(info, "Fetch Completed");
     int active = IndexOf(info, "Active");
     int setValue = IndexOf(info, "Set Value: 0");
     int showItemText = IndexOf(info, "0", setValue + 1);
@@ -174,6 +175,53 @@ TEST_F(StartupTest, RejectedDocumentsAreNamedInTheErrorLine) {
     StartApp();
     EXPECT_EQ(log->Count(Level::Error, "the document is a JSON array, not an object"), 1);
     EXPECT_EQ(log->Count(Level::Info, "Active"), 0);
+}
+
+// The game's own line reads "Fetch Completed" whatever the outcome: a failed fetch says so beside it.
+TEST_F(StartupTest, AFailedFetchIsNamedBesideTheCompletedLine) {
+    struct Case {
+        const char* name;
+        std::function<void()> serve;
+        std::string reason;  // empty for a fetch that succeeds
+    };
+    const Case cases[] = {
+        {"no URL", [] { Prefs::SetString("remote_config_url", ""); }, "no remote configuration URL is set"},
+        {"missing file", [] { Prefs::SetString("remote_config_url", "file:///nonexistent/quellix/remote.json"); },
+         "/nonexistent/quellix/remote.json"},
+        {"not JSON", [&] { ServeDocument("not json"); }, "the document is not JSON"},
+        {"success", [&] { ServeDocument(R"({"ShowAd": 0})"); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewProcess();
+        log.reset();  // the lines of this case alone
+        log = std::make_unique<LogCapture>();
+        c.serve();
+        StartApp();
+        std::vector<LogCapture::Line> lines = log->Lines();
+        auto completed = std::find_if(lines.begin(), lines.end(),
+                                      [](const auto& line) { return line.text == "Fetch Completed"; });
+        ASSERT_NE(completed, lines.end());
+        if (c.reason.empty()) {
+            EXPECT_EQ(log->Count(Level::Warning, "Fetch failed"), 0);
+            continue;
+        }
+        ASSERT_NE(completed + 1, lines.end());
+        EXPECT_EQ((completed + 1)->level, Level::Warning);
+        EXPECT_TRUE((completed + 1)->text.starts_with("Fetch failed: ")) << (completed + 1)->text;
+        EXPECT_NE((completed + 1)->text.find(c.reason), std::string::npos) << (completed + 1)->text;
+    }
+}
+
+// A huge value is cut in its error line, which still names the key and says what happens.
+TEST_F(StartupTest, AHugeValueIsCutInItsLogLine) {
+    ServeDocument(R"({"ShowAd": ")" + std::string(900 * 1024, 'x') + R"("})");
+    StartApp();
+    std::vector<std::string> errors = log->Texts(Level::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_LT(errors[0].size(), 400u);
+    EXPECT_TRUE(errors[0].starts_with("Remote value \"ShowAd\" cannot be read as an integer: \"xxx")) << errors[0];
+    EXPECT_TRUE(errors[0].ends_with(" bytes); the default applies")) << errors[0];
 }
 
 TEST_F(StartupTest, UnreadableValueNamesTheKey) {

@@ -119,4 +119,24 @@ TEST_F(ScoreManagerTest, UpdatesKeepBonusAndBestScore) {
     }
 }
 
+// A stored score above the engine's bound is damage: it reads and shows as the bound, said in one line.
+TEST_F(ScoreManagerTest, AStoredScoreAboveTheBoundReadsAsTheBound) {
+    const int32_t bound = 1'000'000'000;
+    const struct {
+        int32_t stored, reads;
+    } cases[] = {{bound, bound}, {bound + 1, bound}, {INT32_MAX, bound}, {12, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Runtime::Reset();
+        backend = std::make_unique<HeadlessBackend>();
+        Prefs::SetInt("TheFirstTimeScore", 1);
+        Prefs::SetInt("NowScore", c.stored);
+        Prefs::SetInt("BestScore", c.stored);
+        Build();
+        EXPECT_EQ(score->GetNowScore(), c.reads);
+        EXPECT_EQ(score->GetBestScore(), c.reads);
+        EXPECT_EQ(score->ScoreTx->text, std::to_string(c.reads));
+    }
+}
+
 }  // namespace

@@ -98,8 +98,9 @@ TEST_F(BoardCellsTest, RestoresSavedValuesAndRefusesBadOnes) {
     }
     EXPECT_FALSE(Cell(1, 0)->IsBlock);
     EXPECT_FALSE(Cell(1, 1)->IsBlock);
-    EXPECT_EQ(log.Count(LogCapture::Level::Error, "OneSquare: no piece sprite"), 2);
-    EXPECT_EQ(log.Count(LogCapture::Level::Error, "does not hold a sprite number"), 2);
+    EXPECT_EQ(log.Texts(LogCapture::Level::Error),
+              std::vector<std::string>{"Board: 6 cell keys hold no colour (first NumberImageSquare_0_2 = -7); "
+                                       "those cells show empty"});
     EXPECT_EQ(Cell(0, 0)->gameObject()->localScale.x, 0.0f);  // shown only by the next reveal
 }
 
