@@ -13,12 +13,6 @@ measure=${4:-10}
 rss_at=${5:-60}
 command -v Xvfb >/dev/null || { echo "window-idle: Xvfb is not installed (package xvfb)" >&2; exit 2; }
 
-display=""
-for n in $(seq 90 199); do
-  if [ ! -e /tmp/.X$n-lock ] && [ ! -e /tmp/.X11-unix/X$n ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "window-idle: no free X display number" >&2; exit 2; }
-
 work=$(mktemp -d)
 xvfb=""
 game=""
@@ -28,9 +22,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb ":$display" -screen 0 800x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to the descriptor given.
+Xvfb -displayfd 3 -screen 0 800x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$display ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "window-idle: Xvfb did not start" >&2; exit 2; }
+display=$(head -n1 "$work/display")
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # utime + stime, in clock ticks
 hz=$(getconf CLK_TCK)
