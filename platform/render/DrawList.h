@@ -37,7 +37,7 @@ public:
         bool operator==(const Quad&) const = default;
     };
 
-    static Rgba Bytes(Color color);
+    static Rgba Bytes(Color color);  // 0..1 channels, clamped, as the renderer takes them
 
     // Starts a frame anew on the viewport's output; the storage is kept, so a steady frame allocates
     // nothing.
@@ -48,7 +48,6 @@ public:
     // clipped to the canvas. Only the frame that added the quads may render them.
     void Render(RenderTarget& target) const;
 
-    const std::vector<Quad>& quads() const { return quads_; }
     bool operator==(const DrawList&) const = default;
 
 private:
