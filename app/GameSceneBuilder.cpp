@@ -12,6 +12,7 @@
 #include "game/shell/SoundController.h"
 #include "app/SoundFactory.h"
 #include "app/SpriteFactory.h"
+#include "app/TrayBuilder.h"
 #include "game/playfield/SquareController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
@@ -104,4 +105,5 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
 
     BoardBuilder::Build(scene, board);
     board->AddComponent<BoardReveal>();
+    TrayBuilder::Build(scene, *driver);
 }

@@ -76,4 +76,19 @@ private:
     void FollowPointer();
     platform::Routine DelayPutPiece();
     platform::Routine DelayIteam1x1(platform::Vector3 ItemPos);
+
+    static bool DriverRefusesDrag();
+    platform::Vector2 Here() const;
+    void TakeCell(platform::SceneObject* cell, int i, int j);
+    void ScaleCells(float to, float duration);
+    void ReturnToSlot();
+    void ParkPlaced();
+    static int32_t PlacedSlots();
+
+    // The drag began while the driver took none (a deal that replaces the tray is on its way): its
+    // movements and its end are ignored.
+    bool dragRefused_ = false;
+    // From the release over a fitting place until the piece is parked: an end arriving meanwhile (the
+    // pause right after a release) must not place the piece a second time.
+    bool dropping_ = false;
 };
