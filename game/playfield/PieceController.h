@@ -16,8 +16,11 @@
 // A placed piece waits hidden at its parking point until the driver deals the next tray.
 //
 // Pointer events: a drag start calls BeginMovePiece, each drag movement MovePiece, the drag end EndMove.
-// The driver also calls EndMove for every piece in play when the app is paused (not through the pointer:
-// the runtime cancels a held press without its end at a pause).
+// When the app is paused every piece in play runs EndMove itself (OnApplicationPause; not through the
+// pointer: the runtime cancels a held press without its end at a pause), so a dragged piece lands if it
+// fits and otherwise flies back. Between a landing and the slot being marked placed (0.01 s) the piece
+// takes no further end, so a pause right after a release never places it twice. A drag that begins
+// while the driver takes none (GameController::AcceptsDrag false) is ignored to its end.
 class PieceController : public platform::Component,
                         public platform::IBeginDragHandler,
                         public platform::IDragHandler,
