@@ -96,4 +96,17 @@ private:
     platform::Routine IEStartGame();
     platform::Routine DelayGameOver();
     platform::Routine DelayRePlayGameOver();
+
+    void NewGameAtPlay();
+    void RestoreTray();
+    // The saved shape of a slot; one that is missing, empty or no piece of the catalogue is replaced by
+    // a fresh draw, which is saved.
+    char16_t SavedPiece(int slot) const;
+    // The saved colour of a slot; -1 (none chosen yet) or a number no sprite has becomes a random
+    // colour, which is saved.
+    int SavedColour(int slot) const;
+    const platform::Sprite& SpriteAt(int colour) const;
+    // Whether the board of cells shows the saved cell (r, c) filled: the engine must agree with it.
+    bool SavedCellFilled(int r, int c) const;
+    bool PanelShows(const platform::SceneObject* panel) const;
 };

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/WeakRef.h"
@@ -33,5 +32,5 @@ protected:
     void Update() override;
 
 private:
-    platform::Routine IEShowAd();
+    void ShowScore(int64_t value);
 };

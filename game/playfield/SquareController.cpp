@@ -64,23 +64,26 @@ void SquareController::InitSquare() {
         bg->InitImage(MatrixSquare[0][0]->color1);
 }
 
+std::optional<int32_t> SquareController::SavedCell(int row, int column) {
+    const std::string key = CellKey(row, column);
+    const int32_t value = Prefs::GetInt(key, INT32_MIN);
+    // Two defaults tell a stored INT32_MIN from a value that is no integer at all.
+    if (value != INT32_MIN || Prefs::GetInt(key, INT32_MAX) != INT32_MAX) return value;
+    if (!Prefs::HasKey(key)) return 0;  // a missing value reads the store's default
+    return std::nullopt;
+}
+
 void SquareController::StartGameOneSquare() {
     for (int r = 0; r < MaxSquare; ++r) {
         for (int c = 0; c < MaxSquare; ++c) {
             OneSquare* cell = MatrixSquare[r][c];
             if (cell == nullptr) continue;
-            const std::string key = CellKey(r, c);
-            int32_t value = Prefs::GetInt(key, INT32_MIN);
-            // Two defaults tell a stored INT32_MIN from a value that is no integer at all.
-            if (value == INT32_MIN && Prefs::GetInt(key, INT32_MAX) == INT32_MAX) {
-                if (Prefs::HasKey(key)) {
-                    // Something other than an integer is stored there: treat the cell as empty.
-                    Log::Error("SquareController: " + key + " does not hold a sprite number, the cell stays empty");
-                    continue;
-                }
-                value = 0;  // a missing value reads the store's default
+            const std::optional<int32_t> value = SavedCell(r, c);
+            if (value) {
+                cell->SetStartGameSpriteSquare(*value);
+            } else {
+                Log::Error("SquareController: " + CellKey(r, c) + " does not hold a sprite number, the cell stays empty");
             }
-            cell->SetStartGameSpriteSquare(value);
         }
     }
 }
