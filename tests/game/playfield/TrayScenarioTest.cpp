@@ -21,6 +21,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 using namespace platform;
 
@@ -196,6 +197,14 @@ TEST_F(TrayScenarioTest, PausedMidDragThePieceIsCountedOnce) {
         const auto anchor = Anchor(1);
         ASSERT_TRUE(anchor);
         Grab(1, PointerOver(1, *anchor));
+        // Held over the board: the landing cells show the dragged piece's own sprite.
+        const InitImageSquareBG* backdrop = InitImageSquareBG::InitImageSquareBGIns.get();
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j)
+                if (Piece(1)->matrixBlock[i][j] == 1) {
+                    const Image* under = backdrop->MatrixxImage[anchor->first + i - 2][anchor->second + j - 2];
+                    EXPECT_EQ(under->sprite, Piece(1)->SpOnepiece);
+                }
         if (endWithThePause) backend->eventSystem().Cancel();
         Runtime::Pause(true);
         backend->AdvanceSeconds(0.1f);
