@@ -168,6 +168,75 @@ TEST_F(GameDriverTest, TheThirdPlacedPieceHandsBackItsCellsAndTheNextTrayIsTeste
     EXPECT_TRUE(BlockerTakesHits());
 }
 
+// A deal that replaces the tray (change blocks, a new game from the pause panel) is on its way: the
+// pieces on show must not be played meanwhile, so a drag begun then is ignored to its end.
+TEST_F(GameDriverTest, NoDragWhileADealThatReplacesTheTrayIsOnItsWay) {
+    for (const int mode : {4, 3}) {
+        SCOPED_TRACE(mode);
+        Prefs::DeleteAll();
+        SaveGame({{1, 0, "."}, {1, 1, "."}, {1, 2, "."}});
+        Restart();
+        Play();
+        PieceController* piece = Piece(0);
+        const Vector2 over(CellCentre(2, 2).x + piece->posCenterPiece.x, CellCentre(2, 2).y - 170.0f);
+        backend->PointerDown(static_cast<Vector2>(piece->PositionStartPiece));
+        backend->PointerMove(over);  // the drag begins in the next frame, before its fixed step deals
+        driver->GameCtr(mode);
+        EXPECT_FALSE(driver->AcceptsDrag());
+        backend->AdvanceFrame();
+        backend->PointerMove(over);
+        backend->AdvanceFrame();
+        backend->PointerUp(over);
+        backend->AdvanceFrame();
+        ASSERT_TRUE(AwaitDeal());
+        EXPECT_TRUE(driver->AcceptsDrag());
+        EXPECT_FALSE(Cell(2, 2)->IsBlock);
+        EXPECT_FALSE(EngineFilled(2, 2));
+        EXPECT_EQ(Saved("PieceActive_", 0), 1);
+        EXPECT_TRUE(Shown(0));
+        backend->AdvanceSeconds(0.35f);
+        DropOn(0, 2, 2);  // once dealt, the new piece plays
+        EXPECT_TRUE(Cell(2, 2)->IsBlock);
+        EXPECT_EQ(Saved("PieceActive_", 0), 0);
+    }
+}
+
+// A new game on the 8 x 8 board gives the engine the board a fresh one starts with: the cells around
+// the playing area stay filled, so the piece generation never counts them as room.
+TEST_F(GameDriverTest, NewGameOnTheSmallBoardKeepsTheCellsOutsideItFilled) {
+    const Backend fresh(8);
+    const GameBrixoCore::GameBoard& start = fresh.gameBoardManager.GetGameBoard();
+    struct Case {
+        const char* name;
+        bool lostBefore;  // Play after a lost game, or a replay
+    };
+    for (const Case k : {Case{"play after a lost game", true}, Case{"replay", false}}) {
+        SCOPED_TRACE(k.name);
+        Prefs::DeleteAll();
+        SaveGame({{1, 0, "o"}, {1, 1, "o"}, {1, 2, "o"}}, 90);
+        SaveCell(7, 7, 1);
+        SaveCell(0, 3, 1);
+        Prefs::SetInt("GameOver", k.lostBefore ? 1 : 0);
+        Restart(8);
+        ASSERT_TRUE(EngineFilled(7, 7));
+        if (k.lostBefore) {
+            driver->StartPlayGame();
+        } else {
+            Play();
+            driver->GameCtr(3);
+        }
+        ASSERT_TRUE(AwaitDeal());
+        const GameBrixoCore::GameBoard& now = driver->BackEnd->gameBoardManager.GetGameBoard();
+        EXPECT_EQ(now.f1, start.f1);
+        EXPECT_EQ(now.f2, start.f2);
+        EXPECT_TRUE(EngineFilled(0, 8));
+        EXPECT_TRUE(EngineFilled(9, 9));
+        EXPECT_FALSE(EngineFilled(7, 7));
+        EXPECT_EQ(now.score, 0);
+        EXPECT_EQ(Prefs::GetInt("NowScore", -1), 0);
+    }
+}
+
 // The saved tray: a single cell that fits, a square and a long bar that do not.
 class GameOverTest : public GameDriverTest {
 protected:

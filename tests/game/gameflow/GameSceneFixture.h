@@ -35,8 +35,6 @@
 // thread is real: AwaitDeal waits for its result and runs the fixed step that deals it.
 class GameSceneFixture : public ::testing::Test {
 protected:
-    static constexpr float kS = 54.0f;  // the cell side on the 720 x 1280 canvas, 10 x 10 and 8 x 8 alike
-
     void SetUp() override {
         platform::Runtime::Reset();
         platform::Prefs::Close();
