@@ -4,14 +4,19 @@
 
 #include "app/BoardBuilder.h"
 #include "app/BoardReveal.h"
+#include "app/GameOverPanelBuilder.h"
+#include "app/PausePanelBuilder.h"
+#include "app/PlayOnOpen.h"
 #include "game/shell/BoundSize.h"
 #include "game/shell/FixedObject.h"
+#include "game/shell/SettingScreen.h"
 #include "game/gameflow/GameBoard.h"  // not the engine's GameBoard.h
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/shell/SoundController.h"
 #include "app/SoundFactory.h"
 #include "app/SpriteFactory.h"
+#include "app/TrayBuilder.h"
 #include "game/playfield/SquareController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
@@ -68,6 +73,29 @@ void AddSound(Scene& scene) {
     sound->BtImSound = button;
 }
 
+// The floating "+N" of a line clear, drawn over the board and the tray; invisible until a clear.
+void AddScoreText(Scene& scene, SquareController& board) {
+    Text* text = scene.CreateObject("ScoreEat")->AddComponent<Text>("", 44, Color(1.0f, 1.0f, 1.0f, 0.0f));
+    board.tx_ScoreEat = text;
+}
+
+// The full-screen blocker that takes the presses while a game is lost, with the pause button below it
+// and the two dialogs above it; the panels shrink on a narrow canvas.
+void AddPanels(Scene& scene, GameController& game) {
+    const PausePanelBuilder::Pause pause = PausePanelBuilder::BuildButton(scene, game);
+    Image* blocker = AddImage(scene, "pnRaycast", nullptr, Sprite(), Color::clear, Canvas::size());
+    game.pnRaycast = blocker;
+    const PausePanelBuilder::Panel pausePanel = PausePanelBuilder::BuildPanel(scene, *pause.controller);
+    const GameOverPanelBuilder::Panel gameOver = GameOverPanelBuilder::Build(scene, game);
+
+    SceneObject* holder = scene.CreateObject("SettingScreen");
+    holder->SetActive(false);  // it sizes the panels when it wakes, so it is given them first
+    SettingScreen* screen = holder->AddComponent<SettingScreen>();
+    screen->PnPause = pausePanel.plate;
+    screen->PnGameOver = gameOver.plate;
+    holder->SetActive(true);
+}
+
 }  // namespace
 
 float GameSceneBuilder::CellSide(Vector2 canvas, int boardSize) { return FixedObject::CellSide(canvas.x, canvas.y, boardSize); }
@@ -81,10 +109,10 @@ std::string GameSceneBuilder::CellKey(int row, int column) { return SquareContro
 
 bool GameSceneBuilder::IsNight() { return Prefs::GetInt("FirstNightDays", 0) == 1; }
 
-void GameSceneBuilder::Build(Scene& scene, int boardSize) {
+void GameSceneBuilder::Build(Scene& scene, int boardSize, bool playOnOpen) {
     const bool night = IsNight();
     // Screen fitting first: the board size and the cell side exist before anything is built.
-    scene.CreateObject("FixedObject")->AddComponent<FixedObject>(boardSize == 8, boardSize != 8);
+    FixedObject* fitting = scene.CreateObject("FixedObject")->AddComponent<FixedObject>(boardSize == 8, boardSize != 8);
 
     AddImage(scene, "Background", nullptr, Sprite(), night ? SpriteFactory::NightBackground() : SpriteFactory::DayBackground(),
              Canvas::size());
@@ -102,6 +130,12 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
     Image* frame = AddImage(scene, "Frame", board, SpriteFactory::Frame(frameFill, frameRim), Color::white, Vector2(1.0f, 1.0f));
     frame->gameObject()->AddComponent<BoundSize>()->SizeBound = kFrameMargin;
 
-    BoardBuilder::Build(scene, board);
+    const BoardBuilder::Board cells = BoardBuilder::Build(scene, board);
     board->AddComponent<BoardReveal>();
+    TrayBuilder::Build(scene, *driver);
+    AddScoreText(scene, *cells.cells);
+
+    game->fixO = fitting;
+    AddPanels(scene, *game);
+    if (playOnOpen) scene.CreateObject("PlayOnOpen")->AddComponent<PlayOnOpen>();
 }
