@@ -4,6 +4,7 @@
 
 #include "app/BoardBuilder.h"
 #include "app/BoardReveal.h"
+#include "app/ShellPanels.h"
 #include "game/shell/BoundSize.h"
 #include "game/shell/FixedObject.h"
 #include "game/gameflow/GameBoard.h"  // not the engine's GameBoard.h
@@ -104,4 +105,5 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
 
     BoardBuilder::Build(scene, board);
     board->AddComponent<BoardReveal>();
+    ShellPanels::Build(scene, nullptr);
 }
