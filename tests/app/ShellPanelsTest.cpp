@@ -103,6 +103,10 @@ TEST_F(ShellPanelsTest, RankingDialogListsTheStoredScoresOverTheDimmedGame) {
     for (int shift = 8; shift < 32; shift += 8)
         EXPECT_NEAR(int(dimmed >> shift & 0xff), int((undimmed >> shift & 0xff) * 0.45f), 3) << shift;
 
+    // The dim takes the presses meant for what it covers.
+    Tap("Settings");
+    EXPECT_FALSE(Shown("SettingsPanel"));
+
     Tap(std::string(kRankingPlate) + "/Close");
     EXPECT_FALSE(Shown("RankingPanel"));
     EXPECT_TRUE(Shown("HomePanel"));
