@@ -22,7 +22,8 @@ constexpr float kEdgeMargin = 16.0f;  // between a plate and the canvas edge
 constexpr float kBoardGap = 18.0f;    // between a plate and the board's frame
 constexpr float kMaxPlateHeight = 300.0f;
 constexpr float kMinPlateHeight = 220.0f;
-constexpr float kMaxPlateWidth = 680.0f;
+constexpr float kMinPlateWidth = 640.0f;  // the title and the three small buttons fit
+constexpr float kPlateOverhang = 100.0f;  // a plate is this much wider than the board
 constexpr int kCornerDiameter = 88;
 constexpr int kSmallDiameter = 104;
 constexpr float kSmallSpacing = 180.0f;
@@ -39,11 +40,11 @@ struct Layout {
 };
 
 Layout PlateLayout() {
-    const float boardHalf =
-        PieceController::SizeOnePiecese * (float(SquareController::MaxSquare) + GameSceneBuilder::kFrameMargin) * 0.5f;
+    const float board = PieceController::SizeOnePiecese * (float(SquareController::MaxSquare) + GameSceneBuilder::kFrameMargin);
+    const float boardHalf = board * 0.5f;
     const float edge = Canvas::height() * 0.5f - kEdgeMargin;
     Layout layout;
-    layout.width = std::min(kMaxPlateWidth, Canvas::width() - 2.0f * kEdgeMargin);
+    layout.width = std::min(Canvas::width() - 2.0f * kEdgeMargin, std::max(kMinPlateWidth, board + kPlateOverhang));
     layout.height = std::clamp(edge - boardHalf - kBoardGap, kMinPlateHeight, kMaxPlateHeight);
     layout.topY = edge - layout.height * 0.5f;
     return layout;
@@ -70,9 +71,10 @@ Image* SoundSwitch(Scene& scene, SceneObject* parent, SoundController& sound) {
     return picture;
 }
 
-void AddTitle(Scene& scene, SceneObject* plate, HomePanelBuilder::Home& home) {
+// The title a little below the plate's middle, clear of the corner buttons, the best score under it.
+void AddTitle(Scene& scene, SceneObject* plate, const Layout& layout, HomePanelBuilder::Home& home) {
     home.titleHolder = scene.CreateObject("TitleHolder", plate);
-    home.titleHolder->localPosition = Vector3(0.0f, -16.0f);
+    home.titleHolder->localPosition = Vector3(0.0f, -0.07f * layout.height);
     home.title = PanelWidgets::AddText(scene, home.titleHolder, "Title", HomePanelBuilder::kTitle, kTitleSize,
                                        PanelWidgets::Night() ? NightOrDayImageController::kNightTitle : NightOrDayImageController::kDayTitle);
     AnimationPlayer* animator = home.title->gameObject()->AddComponent<AnimationPlayer>();
@@ -80,14 +82,14 @@ void AddTitle(Scene& scene, SceneObject* plate, HomePanelBuilder::Home& home) {
     home.controller->NameAnimator = animator;
 
     Text* best = PanelWidgets::AddText(scene, plate, "BestScore", "", 32, kBestScoreColor, false);
-    best->gameObject()->localPosition = Vector3(0.0f, -86.0f);
+    best->gameObject()->localPosition = Vector3(0.0f, -0.29f * layout.height);
     best->gameObject()->AddComponent<HomeBestScore>();
 }
 
 void AddCornerButtons(Scene& scene, SceneObject* plate, const Layout& layout, NightOrDayImageController& theme,
                       SoundController& sound, HomePanelBuilder::Home& home) {
     const float x = layout.width * 0.5f - kCornerDiameter * 0.5f - 18.0f;
-    const float y = layout.height * 0.5f - kCornerDiameter * 0.5f - 18.0f;
+    const float y = layout.height * 0.5f - kCornerDiameter * 0.5f - 14.0f;
     const Vector2 size{float(kCornerDiameter), float(kCornerDiameter)};
     Image* theming = PanelWidgets::AddThemed(scene, plate, "ThemeButton",
                                              SpriteFactory::RoundButton(Icon::Sun, kCornerDiameter, SpriteFactory::AccentColor(Accent::Day, false)),
@@ -165,7 +167,7 @@ HomePanelBuilder::Home HomePanelBuilder::Build(Scene& scene, SceneObject* parent
 
     const Layout layout = PlateLayout();
     SceneObject* top = AddPlate(scene, panel, "TitlePlate", layout, layout.topY, theme);
-    AddTitle(scene, top, home);
+    AddTitle(scene, top, layout, home);
     AddCornerButtons(scene, top, layout, theme, sound, home);
 
     // The lower plate is the group the narrow-canvas fitting shrinks.

@@ -60,8 +60,9 @@ TEST_F(ShellPanelsTest, HomePanelShowsTheThemesPicturesAroundTheBoard) {
         OpenGame(night);
         const bool dark = night == 1;
         Shot(dark ? "home-night.png" : "home-day.png");
-        ExpectShows("TitlePlate", {0.0f, 110.0f}, SpriteFactory::HomePlate(680, 300, dark));
-        ExpectShows("PnButtonHome", {-300.0f, 0.0f}, SpriteFactory::HomePlate(680, 300, dark));
+        const Vector2 plate = Get<Image>("TitlePlate")->size;
+        ExpectShows("TitlePlate", {0.0f, 110.0f}, SpriteFactory::HomePlate(int(plate.x), int(plate.y), dark));
+        ExpectShows("PnButtonHome", {-300.0f, 0.0f}, SpriteFactory::HomePlate(int(plate.x), int(plate.y), dark));
         ExpectShows("ThemeButton", {0.0f, -36.0f},
                     SpriteFactory::RoundButton(dark ? Icon::Moon : Icon::Sun, 88, SpriteFactory::AccentColor(dark ? Accent::Night : Accent::Day, dark)));
         ExpectShows("Play", {140.0f, 0.0f}, SpriteFactory::PillButton(360, 118, SpriteFactory::AccentColor(Accent::Play, dark)));
