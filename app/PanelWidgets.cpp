@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kCanvasMargin = 40.0f;
 constexpr float kHeadingFromTop = 78.0f;
+constexpr int kHeadingSize = 46;
 constexpr int kCloseDiameter = 76;
 constexpr float kCloseInset = 54.0f;
 const Color kDim(0.0f, 0.0f, 0.0f, 0.55f);
@@ -115,11 +116,11 @@ PanelWidgets::Dialog PanelWidgets::AddDialog(Scene& scene, SceneObject* parent, 
                        ->gameObject();
 
     const float top = size.y * 0.5f;
-    Text* title = AddText(scene, dialog.plate, "Heading", heading, 46, Color::white);
+    Text* title = AddText(scene, dialog.plate, "Heading", heading, kHeadingSize, Color::white);
     title->gameObject()->localPosition = Vector3(24.0f, top - kHeadingFromTop);
     Image* glyph = AddImage(scene, dialog.plate, "HeadingIcon", SpriteFactory::Glyph(icon, 56, Color::white), Vector2(56.0f, 56.0f));
     // Just before the heading, whose glyphs are about 0.6 of the font size wide.
-    glyph->gameObject()->localPosition = Vector3(24.0f - float(heading.size()) * 46.0f * 0.3f - 44.0f, top - kHeadingFromTop);
+    glyph->gameObject()->localPosition = Vector3(24.0f - float(heading.size()) * kHeadingSize * 0.3f - 44.0f, top - kHeadingFromTop);
 
     Button* close = AddRoundButton(scene, dialog.plate, "Close", Icon::Close, SpriteFactory::Accent::Close, kCloseDiameter, theme);
     close->gameObject()->localPosition = Vector3(size.x * 0.5f - kCloseInset, top - kCloseInset);

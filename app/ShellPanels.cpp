@@ -1,6 +1,5 @@
 #include "app/ShellPanels.h"
 
-#include <functional>
 #include <utility>
 
 #include "app/HomePanelBuilder.h"
