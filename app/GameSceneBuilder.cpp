@@ -7,6 +7,7 @@
 #include "app/GameOverPanelBuilder.h"
 #include "app/PausePanelBuilder.h"
 #include "app/PlayOnOpen.h"
+#include "app/ShellPanels.h"
 #include "game/shell/BoundSize.h"
 #include "game/shell/FixedObject.h"
 #include "game/shell/SettingScreen.h"
@@ -138,4 +139,5 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize, bool playOnOpen) {
     game->fixO = fitting;
     AddPanels(scene, *game);
     if (playOnOpen) scene.CreateObject("PlayOnOpen")->AddComponent<PlayOnOpen>();
+    ShellPanels::Build(scene, nullptr);  // last: the home panel and the dialogs lie over everything
 }
