@@ -224,9 +224,12 @@ Routine PieceController::DelayPutPiece() {
     }
 }
 
-// Hidden at its parking point until the next deal; the routine runs on to its end.
+// Hidden at its parking point until the next deal; the routine runs on to its end. A piece released
+// before it had grown to full size is still growing: that growth must not finish on the parked piece,
+// or on the next piece dealt into the slot.
 void PieceController::ParkPlaced() {
     SceneObject* piece = gameObject();
+    Tween::Kill(piece);
     piece->SetPosition(Vector3(PositionStartPiece.x, PositionStartPiece.y - PosYAniMoveStart, PositionStartPiece.z));
     piece->SetActive(false);
     piece->localScale = Vector3(sizeScalePiecese, sizeScalePiecese, sizeScalePiecese);

@@ -191,6 +191,10 @@ TEST_F(PieceDragTest, DropFillsTheCellsAndMarksTheSlotPlacedAHundredthLater) {
     const Vector3 parked = piece->PositionStartPiece - Vector3(0.0f, 400.0f, 0.0f);
     EXPECT_LT(Vector3::Distance(piece->gameObject()->position(), parked), 0.01f);
     EXPECT_EQ(piece->gameObject()->localScale, Vector3(0.5f, 0.5f, 0.5f));
+    // Released before it had grown to full size: the growth does not finish on the parked piece.
+    backend->AdvanceSeconds(0.2f);
+    EXPECT_EQ(piece->gameObject()->localScale, Vector3(0.5f, 0.5f, 0.5f));
+    EXPECT_LT(Vector3::Distance(piece->gameObject()->position(), parked), 0.01f);
     EXPECT_EQ(log.Count(LogCapture::Level::Info, "Drop"), 1);
     EXPECT_EQ(log.Count(LogCapture::Level::Info, "Return"), 0);
 }
