@@ -29,8 +29,9 @@ class PieceController;
 // 4 change blocks. A delivery is picked up at the first fixed step after the worker publishes it and
 // dealt in the mode of the latest request.
 //
-// While a change-blocks or a new-game request is outstanding (Replay 4 or 3 with a generation running),
-// the tray takes no drag: AcceptsDrag() is false, and the pieces ask it before a drag begins.
+// While a change-blocks or a new-game request is outstanding (Replay 4 or 3 with a generation running
+// or its result not yet dealt), the tray takes no drag: AcceptsDrag() is false, and the pieces ask it
+// before a drag begins.
 class GameController : public platform::Component {
 public:
     using PieceChars = GameBrixoCore::PieceSet;

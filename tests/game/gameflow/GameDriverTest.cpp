@@ -117,6 +117,9 @@ TEST_F(GameDriverTest, TwoClearedColumnsPutTheScoreTextOnTheMiddleRowOfTheFirst)
     EXPECT_FLOAT_EQ(text->gameObject()->position().x, CellCentre(5, 3).x);
     EXPECT_EQ(Saved("PieceActive_", 0), 0);
     EXPECT_EQ(Saved("PieceSprite_", 0), -1);
+    // A placement the engine refuses clears nothing: no score text from the clear before it.
+    driver->CheckEat(Piece(1), -1, 0);
+    EXPECT_EQ(driver->PositionEatText(), Vector2(-1.0f, -1.0f));
 }
 
 TEST_F(GameDriverTest, EnginePlaysThePutSoundOnlyWhenThePlacementClearsNothing) {

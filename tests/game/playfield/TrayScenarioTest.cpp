@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "app/GameSceneBuilder.h"
@@ -177,6 +179,9 @@ TEST_F(TrayScenarioTest, DragBegunWhileANewTrayIsOnItsWayIsIgnored) {
         backend->AdvanceFrame();
     }
     backend->PointerUp(over);
+    // The new tray may still be on its way on a busy machine: its rise into the slot starts once it is
+    // dealt, so the frames below wait for it.
+    while (driver->BackEnd->IsGenerating()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     backend->AdvanceSeconds(0.5f);
     EXPECT_EQ(log.Count(LogCapture::Level::Info, "Drop"), 0);
     EXPECT_EQ(log.Count(LogCapture::Level::Info, "Return"), 0);
