@@ -62,7 +62,7 @@ TEST_F(GameDriverTest, RestoredTrayWithNoFittingPieceBecomesANewGameWithoutThePa
     Open();
     EXPECT_TRUE(EngineFilled(0, 0));
     EXPECT_EQ(driver->BackEnd->GetScore(), 77);
-    driver->StartPlayGame();
+    PressPlay();
     EXPECT_EQ(driver->Replay, 3);
     EXPECT_FALSE(BlockerTakesHits());
     ASSERT_TRUE(AwaitDeal());
@@ -223,7 +223,7 @@ TEST_F(GameDriverTest, NewGameOnTheSmallBoardKeepsTheCellsOutsideItFilled) {
         Restart(8);
         ASSERT_TRUE(EngineFilled(7, 7));
         if (k.lostBefore) {
-            driver->StartPlayGame();
+            PressPlay();
         } else {
             Play();
             driver->GameCtr(3);
@@ -281,7 +281,7 @@ TEST_F(GameOverTest, NothingFitsBlocksInputTintsTheBoardThenShowsThePanel) {
 TEST_F(GameOverTest, ReplayClearsTheFlagDealsANewGameThenHidesThePanel) {
     LoseAGame();
     backend->AdvanceSeconds(4.0f);
-    Tap("GameOverPanel/Plate/Buttons/ReplayButton");
+    Tap("GameOverPanel/PnGameOver/Buttons/ReplayButton");
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
     const double tapped = Time::timeAsDouble;
     EXPECT_FALSE(Outstanding());  // 0.1 s later
@@ -305,7 +305,7 @@ TEST_F(GameOverTest, ReplayClearsTheFlagDealsANewGameThenHidesThePanel) {
 TEST_F(GameOverTest, ContinueReturnsToTheLostBoardAndDealsNothing) {
     LoseAGame();
     backend->AdvanceSeconds(4.0f);
-    Tap("GameOverPanel/Plate/Buttons/ContinueButton");
+    Tap("GameOverPanel/PnGameOver/Buttons/ContinueButton");
     EXPECT_FALSE(driver->GameOverPanel->activeSelf());
     EXPECT_FALSE(BlockerTakesHits());
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
@@ -325,7 +325,7 @@ TEST_F(GameOverTest, ContinueReturnsToTheLostBoardAndDealsNothing) {
 TEST_F(GameOverTest, HomeDealsANewGameBehindTheHomePanel) {
     LoseAGame();
     backend->AdvanceSeconds(4.0f);
-    Tap("GameOverPanel/Plate/Buttons/HomeButton");
+    Tap("GameOverPanel/PnGameOver/Buttons/HomeButton");
     EXPECT_FALSE(driver->GameOverPanel->activeSelf());
     EXPECT_FALSE(BlockerTakesHits());
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
@@ -339,7 +339,7 @@ TEST_F(GameOverTest, OpeningTheAppAgainOnThePanelStartsANewGameAtPlay) {
     Restart();
     EXPECT_TRUE(Cell(0, 0)->IsBlock);  // the lost board, until Play
     EXPECT_EQ(driver->Replay, -1);
-    driver->StartPlayGame();
+    PressPlay();
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
     EXPECT_EQ(driver->Replay, -2);
     ASSERT_TRUE(AwaitDeal());

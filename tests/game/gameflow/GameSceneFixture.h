@@ -19,6 +19,7 @@
 #include "game/playfield/PieceController.h"
 #include "game/playfield/PieceManager.h"
 #include "game/playfield/SquareController.h"
+#include "game/shell/HomeController.h"
 #include "game/shell/SoundController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
@@ -29,54 +30,47 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
-// The real game scene in the headless backend, built without its stand-in for Play: a test presses
-// Play by calling the driver's StartPlayGame, as the home panel's Play does. The preference store is
-// the in-memory one and outlives Restart, which starts the app again on the same saved game. The worker
-// thread is real: AwaitDeal waits for its result and runs the fixed step that deals it.
+// The real game scene in the headless backend, opened on its home panel: a test presses Play there
+// (PressPlay, Play) before it plays. The preference store is a file in the test's own data folder, as
+// the game's is: Restart ends the app (which commits the store) and starts it again on the same folder. The worker thread is real: AwaitDeal waits for its
+// result and runs the fixed step that deals it.
 class GameSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Runtime::Reset();
-        platform::Prefs::Close();
-        platform::Canvas::SetSize(platform::Canvas::kDefaultSize);
         dataDir = std::filesystem::temp_directory_path() /
                   ("quellix-gameflow-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
-        platform::Application::SetPersistentDataPath(dataDir.string());
-        backend = std::make_unique<platform::HeadlessBackend>();
-        ResetClassState();
+        StartApp();
     }
     void TearDown() override {
-        backend.reset();
-        platform::Runtime::Reset();
-        platform::Prefs::Close();
-        ResetClassState();
-        platform::Application::SetPersistentDataPath("");
+        EndApp();
         std::filesystem::remove_all(dataDir);
     }
 
-    // What a new process starts with.
-    static void ResetClassState() {
-        GameController::GameControllerIns = nullptr;
-        ScoreManager::ScoreManagerIns = nullptr;
-        SquareController::SquareControllerIns = nullptr;
-        InitImageSquareBG::InitImageSquareBGIns = nullptr;
-        PieceManager::PiceManagerIns = nullptr;
-        SoundController::SoundControlerIns = nullptr;
-        SquareController::MaxSquare = 10;
-        PieceController::SizeOnePiecese = 54.0f;
-        PieceController::sizeScalePiecese = 0.5f;
-        Context::isInit = false;
-        Context::isUsingItem = false;
-        Context::timeStartAds = 0.0f;
-        platform::Random::InitState(20261224);
+    // A new process of the app on the test's data folder, up to the scene's opening.
+    void StartApp() {
+        backend = std::make_unique<platform::HeadlessBackend>();
+        platform::Application::SetPersistentDataPath(dataDir.string());
+        platform::Prefs::Open((dataDir / "prefs.db").string());
+        SeedRandom();
     }
+    // The process ends: the store is committed and closed, nothing of the runtime is left.
+    void EndApp() {
+        backend.reset();
+        platform::Runtime::Reset();
+    }
+
+    // The colours and shapes the tests were written with (Runtime::Reset has put back every class's
+    // state and seeded the draws with the runtime's own seed).
+    static void SeedRandom() { platform::Random::InitState(20261224); }
 
     // Opens the game scene as the loading screen does; every component has started when it returns.
     void Open(int boardSize = 10) {
         platform::SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game", [boardSize](platform::Scene& scene) {
-            GameSceneBuilder::Build(scene, boardSize, false);
+            GameSceneBuilder::Build(scene, boardSize);
         });
         ASSERT_TRUE(platform::SceneManager::LoadScene(GameSceneBuilder::kBuildIndex));
         // Frames too short for a fixed step: nothing the driver asks the worker for is dealt yet.
@@ -88,15 +82,26 @@ protected:
         ASSERT_NE(board, nullptr);
         pause = driver->PausePanel.get();
         gameOver = driver->GameOverPanel->GetComponent<PanelGameOver>();
+        home = pause->HomePanel->GetComponent<HomeController>();
+        ASSERT_NE(home, nullptr);
     }
     // The app closed and opened again: what was written is what the store holds.
     void Restart(int boardSize = 10) {
-        platform::Runtime::Reset();
-        ResetClassState();
+        EndApp();
+        StartApp();
         Open(boardSize);
     }
+    bool HomeShows() const { return home->gameObject()->activeInHierarchy(); }
+    // Play released on the home panel; returns once the panel has hidden and the game has started or
+    // resumed, in frames too short for a fixed step: nothing is dealt on the way.
+    void PressPlay() {
+        ASSERT_TRUE(HomeShows());
+        home->OnUpButtonPlay();
+        for (int frame = 0; frame < 5 && HomeShows(); ++frame) backend->AdvanceFrame(0.001f);
+        ASSERT_FALSE(HomeShows());
+    }
     void Play() {
-        driver->StartPlayGame();
+        PressPlay();
         backend->AdvanceSeconds(0.35f);  // the pieces have risen into their slots
     }
 
@@ -208,4 +213,5 @@ protected:
     SquareController* board = nullptr;
     PauseController* pause = nullptr;
     PanelGameOver* gameOver = nullptr;
+    HomeController* home = nullptr;
 };

@@ -56,7 +56,7 @@ TEST_F(PanelsTest, TheAppGoingToTheBackgroundDuringPlayOpensThePause) {
     EXPECT_TRUE(PauseShows());
     Runtime::Pause(false);
     EXPECT_TRUE(PauseShows());
-    Tap("PausePanel/Plate/ContinueButton");
+    Tap("PausePanel/PnPause/ContinueButton");
     EXPECT_FALSE(PauseShows());
     Tap("PauseButton");
     EXPECT_TRUE(PauseShows());
@@ -84,7 +84,7 @@ TEST_F(PanelsTest, PauseReplayDealsANewGame) {
     Open();
     Play();
     Tap("PauseButton");
-    Tap("PausePanel/Plate/ReplayButton");
+    Tap("PausePanel/PnPause/ReplayButton");
     EXPECT_FALSE(PauseShows());
     ASSERT_TRUE(AwaitDeal());
     EXPECT_FALSE(Cell(6, 6)->IsBlock);
@@ -99,7 +99,7 @@ TEST_F(PanelsTest, PauseHomeLeavesTheGameAndComingBackReplaysTheBoardIntro) {
     Open();
     Play();
     Tap("PauseButton");
-    Tap("PausePanel/Plate/HomeButton");
+    Tap("PausePanel/PnPause/HomeButton");
     EXPECT_FALSE(PauseShows());
     EXPECT_FALSE(Outstanding());
     pause->OnbuttonPlayHome();
