@@ -2,6 +2,7 @@
 
 #include "engine/DataMatrix.h"
 #include "game/gameflow/GameBoard.h"
+#include "game/shell/RankingController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/EventSystem.h"
@@ -240,20 +241,7 @@ TEST_F(GameDriverTest, NewGameOnTheSmallBoardKeepsTheCellsOutsideItFilled) {
     }
 }
 
-// The saved tray: a single cell that fits, a square and a long bar that do not.
-class GameOverTest : public GameDriverTest {
-protected:
-    void LoseAGame(int32_t score = 150) {
-        SaveGame({{1, 0, "O"}, {1, 3, "."}, {1, 2, "H"}}, score - 1, score + 50);
-        SaveCheckerboard();
-        Open();
-        Play();
-        DropOn(1, 0, 1, false);
-        ASSERT_TRUE(AdvanceUntil([] { return Prefs::GetInt("GameOver") == 1; }));
-        lostAt = Time::timeAsDouble;  // the game-over test ran in this frame
-    }
-    double lostAt = 0.0;
-};
+class GameOverTest : public GameDriverTest {};
 
 TEST_F(GameOverTest, NothingFitsBlocksInputTintsTheBoardThenShowsThePanel) {
     LoseAGame();
@@ -329,8 +317,20 @@ TEST_F(GameOverTest, HomeDealsANewGameBehindTheHomePanel) {
     EXPECT_FALSE(driver->GameOverPanel->activeSelf());
     EXPECT_FALSE(BlockerTakesHits());
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
+    EXPECT_TRUE(HomeShows());
+    backend->AdvanceSeconds(0.95f);
+    EXPECT_GT(home->btPlay->localScale.x, 1.1f);  // its buttons pop in again
     ASSERT_TRUE(AwaitDeal());
     ExpectNewGame();
+    PressPlay();  // the new game is played as dealt
+    EXPECT_FALSE(Outstanding());
+    ExpectNewGame();
+}
+
+TEST_F(GameOverTest, TheLostGameIsRankedOnce) {
+    LoseAGame(150);
+    backend->AdvanceSeconds(5.0f);
+    EXPECT_EQ(RankingController::Read(), (std::vector<RankingController::Entry>{{150, RankingController::Today()}}));
 }
 
 TEST_F(GameOverTest, OpeningTheAppAgainOnThePanelStartsANewGameAtPlay) {

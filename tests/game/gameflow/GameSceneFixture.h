@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/GameSceneBuilder.h"
+#include "app/ShellPanels.h"
 #include "game/config/Context.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/PanelGameOver.h"
@@ -25,6 +26,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Application.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Button.h"
@@ -82,7 +84,9 @@ protected:
         ASSERT_NE(board, nullptr);
         pause = driver->PausePanel.get();
         gameOver = driver->GameOverPanel->GetComponent<PanelGameOver>();
-        home = pause->HomePanel->GetComponent<HomeController>();
+        platform::SceneObject* homePanel = ShellPanels::FindNamed(platform::SceneManager::GetActiveScene(), "HomePanel");
+        ASSERT_NE(homePanel, nullptr);
+        home = homePanel->GetComponent<HomeController>();
         ASSERT_NE(home, nullptr);
     }
     // The app closed and opened again: what was written is what the store holds.
@@ -195,6 +199,18 @@ protected:
         if (settle) backend->AdvanceSeconds(0.05f);
     }
 
+    // A game lost with the score given: the saved tray holds a single cell that fits, a square and a
+    // long bar that do not; the single cell is placed. lostAt: the game time of the game-over test.
+    void LoseAGame(int32_t score = 150) {
+        SaveGame({{1, 0, "O"}, {1, 3, "."}, {1, 2, "H"}}, score - 1, score + 50);
+        SaveCheckerboard();
+        Open();
+        Play();
+        DropOn(1, 0, 1, false);
+        ASSERT_TRUE(AdvanceUntil([] { return platform::Prefs::GetInt("GameOver") == 1; }));
+        lostAt = platform::Time::timeAsDouble;  // the game-over test ran in this frame
+    }
+
     // A button of the scene by its path; pressed and released on it.
     platform::Button* ButtonAt(const std::string& path) const {
         platform::SceneObject* o = platform::SceneManager::GetActiveScene().Find(path);
@@ -214,4 +230,5 @@ protected:
     PauseController* pause = nullptr;
     PanelGameOver* gameOver = nullptr;
     HomeController* home = nullptr;
+    double lostAt = 0.0;
 };

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "app/GameSceneBuilder.h"
+#include "app/ShellPanels.h"
 #include "engine/DataMatrix.h"
 #include "game/config/Context.h"
 #include "game/gameflow/GameController.h"
-#include "game/gameflow/PauseController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/InitImageSquareBG.h"
 #include "game/playfield/PieceController.h"
@@ -56,7 +56,9 @@ protected:
     }
     // Play released on the home panel; returns once the panel has hidden.
     void PressPlay() {
-        HomeController* home = driver->PausePanel->HomePanel->GetComponent<HomeController>();
+        SceneObject* panel = ShellPanels::FindNamed(SceneManager::GetActiveScene(), "HomePanel");
+        ASSERT_NE(panel, nullptr);
+        HomeController* home = panel->GetComponent<HomeController>();
         ASSERT_NE(home, nullptr);
         home->OnUpButtonPlay();
         for (int frame = 0; frame < 5 && home->gameObject()->activeSelf(); ++frame) backend->AdvanceFrame();
