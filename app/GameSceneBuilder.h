@@ -3,13 +3,16 @@
 #include "platform/math/Vector2.h"
 
 // Builds the game scene (build index 1): the backdrop, the framed board centred on the canvas with
-// its two grids (the empty-cell backdrop and the cells above it, filled from the saved game), and
-// the board's reveal with the set-block sound.
+// its two grids (the empty-cell backdrop and the cells above it, filled from the saved game), the
+// board's reveal with the set-block sound, the tray below the board, the game driver, the pause button,
+// the pause and game-over panels, and over everything the app shell (ShellPanels): the home panel, the
+// ranking and settings dialogs, the quit confirmation and the day/night theme.
 class GameSceneBuilder {
 public:
     static constexpr int kBuildIndex = 1;
     static constexpr float kFrameMargin = 0.5f;  // the frame's margin around the board, in cells
 
+    // Play starts when the player presses Play on the home panel, which shows as the scene opens.
     static void Build(platform::Scene& scene, int boardSize);
 
     // The side of one cell for this canvas and board: 85 % of the canvas width, at most half of

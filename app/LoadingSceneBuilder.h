@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/scene/Scene.h"
 
-// Builds the loading screen (build index 0): the title on the theme's backdrop, then the game scene.
+// Builds the loading screen (build index 0): the title on the theme's backdrop and a progress bar,
+// which the loading component (Loadding) fills while it loads the game scene (build index 1).
 class LoadingSceneBuilder {
 public:
     static constexpr int kBuildIndex = 0;
+    static constexpr float kBarLength = 440.0f;
     static void Build(platform::Scene& scene);
 };

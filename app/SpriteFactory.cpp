@@ -40,6 +40,52 @@ Sprite ShadedRect(int width, int height, float radius, float rimWidth, Shade sha
     return Sprite(std::make_shared<Texture>(width, height, std::move(rgba)), std::move(name));
 }
 
+// Source-over of straight-alpha colours.
+Color Over(Color top, Color bottom) {
+    const float a = top.a + bottom.a * (1.0f - top.a);
+    if (a <= 0.0f) return Color(bottom.r, bottom.g, bottom.b, 0.0f);
+    const auto mix = [&](float t, float b) { return (t * top.a + b * bottom.a * (1.0f - top.a)) / a; };
+    return Color(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), a);
+}
+
+Color WithAlpha(Color c, float alpha) { return Color(c.r, c.g, c.b, c.a * alpha); }
+
+// How much of a pixel lies inside a shape whose edge is `distance` pixels away (negative inside),
+// over an edge `softness` pixels wide.
+float Cover(float distance, float softness = 1.0f) { return std::clamp(0.5f - distance / softness, 0.0f, 1.0f); }
+
+// A picture whose every pixel comes from `paint(x, y)`, at the pixel's centre.
+template <class Paint>
+Sprite Painted(int width, int height, Paint paint, std::string name) {
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color c = paint(x + 0.5f, y + 0.5f);
+            uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+            p[0] = Byte(c.r), p[1] = Byte(c.g), p[2] = Byte(c.b), p[3] = Byte(c.a);
+        }
+    }
+    return Sprite(std::make_shared<Texture>(width, height, std::move(rgba)), std::move(name));
+}
+
+// A plate lit from above: lighter at the top (v 0), darker at the bottom (v 1), with a light rim.
+Color PlateShade(Color base, float v, float rim) {
+    const Color c = Color::Lerp(Color::Lerp(base, Color::white, 0.22f), Color::Lerp(base, Color::black, 0.16f), v);
+    return rim > 0.0f ? Color::Lerp(c, Color::Lerp(base, Color::white, 0.6f), rim * 0.7f) : c;
+}
+
+// The icon drawn over `under` at pixel (x, y) of a square icon area of `size` pixels centred on
+// (cx, cy): white, over a shadow a little below it in a darker shade of `plate`.
+Color IconOver(Color under, Icon icon, float x, float y, float cx, float cy, float size, Color plate) {
+    const float unit = size * 0.5f;  // pixels per icon unit
+    const Vector2 p((x - cx) / unit, (cy - y) / unit);
+    constexpr float kShadowDrop = 0.07f;
+    const float shadow = Cover(IconShapes::Distance(icon, p + Vector2(0.0f, kShadowDrop)) * unit, 2.5f);
+    const float glyph = Cover(IconShapes::Distance(icon, p) * unit);
+    Color c = Over(WithAlpha(Color::Lerp(plate, Color::black, 0.45f), 0.45f * shadow), under);
+    return Over(WithAlpha(Color::white, glyph), c);
+}
+
 template <class Shade>
 Sprite ShadedSquare(int size, float radius, float rimWidth, Shade shade, std::string name) {
     return ShadedRect(size, size, radius, rimWidth, shade, std::move(name));
@@ -112,4 +158,86 @@ Sprite SpriteFactory::Panel(int width, int height) {
             return rim > 0 ? Color::Lerp(c, Color::white, rim * 0.5f) : c;
         },
         "panel");
+}
+
+Sprite SpriteFactory::BoardFrame(bool night) {
+    return night ? Frame(Color::FromBytes(34, 40, 66), Color::FromBytes(90, 104, 150))
+                 : Frame(Color::FromBytes(190, 176, 154), Color::FromBytes(150, 132, 108));
+}
+
+Sprite SpriteFactory::Backdrop(bool night) {
+    return night ? Sprite::Solid(NightBackground(), 4, 4, "backdrop_night") : Sprite::Solid(DayBackground(), 4, 4, "backdrop_day");
+}
+
+Sprite SpriteFactory::HomePlate(int width, int height, bool night) {
+    const Color base = night ? Color::FromBytes(178, 194, 224) : Color::FromBytes(250, 242, 226);
+    const Color rim = night ? Color::FromBytes(120, 138, 186) : Color::FromBytes(206, 186, 154);
+    return ShadedRect(
+        width, height, 36.0f, 5.0f,
+        [base, rim](float, float v, float edge) {
+            const Color c = Color::Lerp(base, Color::Lerp(base, Color::black, 0.06f), v);
+            return edge > 0.0f ? Color::Lerp(c, rim, edge) : c;
+        },
+        night ? "home_plate_night" : "home_plate_day");
+}
+
+Sprite SpriteFactory::DialogPlate(int width, int height, bool night) {
+    const Color base = night ? Color::FromBytes(52, 62, 118) : Color::FromBytes(62, 136, 218);
+    return ShadedRect(
+        width, height, 40.0f, 5.0f,
+        [base](float, float v, float rim) {
+            const Color c = Color::Lerp(Color::Lerp(base, Color::white, 0.12f), Color::Lerp(base, Color::black, 0.18f), v);
+            return rim > 0.0f ? Color::Lerp(c, Color::white, rim * 0.45f) : c;
+        },
+        night ? "dialog_plate_night" : "dialog_plate_day");
+}
+
+Color SpriteFactory::AccentColor(Accent accent, bool night) {
+    // Night shades are the day colours a little deeper, so a button is recognised in both themes.
+    Color day;
+    switch (accent) {
+        case Accent::Play: day = Color::FromBytes(84, 190, 76); break;
+        case Accent::Ranking: day = Color::FromBytes(244, 170, 36); break;
+        case Accent::Rating: day = Color::FromBytes(236, 86, 124); break;
+        case Accent::Settings: day = Color::FromBytes(38, 168, 188); break;
+        case Accent::Close: day = Color::FromBytes(226, 78, 70); break;
+        case Accent::Yes: day = Color::FromBytes(226, 92, 70); break;
+        case Accent::No: day = Color::FromBytes(84, 190, 76); break;
+        case Accent::Link: day = Color::FromBytes(250, 160, 60); break;
+        case Accent::SoundOn: day = Color::FromBytes(72, 140, 230); break;
+        case Accent::SoundOff: day = Color::FromBytes(150, 150, 158); break;
+        case Accent::Day: day = Color::FromBytes(250, 178, 40); break;
+        case Accent::Night: day = Color::FromBytes(92, 84, 176); break;
+    }
+    return night ? Color::Lerp(day, Color::FromBytes(20, 24, 60), 0.22f) : day;
+}
+
+Sprite SpriteFactory::RoundButton(Icon icon, int diameter, Color plate) {
+    constexpr float kRim = 4.0f, kIconShare = 0.6f;
+    const float r = diameter * 0.5f;
+    return Painted(
+        diameter, diameter,
+        [=](float x, float y) {
+            const float fromCentre = std::hypot(x - r, y - r);
+            const float rim = 1.0f - Cover(fromCentre - (r - kRim));
+            Color c = WithAlpha(PlateShade(plate, y / float(diameter), rim), Cover(fromCentre - r));
+            return IconOver(c, icon, x, y, r, r, diameter * kIconShare, plate);
+        },
+        "round_button");
+}
+
+Sprite SpriteFactory::PillButton(int width, int height, Color plate) {
+    return ShadedRect(
+        width, height, height * 0.5f, 4.0f, [plate](float, float v, float rim) { return PlateShade(plate, v, rim); }, "pill_button");
+}
+
+Sprite SpriteFactory::Glyph(Icon icon, int size, Color color) {
+    const float half = size * 0.5f;
+    return Painted(
+        size, size,
+        [=](float x, float y) {
+            const Vector2 p((x - half) / half, (half - y) / half);
+            return WithAlpha(color, Cover(IconShapes::Distance(icon, p) * half));
+        },
+        "glyph");
 }

@@ -1,4 +1,5 @@
 // quellix: the game. Opens the window (or runs headless), or renders one screenshot of the game scene.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,8 @@
 #include "app/CommandLineOptions.h"
 #include "app/GameSceneBuilder.h"
 #include "app/LoadingSceneBuilder.h"
+#include "app/SceneList.h"
+#include "game/shell/HomeController.h"
 #include "platform/services/Application.h"
 #include "platform/services/ProcessSignals.h"
 #include "platform/ui/Canvas.h"
@@ -22,12 +25,6 @@
 using namespace platform;
 
 namespace {
-
-void RegisterScenes(int boardSize) {
-    SceneManager::Register(LoadingSceneBuilder::kBuildIndex, "Loading", [](Scene& scene) { LoadingSceneBuilder::Build(scene); });
-    SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game",
-                           [boardSize](Scene& scene) { GameSceneBuilder::Build(scene, boardSize); });
-}
 
 // One game per data folder: held from the store's opening until the process ends.
 std::unique_ptr<DataFolderLock> dataFolderLock;
@@ -46,7 +43,8 @@ bool OpenStore(const CommandLineOptions& options) {
     return true;
 }
 
-// Runs the loading screen into the game scene, lets the board's reveal finish, and saves the picture.
+// Runs the loading screen into the game scene, lets the board's reveal and the home panel's pop-in
+// finish, and saves the picture.
 int Screenshot(const CommandLineOptions& options) {
     HeadlessBackend backend;
     if (!OpenStore(options)) return 1;
@@ -60,7 +58,7 @@ int Screenshot(const CommandLineOptions& options) {
         std::fprintf(stderr, "quellix: the game scene did not open\n");
         return 1;
     }
-    backend.AdvanceSeconds(BoardReveal::RevealSeconds(boardSize) + 0.1f);
+    backend.AdvanceSeconds(std::max(BoardReveal::RevealSeconds(boardSize), HomeController::kAppearSeconds) + 0.1f);
     const std::string failed = backend.SavePng(file);
     if (!failed.empty()) {
         std::fprintf(stderr, "quellix: screenshot: %s\n", failed.c_str());
@@ -119,7 +117,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Canvas::SetSize(Vector2(float(options->canvasWidth), float(options->canvasHeight)));
-    RegisterScenes(options->board);
+    SceneList::RegisterScenes(options->board);
 
     int code = 0;
     if (!options->screenshot.empty()) {

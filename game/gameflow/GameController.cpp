@@ -1,17 +1,499 @@
 #include "game/gameflow/GameController.h"
 
-#include "game/gameflow/GameBoard.h"
+#include <climits>
+#include <string>
+
+#include "engine/DataMatrix.h"
+#include "game/ads/AdsManager.h"
+#include "game/config/Context.h"
+#include "game/config/DataManager.h"
+#include "game/gameflow/GameBoard.h"  // the saved mirror, not the engine's board
+#include "game/gameflow/PauseController.h"
+#include "game/gameflow/ScoreManager.h"
+#include "game/playfield/PieceController.h"
+#include "game/playfield/PieceManager.h"
 #include "game/playfield/SquareController.h"
+#include "game/shell/FixedObject.h"
+#include "game/shell/QuitController.h"
+#include "game/shell/RankingController.h"
+#include "game/shell/SoundController.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/routine/RoutineWaits.h"
+#include "platform/services/Application.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectSize.h"
 
 using namespace platform;
 
+namespace {
+
+constexpr int kSlots = 3;
+constexpr int kTargetFrameRate = 300;
+constexpr const char* kGameOver = "GameOver";
+
+std::string SlotKey(const char* prefix, int slot) { return prefix + std::to_string(slot); }
+std::string PieceText(char16_t c) { return std::string(1, static_cast<char>(c)); }
+bool IsPiece(char16_t c) { return DataMatrix::PiecesesDic.contains(c); }
+
+bool HoldsInt(const std::string& key) {
+    return Prefs::GetInt(key, INT32_MIN) != INT32_MIN || Prefs::GetInt(key, INT32_MAX) != INT32_MAX;
+}
+
+// A first start has never written the flag. A flag stored with another type was written by something,
+// so it is not a first start: the saved game stays.
+bool FirstStart() {
+    const std::string key = "firstTimePlay";
+    if (!Prefs::HasKey(key)) return true;
+    return HoldsInt(key) && Prefs::GetInt(key, 0) == 0;
+}
+
+SquareController* Board() { return SquareController::SquareControllerIns.get(); }
+ScoreManager* Score() { return ScoreManager::ScoreManagerIns.get(); }
+SoundController* Sound() { return SoundController::SoundControlerIns.get(); }
+PieceManager* Pool() { return PieceManager::PiceManagerIns.get(); }
+
+void ShowPiece(PieceController* piece) {
+    const float s = PieceController::sizeScalePiecese;
+    piece->gameObject()->SetActive(true);
+    piece->gameObject()->localScale = Vector3(s, s, s);
+}
+
+}  // namespace
+
+// Everything but the engine: a copy creates its own when it starts.
+GameController::GameController(const GameController& other)
+    : Component(other),
+      ListPiece(other.ListPiece),
+      SpriteOnePiece(other.SpriteOnePiece),
+      spSquare(other.spSquare),
+      Replay(other.Replay),
+      fixO(other.fixO),
+      sim(other.sim),
+      vt2PosTextEat(other.vt2PosTextEat),
+      GameOverPanel(other.GameOverPanel),
+      pnRaycast(other.pnRaycast),
+      PausePanel(other.PausePanel) {}
+
+// ---- creation and start ----
+
 // Created: the saved mirror of the board is converted once per installation, then loaded.
 void GameController::Awake() {
+    Application::targetFrameRate = kTargetFrameRate;
     GameBoard::ConvertWhenDue();
     GameBoard::Instance()->LoadBoard();
 }
 
+// Runs after the score keeper's start (its first-run defaults are the cells read here) and before the
+// board of cells' (which takes its colours from this driver's sprites).
 void GameController::Start() {
+    Replay = -1;
     if (!GameControllerIns) GameControllerIns = this;
     BackEnd = std::make_unique<Backend>(SquareController::MaxSquare);
+    BackEnd->logLine = [](const std::string& line) { Log::Info(line); };
+    SetStartPossOfPieces();
+    CheckBoarBackend();
+    FirsttimePlay();
+    StartRoutine(IEStartGame());
+}
+
+void GameController::SetStartPossOfPieces() {
+    PieceController* first = ListPiece[0].get();
+    if (first == nullptr) return;
+    const float canvasWidth = fixO ? fixO->CanvasGame.x : Canvas::width();
+    const float x = -0.85f * 0.5f * canvasWidth + 0.25f * RectSize::Of(*first->gameObject()).x;
+    first->SetPositionFirst(x);
+    if (PieceController* last = ListPiece[2].get()) last->SetPositionFirst(-x);
+}
+
+bool GameController::SavedCellFilled(int r, int c) const {
+    const std::optional<int32_t> value = SquareController::SavedCell(r, c);
+    return value && *value >= 0 && static_cast<size_t>(*value) < SpriteOnePiece.size();
+}
+
+// The engine board from the same cell keys the board of cells shows, by the same rule, so that no cell
+// looks empty and blocks, or looks filled and takes a piece.
+void GameController::CheckBoarBackend() {
+    GameBrixoCore::GameBoardManager& engine = BackEnd->gameBoardManager;
+    for (int r = 0; r < SquareController::MaxSquare; ++r) {
+        for (int c = 0; c < SquareController::MaxSquare; ++c) {
+            if (SavedCellFilled(r, c))
+                engine.SetPosition(r, c);
+            else
+                engine.SetFreePosition(r, c);
+        }
+    }
+    // Filling cells counted points: the score is the saved one.
+    const ScoreManager* score = Score();
+    engine.SetScore(score != nullptr ? score->GetNowScore() : Prefs::GetInt(ScoreManager::NOWSCORE, 0));
+}
+
+void GameController::FirsttimePlay() {
+    if (!FirstStart()) return;
+    Prefs::SetInt("firstTimePlay", 1);
+    Prefs::SetInt(kGameOver, 0);
+    for (int slot = 0; slot < kSlots; ++slot) Prefs::SetString(SlotKey("numberPiece", slot), "-1");
+    GameCtr(-2);
+}
+
+// Ads start 3 s of game time after the start-up sequence and the frame that follows it.
+Routine GameController::IEStartGame() {
+    if (!Context::isInit) Context::Init();
+    co_await EndOfFrame{};
+    co_await WaitForSeconds{3.0f};
+    AdsManager::Instance()->LoadAd();
+}
+
+// ---- Play ----
+
+void GameController::StartPlayGame() {
+    Log::Info(std::to_string(DataManager::ShowItem()));
+    Log::Info("Log event scene main");
+    if (Prefs::GetInt(kGameOver, 0) == 1) {
+        NewGameAtPlay();
+    } else if (Replay == -1) {
+        RestoreTray();
+    }
+}
+
+// The last game was lost (and the app perhaps closed on the game-over panel): a new one is dealt.
+void GameController::NewGameAtPlay() {
+    Prefs::SetInt(kGameOver, 0);
+    ClearSavedBoard();
+    for (int slot = 0; slot < kSlots; ++slot) {
+        Prefs::SetInt(SlotKey("PieceActive_", slot), 1);
+        Prefs::SetInt(SlotKey("PieceSprite_", slot), -1);
+    }
+    if (SquareController* board = Board()) board->ReplayColor();
+    ClearEngineBoard();
+    if (ScoreManager* score = Score()) score->UpdateScore(BackEnd->GetScore());
+    Prefs::SetInt(ScoreManager::NOWSCORE, 0);
+    GameCtr(-2);
+}
+
+void GameController::RestoreTray() {
+    PieceChars chars{};
+    for (int slot = 0; slot < kSlots; ++slot) chars[size_t(slot)] = SavedPiece(slot);
+    InitListPiece(chars);
+    BackEnd->Complete3pieces.store(false, std::memory_order_relaxed);
+    CheckGameOver();
+}
+
+char16_t GameController::SavedPiece(int slot) const {
+    const std::string key = SlotKey("numberPiece", slot);
+    const std::string saved = Prefs::GetString(key, "");
+    if (!saved.empty() && IsPiece(static_cast<unsigned char>(saved[0]))) return static_cast<unsigned char>(saved[0]);
+    const char16_t fresh = BackEnd->gameBoardManager.GetPatternGenerate().GenerateRandomPattern()[0];
+    Log::Error("GameController: " + key + " holds no piece, the slot gets a fresh one");
+    Prefs::SetString(key, PieceText(fresh));
+    return fresh;
+}
+
+// ---- the worker's deliveries ----
+
+void GameController::GameCtr(int32_t replay) {
+    Replay = replay;
+    if (!BackEnd) return;
+    BackEnd->Complete3pieces.store(false, std::memory_order_relaxed);
+    BackEnd->StartThread(replay == 4);
+}
+
+// The flag first (acquire), the characters only after it: they were written before it was raised.
+void GameController::FixedUpdate() {
+    if (QuitController* quit = QuitController::QuitControllerIns.get()) quit->exitGame();
+    if (!BackEnd || !BackEnd->Complete3pieces.load(std::memory_order_acquire) || !BackEnd->patternsChar) return;
+    const PieceChars chars = *BackEnd->patternsChar;
+    // Cleared before the deal: a request made while dealing must not lose its own result.
+    BackEnd->Complete3pieces.store(false, std::memory_order_relaxed);
+    Dispatch(chars);
+    CheckGameOver();
+}
+
+void GameController::Dispatch(const PieceChars& chars) {
+    switch (Replay) {
+        case -2:
+            Replay = 1;
+            InitListPiece(chars);
+            break;
+        case 0:
+            Reset3Piece(chars);
+            Replay = 1;
+            break;
+        case 3:
+            Replay = 1;
+            ReplayGame(chars);
+            break;
+        case 4:
+            Change3Block(chars);
+            Replay = 1;
+            break;
+        default:
+            break;  // restore pending or playing: nothing to deal
+    }
+}
+
+bool GameController::AcceptsDrag() const {
+    if (Replay != 3 && Replay != 4) return true;
+    const bool outstanding = BackEnd && (BackEnd->IsGenerating() || BackEnd->Complete3pieces.load(std::memory_order_acquire));
+    return !outstanding;
+}
+
+// ---- the deals ----
+
+int GameController::RandomColour() const {
+    const int count = static_cast<int>(SpriteOnePiece.size());
+    return count < 2 ? 0 : Random::Range(0, count);
+}
+
+const Sprite& GameController::SpriteAt(int colour) const {
+    static const Sprite none;
+    return colour >= 0 && static_cast<size_t>(colour) < SpriteOnePiece.size() ? SpriteOnePiece[size_t(colour)] : none;
+}
+
+int GameController::SavedColour(int slot) const {
+    const std::string key = SlotKey("PieceSprite_", slot);
+    const int colour = Prefs::GetInt(key, 0);
+    if (colour >= 0 && static_cast<size_t>(colour) < SpriteOnePiece.size()) return colour;
+    const int fresh = RandomColour();
+    Prefs::SetInt(key, fresh);
+    return fresh;
+}
+
+void GameController::InitListPiece(const PieceChars& chars) {
+    if (PieceManager* own = GetComponent<PieceManager>()) own->InitListOnePiece();
+    if (PieceManager* pool = Pool()) pool->InitListOnePiece();
+    bool anyActive = false;
+    for (int n = 0; n < kSlots; ++n) {
+        Prefs::SetString(SlotKey("numberPiece", n), PieceText(chars[size_t(n)]));
+        const bool active = Prefs::GetInt(SlotKey("PieceActive_", n), 0) == 1;
+        anyActive = anyActive || active;
+        PieceController* piece = ListPiece[size_t(n)].get();
+        if (piece == nullptr) continue;
+        piece->InitPosition(n);
+        if (!active) {
+            piece->gameObject()->SetActive(false);
+            continue;
+        }
+        piece->gameObject()->SetActive(true);
+        const int colour = SavedColour(n);
+        piece->NumberSPrite = colour;
+        piece->InitBlock(SpriteAt(colour), chars[size_t(n)], true);
+    }
+    if (!anyActive) Reset3Piece(chars);
+}
+
+void GameController::Reset3Piece(const PieceChars& chars) {
+    for (int n = 0; n < kSlots; ++n) {
+        const int colour = RandomColour();
+        Prefs::SetInt(SlotKey("PieceActive_", n), 1);
+        Prefs::SetInt(SlotKey("PieceSprite_", n), colour);
+        Prefs::SetString(SlotKey("numberPiece", n), PieceText(chars[size_t(n)]));
+        PieceController* piece = ListPiece[size_t(n)].get();
+        if (piece == nullptr) continue;
+        piece->InitBlock(SpriteAt(colour), chars[size_t(n)], true);
+        ShowPiece(piece);
+        piece->NumberSPrite = colour;
+    }
+}
+
+void GameController::ReplayGame(const PieceChars& chars) {
+    ClearSavedBoard();
+    ClearEngineBoard();
+    if (ScoreManager* score = Score()) score->UpdateScore(BackEnd->GetScore());
+    for (int slot = 0; slot < kSlots; ++slot) {
+        Prefs::SetInt(SlotKey("PieceActive_", slot), 1);
+        Prefs::SetInt(SlotKey("PieceSprite_", slot), -1);
+    }
+    if (PieceManager* pool = Pool()) pool->NotUseGameObject();
+    Reset3Piece(chars);
+    if (SquareController* board = Board()) board->ReplayColor();
+}
+
+void GameController::Change3Block(const PieceChars& chars) {
+    for (int slot = 0; slot < kSlots; ++slot) Prefs::SetInt(SlotKey("PieceSprite_", slot), -1);
+    if (PieceManager* pool = Pool()) pool->NotUseGameObject();
+    Reset3PiecesItem3(chars);
+}
+
+// New shapes and colours in the slots as they are: a placed piece stays off the tray. The shapes are
+// saved with the colours, so that a restore brings back what the tray shows.
+void GameController::Reset3PiecesItem3(const PieceChars& chars) {
+    const float s = PieceController::sizeScalePiecese;
+    for (int n = 0; n < kSlots; ++n) {
+        PieceController* piece = ListPiece[size_t(n)].get();
+        if (piece == nullptr) continue;
+        const int colour = RandomColour();
+        Prefs::SetInt(SlotKey("PieceSprite_", n), colour);
+        Prefs::SetString(SlotKey("numberPiece", n), PieceText(chars[size_t(n)]));
+        piece->InitBlock(SpriteAt(colour), chars[size_t(n)], true);
+        piece->gameObject()->localScale = Vector3(s, s, s);
+        piece->NumberSPrite = colour;
+    }
+}
+
+void GameController::ChangOneBlock(PieceController* pie, char16_t c) {
+    int changed = 0;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (pie != nullptr && ListPiece[size_t(slot)].get() == pie) changed = slot;
+    Prefs::SetString(SlotKey("numberPiece", changed), PieceText(c));
+    if (PieceManager* pool = Pool()) pool->NotUseGameObject();
+    for (int slot = 0; slot < kSlots; ++slot) {
+        PieceController* piece = ListPiece[size_t(slot)].get();
+        if (piece == nullptr || Prefs::GetInt(SlotKey("PieceActive_", slot), 0) != 1) continue;
+        const int colour = SavedColour(slot);
+        piece->NumberSPrite = colour;
+        piece->InitBlock(SpriteAt(colour), SavedPiece(slot), false);
+        ShowPiece(piece);
+    }
+}
+
+// ---- new games ----
+
+void GameController::ClearSavedBoard() {
+    for (int r = 0; r < SquareController::MaxSquare; ++r)
+        for (int c = 0; c < SquareController::MaxSquare; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+    Prefs::SetString("BoardGame", GameBoard::EmptyBoardText());
+}
+
+// The board a fresh engine starts with: on a board smaller than 10 the cells outside it stay filled,
+// so that the piece generation never sees room that is not on screen.
+void GameController::ClearEngineBoard() {
+    GameBrixoCore::GameBoard& board = BackEnd->gameBoardManager.GetGameBoard();
+    GameBrixoCore::GameBoard fresh(board.size);
+    fresh.Init();
+    board.f1 = fresh.f1;
+    board.f2 = fresh.f2;
+    board.score = 0;
+    board.points = 0;
+    board.round = 0;
+}
+
+// ---- placement hooks ----
+
+void GameController::CheckEat(PieceController* pie, int x, int y) {
+    sim = {};  // a placement the engine refuses clears nothing
+    if (pie == nullptr || !BackEnd || !IsPiece(pie->numberBlock)) return;
+    const DataMatrix::Piece& shape = DataMatrix::PiecesesDic[pie->numberBlock];
+    const int row = x + shape.Posx, column = y + shape.Posy;
+    const int m = SquareController::MaxSquare;
+    GameBrixoCore::GameBoardManager& engine = BackEnd->gameBoardManager;
+    if (row < 0 || column < 0 || row >= m || column >= m || !engine.PlayPattern(pie->numberBlock, row, column)) {
+        Log::Error("GameController: the engine board refuses the piece placed at " + std::to_string(x) + "," +
+                   std::to_string(y));
+        return;
+    }
+    sim = engine.Simplify();
+    if (sim.GetRows().empty() && sim.GetColumns().empty())
+        if (SoundController* sound = Sound()) sound->PlayPutSound();
+}
+
+Vector2 GameController::PositionEatText() {
+    const GameBrixoCore::LineList& rows = sim.GetRows();
+    const GameBrixoCore::LineList& columns = sim.GetColumns();
+    if (rows.empty() && columns.empty()) return Vector2(-1.0f, -1.0f);
+    const int half = SquareController::MaxSquare / 2;
+    const int column = columns.empty() ? half : columns[0];
+    const int row = rows.empty() ? half : rows[0];
+    vt2PosTextEat = Vector2(static_cast<float>(row), static_cast<float>(column));
+    return vt2PosTextEat;
+}
+
+bool GameController::CheckCanPutPiece(char16_t c) {
+    return BackEnd && IsPiece(c) && BackEnd->gameBoardManager.CanPut(c);
+}
+
+void GameController::UpdateBacken(int r, int c, bool free) {
+    const int m = SquareController::MaxSquare;
+    if (!BackEnd || r < 0 || c < 0 || r >= m || c >= m) return;
+    if (free)
+        BackEnd->gameBoardManager.SetFreePosition(r, c);
+    else
+        BackEnd->gameBoardManager.SetPosition(r, c);
+}
+
+// ---- game over ----
+
+bool GameController::CheckGameOver() {
+    int shown = 0, blocked = 0;
+    for (const WeakRef<PieceController>& slot : ListPiece) {
+        PieceController* piece = slot.get();
+        if (piece == nullptr || !piece->gameObject()->activeSelf()) continue;
+        ++shown;
+        const bool fits = CheckCanPutPiece(piece->numberBlock);
+        piece->CanPutPiece(fits);
+        if (!fits) {
+            ++blocked;
+        } else if (Replay == -1) {
+            Replay = 1;
+        }
+    }
+    if (shown == 0 || blocked < shown) return false;
+    if (Replay == -1) {
+        // A restored game that is already lost is not reported: it quietly becomes a new one.
+        GameCtr(3);
+        return false;
+    }
+    if (Image* blocker = pnRaycast.get()) blocker->raycastTarget = true;
+    Prefs::SetInt(kGameOver, 1);
+    StartRoutine(DelayGameOver());
+    return true;
+}
+
+// The lost game's score is ranked at once: closing the app during the sequence does not lose it.
+Routine GameController::DelayGameOver() {
+    const ScoreManager* keeper = Score();
+    RankingController::Record(keeper != nullptr ? keeper->GetNowScore() : Prefs::GetInt(ScoreManager::NOWSCORE, 0));
+    co_await WaitForSeconds{0.5f};
+    if (SquareController* board = Board()) board->GameOverSquareColor();
+    co_await WaitForSeconds{1.5f};
+    if (SceneObject* panel = GameOverPanel.get()) panel->SetActive(true);
+    if (ScoreManager* score = Score()) score->GameOverSetting();
+    if (SoundController* sound = Sound()) sound->playGameOverSound();
+    co_await WaitForSeconds{0.8f};
+    Log::Info("Show Full Banner Ads");
+}
+
+void GameController::OnClickButtonReplayGameOver() {
+    if (SceneObject* panel = GameOverPanel.get()) panel->SetActive(false);
+    OnbuttonReplayGameover();
+}
+
+void GameController::OnUpButtonReplayGameOver() {
+    Prefs::SetInt(kGameOver, 0);
+    OnbuttonReplayGameover();
+}
+
+void GameController::OnbuttonReplayGameover() {
+    Log::Info("Log Event main Scene");
+    StartRoutine(DelayRePlayGameOver());
+}
+
+Routine GameController::DelayRePlayGameOver() {
+    co_await WaitForSeconds{0.1f};
+    GameCtr(3);
+    co_await WaitForSeconds{1.0f};
+    if (SceneObject* panel = GameOverPanel.get()) panel->SetActive(false);
+    if (Image* blocker = pnRaycast.get()) blocker->raycastTarget = false;
+}
+
+// ---- pause and resume ----
+
+bool GameController::PanelShows(const SceneObject* panel) const {
+    return panel != nullptr && panel->activeInHierarchy();
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    const PauseController* pause = PausePanel.get();
+    if (PanelShows(GameOverPanel.get()) || (pause != nullptr && PanelShows(pause->HomePanel.get()))) return;
+    if (Context::isUsingItem) {
+        // The pause or the resume an item's rewarded video causes.
+        Context::isUsingItem = false;
+        return;
+    }
+    if (paused) {
+        if (PauseController* panel = PausePanel.get()) panel->OnbuttonPause();
+    } else {
+        AdsManager::Instance()->ShowInterstitialOnResume();
+    }
 }

@@ -1,31 +1,118 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Backend.h"
-#include "platform/scene/Component.h"
+#include "engine/Move.h"
+#include "engine/SimplifyIndex.h"
+#include "platform/math/Vector2.h"
 #include "platform/scene/ResetRegistry.h"
-#include "platform/scene/WeakRef.h"
 #include "platform/render/Sprite.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/ui/Image.h"
 
-// The game driver: the tray, the piece colours and the engine behind the board.
+class FixedObject;
+class PauseController;
+class PieceController;
+
+// The game driver: owns the engine (Backend) and keeps it in step with the board of cells, deals the
+// tray from the worker's results, restores a saved game, decides game over (and ranks the lost game's
+// score), starts new games and answers the app's pause and resume. As the scene opens it runs the app's
+// start-up sequence and, 3 s later, starts the ads; every fixed step it lets the quit confirmation
+// read the back key.
+//
+// Deal modes (Replay): -1 restore pending, -2 first deal, 0 next deal, 1 playing, 3 new game,
+// 4 change blocks. A delivery is picked up at the first fixed step after the worker publishes it and
+// dealt in the mode of the latest request.
+//
+// While a change-blocks or a new-game request is outstanding (Replay 4 or 3 with a generation running
+// or its result not yet dealt), the tray takes no drag: AcceptsDrag() is false, and the pieces ask it
+// before a drag begins.
 class GameController : public platform::Component {
 public:
+    using PieceChars = GameBrixoCore::PieceSet;
+
     // The running driver; set on start when empty or when it refers to a driver that no longer exists.
     inline static platform::WeakRef<GameController> GameControllerIns;
     // Every Runtime::Reset puts the class-level state back to its start: name each member here.
     inline static const platform::RestoredOnReset classState{GameControllerIns};
 
+    std::array<platform::WeakRef<PieceController>, 3> ListPiece;  // the tray, by slot
     std::vector<platform::Sprite> SpriteOnePiece;  // the colours a piece can have, by colour index
     platform::Sprite spSquare;                     // sprite of the piece being dragged
     std::unique_ptr<Backend> BackEnd;              // engine facade and worker, created on start
+    int32_t Replay = -1;                           // deal mode
+    platform::WeakRef<FixedObject> fixO;           // screen fitting: its CanvasGame width places the tray
+    GameBrixoCore::SimplifyIndex sim;              // lines cleared by the latest engine placement
+    platform::Vector2 vt2PosTextEat{-1.0f, -1.0f}; // (row, column) of the latest score text
+    platform::WeakRef<platform::SceneObject> GameOverPanel;
+    platform::WeakRef<platform::Image> pnRaycast;  // full-screen blocker: takes hits while game over
+    platform::WeakRef<PauseController> PausePanel;
 
     GameController() = default;
     // A copy of the driver gets its own engine when it starts; the worker is never shared.
-    GameController(const GameController& other)
-        : platform::Component(other), SpriteOnePiece(other.SpriteOnePiece), spSquare(other.spSquare) {}
+    GameController(const GameController& other);
+
+    void StartPlayGame();
+    void GameCtr(int32_t replay);
+    bool CheckGameOver();
+    void CheckEat(PieceController* pie, int x, int y);
+    platform::Vector2 PositionEatText();
+    bool CheckCanPutPiece(char16_t c);
+    void ChangOneBlock(PieceController* pie, char16_t c);
+    void UpdateBacken(int r, int c, bool free);
+
+    // The deals.
+    void InitListPiece(const PieceChars& chars);
+    void Reset3Piece(const PieceChars& chars);
+    void ReplayGame(const PieceChars& chars);
+    void Change3Block(const PieceChars& chars);
+    void Reset3PiecesItem3(const PieceChars& chars);
+
+    // Start.
+    void SetStartPossOfPieces();
+    void CheckBoarBackend();
+    void FirsttimePlay();
+
+    // The game-over panel's replay button.
+    void OnClickButtonReplayGameOver();
+    void OnUpButtonReplayGameOver();
+    void OnbuttonReplayGameover();
+
+    // False while a change-blocks or new-game request is outstanding: the old tray must not be played.
+    bool AcceptsDrag() const;
 
 protected:
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void Dispatch(const PieceChars& chars);
+    void ClearEngineBoard();
+    void ClearSavedBoard();
+    int RandomColour() const;
+    platform::Routine IEStartGame();
+    platform::Routine DelayGameOver();
+    platform::Routine DelayRePlayGameOver();
+
+    void NewGameAtPlay();
+    void RestoreTray();
+    // The saved shape of a slot; one that is missing, empty or no piece of the catalogue is replaced by
+    // a fresh draw, which is saved.
+    char16_t SavedPiece(int slot) const;
+    // The saved colour of a slot; -1 (none chosen yet) or a number no sprite has becomes a random
+    // colour, which is saved.
+    int SavedColour(int slot) const;
+    const platform::Sprite& SpriteAt(int colour) const;
+    // Whether the board of cells shows the saved cell (r, c) filled: the engine must agree with it.
+    bool SavedCellFilled(int r, int c) const;
+    bool PanelShows(const platform::SceneObject* panel) const;
 };

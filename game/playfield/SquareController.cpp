@@ -91,6 +91,15 @@ void SquareController::InitSquare() {
         bg->InitImage(MatrixSquare[0][0]->color1);
 }
 
+std::optional<int32_t> SquareController::SavedCell(int row, int column) {
+    const std::string key = CellKey(row, column);
+    const int32_t value = Prefs::GetInt(key, INT32_MIN);
+    // Two defaults tell a stored INT32_MIN from a value that is no integer at all.
+    if (value != INT32_MIN || Prefs::GetInt(key, INT32_MAX) != INT32_MAX) return value;
+    if (!Prefs::HasKey(key)) return 0;  // a missing value reads the store's default
+    return std::nullopt;
+}
+
 void SquareController::StartGameOneSquare() {
     // A damaged store may spoil every cell: one line tells how many, and the first of them.
     int damaged = 0;
@@ -103,21 +112,17 @@ void SquareController::StartGameOneSquare() {
             OneSquare* cell = MatrixSquare[r][c];
             if (cell == nullptr) continue;
             const std::string key = CellKey(r, c);
-            int32_t value = Prefs::GetInt(key, INT32_MIN);
-            // Two defaults tell a stored INT32_MIN from a value that is no integer at all.
-            if (value == INT32_MIN && Prefs::GetInt(key, INT32_MAX) == INT32_MAX) {
-                if (Prefs::HasKey(key)) {
-                    // Something other than an integer is stored there: treat the cell as empty.
-                    noteDamaged(key, [&] { return StoredValueForLog(key); });
-                    continue;
-                }
-                value = 0;  // a missing value reads the store's default
-            }
-            if (!IsSavedCellValue(value)) {
-                noteDamaged(key, [value] { return std::to_string(value); });
+            const std::optional<int32_t> value = SavedCell(r, c);
+            if (!value) {
+                // Something other than an integer is stored there: treat the cell as empty.
+                noteDamaged(key, [&] { return StoredValueForLog(key); });
                 continue;
             }
-            cell->SetStartGameSpriteSquare(value);
+            if (!IsSavedCellValue(*value)) {
+                noteDamaged(key, [v = *value] { return std::to_string(v); });
+                continue;
+            }
+            cell->SetStartGameSpriteSquare(*value);
         }
     }
     ReportDamagedCells(damaged, firstDamaged);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ public:
 
     // The cell key of the saved game: "NumberImageSquare_" + row + "_" + column.
     static std::string CellKey(int row, int column);
+    // The saved value of a cell as the board reads it: a missing key reads 0; a value that is not an
+    // integer gives none, and the cell stays empty. A cell shows filled when the value is a sprite
+    // number of the driver's list.
+    static std::optional<int32_t> SavedCell(int row, int column);
 
 protected:
     void Start() override;

@@ -9,9 +9,14 @@
 #include <utility>
 
 #include "app/GameSceneBuilder.h"
+#include "app/SceneList.h"
+#include "app/ShellPanels.h"
 #include "tests/app/QuellixProcess.h"
 #include "app/SpriteFactory.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/render/Texture.h"
 
 using namespace platform;
@@ -132,6 +137,30 @@ TEST_F(ScreenshotTest, FirstStartShowsAnEmptyBoard) {
     ExpectBoard(*shot, SpriteFactory::DayCell(), 10, {});
 }
 
+// The picture is taken once the home panel's buttons have popped in: Play shows at its full width.
+TEST_F(ScreenshotTest, ShowsTheHomePanelWithItsButtonsSettled) {
+    Vector2 play;
+    {
+        Runtime::Reset();
+        HeadlessBackend backend;
+        SceneList::RegisterScenes(10);
+        SceneManager::LoadScene(GameSceneBuilder::kBuildIndex);
+        backend.AdvanceFrame();
+        SceneObject* button = ShellPanels::FindNamed(SceneManager::GetActiveScene(), "Play");
+        ASSERT_NE(button, nullptr);
+        play = Vector2(button->position());
+        Runtime::Reset();
+    }
+    const auto shot = Shoot();
+    ASSERT_TRUE(shot);
+    const Sprite pill = SpriteFactory::PillButton(360, 118, SpriteFactory::AccentColor(SpriteFactory::Accent::Play, false));
+    for (const float dx : {-165.0f, 165.0f}) {
+        const uint32_t shown = shot->PixelAt(int(360.0f + play.x + dx), int(640.0f - play.y));
+        const uint32_t drawn = pill.texture()->PixelAt(int(180.0f + dx), 59) | 0xffu;
+        EXPECT_TRUE(Near(shown, drawn, kTolerance)) << dx << ": " << std::hex << shown << " vs " << drawn;
+    }
+}
+
 TEST(Window, MissingDisplayIsOneErrorLineAndExitCodeOne) {
     const auto dir = std::filesystem::temp_directory_path() / ("quellix-nodisplay-" + std::to_string(::getpid()));
     const QuellixProcess run = QuellixProcess::Run("--data-dir " + dir.string(),
@@ -143,7 +172,8 @@ TEST(Window, MissingDisplayIsOneErrorLineAndExitCodeOne) {
 
 }  // namespace
 
-// A screenshot that does not reach its file whole is an error: one line naming the file, exit code 1.
+// A screenshot that does not reach its file whole is an error: one line naming the file (besides the
+// debug log), exit code 1.
 // The full disk is a small tmpfs in a mount namespace of its own (root only; skipped otherwise).
 TEST(ScreenshotWrite, AFailedWriteIsOneLineAndExitCodeOne) {
     const auto data = std::filesystem::temp_directory_path() / ("quellix-shotwrite-" + std::to_string(::getpid()));
@@ -159,7 +189,7 @@ TEST(ScreenshotWrite, AFailedWriteIsOneLineAndExitCodeOne) {
     for (const auto& c : cases) {
         const auto run = QuellixProcess::Run(dataDir + " --screenshot " + c.target);
         EXPECT_EQ(run.exitCode, 1) << c.target;
-        EXPECT_EQ(run.errors, c.line);
+        EXPECT_EQ(run.messages(), c.line) << run.errors;
     }
     if (::geteuid() == 0 && std::system("unshare -m true 2>/dev/null") == 0) {
         const auto full = data / "full";
@@ -174,7 +204,8 @@ TEST(ScreenshotWrite, AFailedWriteIsOneLineAndExitCodeOne) {
         code << rc.rdbuf();
         text << err.rdbuf();
         EXPECT_EQ(code.str(), "1\n");
-        EXPECT_EQ(text.str(), "quellix: screenshot: cannot write " + full.string() + "/a.png: No space left on device\n");
+        EXPECT_EQ(QuellixProcess::WithoutLog(text.str()),
+                  "quellix: screenshot: cannot write " + full.string() + "/a.png: No space left on device\n");
     }
     std::filesystem::remove_all(data);
 }

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+
+class GameController;
+class PanelGameOver;
+
+// Builds the game-over panel, hidden until the driver's game-over sequence shows it: a dimmed backdrop
+// over the whole game, a plate with "Game Over", the counting "Score: N" and the best score
+// "H-Score: N", and the buttons (hidden during the count-up) Replay (a new game), Home (a new game
+// dealt behind the home panel) and Continue (back to the lost board). The panel is the driver's
+// GameOverPanel; build it last but for the dialogs that go over it.
+class GameOverPanelBuilder {
+public:
+    struct Panel {
+        PanelGameOver* panel = nullptr;
+        platform::SceneObject* plate = nullptr;
+        platform::Button* replay = nullptr;
+        platform::Button* home = nullptr;
+        platform::Button* resume = nullptr;  // Continue
+    };
+
+    static Panel Build(platform::Scene& scene, GameController& driver);
+};

@@ -1,0 +1,48 @@
+#include "app/PanelParts.h"
+
+#include "app/SpriteFactory.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+
+using namespace platform;
+
+namespace {
+const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+const Color kPlateFill = Color::FromBytes(26, 30, 50);
+const Color kPlateRim = Color::FromBytes(96, 110, 160);
+constexpr float kPlateAlpha = 0.92f;
+constexpr int kLabelSize = 36;
+}  // namespace
+
+Image* PanelParts::Backdrop(Scene& scene, SceneObject* parent) {
+    Image* dim = scene.CreateObject("Backdrop", parent)->AddComponent<Image>(Sprite(), kDim);
+    dim->size = Canvas::size();
+    return dim;
+}
+
+Image* PanelParts::Plate(Scene& scene, SceneObject* parent, Vector2 size) {
+    const Sprite plate = Sprite::RoundedRect(int(size.x), int(size.y), 28.0f, kPlateFill, 4.0f, kPlateRim, "panel_plate");
+    Image* image = scene.CreateObject("Plate", parent)->AddComponent<Image>(plate, Color(1.0f, 1.0f, 1.0f, kPlateAlpha));
+    image->size = size;
+    image->raycastTarget = false;  // the backdrop behind it takes the presses
+    return image;
+}
+
+Text* PanelParts::Label(Scene& scene, SceneObject* parent, const std::string& name, const std::string& text, int fontSize,
+                        float y, Color color) {
+    SceneObject* o = scene.CreateObject(name, parent);
+    o->localPosition = Vector3(0.0f, y);
+    return o->AddComponent<Text>(text, fontSize, color);
+}
+
+Button* PanelParts::LabelledButton(Scene& scene, SceneObject* parent, const std::string& label, Vector2 at, float width,
+                                   std::function<void()> onClick) {
+    SceneObject* o = scene.CreateObject(label + "Button", parent);
+    o->localPosition = Vector3(at.x, at.y);
+    Image* plate = o->AddComponent<Image>(SpriteFactory::Panel(int(width), int(kButtonHeight)));
+    plate->size = Vector2(width, kButtonHeight);
+    Button* button = o->AddComponent<Button>();
+    button->onClick.AddListener(std::move(onClick));
+    scene.CreateObject("Label", o)->AddComponent<Text>(label, kLabelSize, Color::white);
+    return button;
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/ui/Text.h"
+
+// The local ranking: the ten best final scores with the day each was made, kept under one preference
+// key ("Ranking") as a compact text, best first: "score@YYYY-MM-DD" entries separated by ";", e.g.
+// "2480@2026-12-24;1312@2026-12-20".
+//
+// The stored text is read with bounds, whatever wrote it: a text longer than kMaxTextSize, or a key
+// holding another type, reads as an empty ranking; entries that are not a positive score and a valid
+// date are skipped; at most kMaxEntries entries are taken, best first. A game lost with a score above 0
+// is recorded once (Record, from the game driver's game-over sequence).
+//
+// The component sits on the ranking panel and shows the ranking each time the panel opens.
+class RankingController : public platform::Component {
+public:
+    struct Entry {
+        int32_t score = 0;
+        std::string date;  // YYYY-MM-DD
+        bool operator==(const Entry&) const = default;
+    };
+
+    static constexpr const char* kKey = "Ranking";
+    static constexpr size_t kMaxEntries = 10;
+    // Ten entries of the longest score (10 digits) and a date, with their separators, fit well inside.
+    static constexpr size_t kMaxTextSize = 256;
+
+    // One line of the panel: the score and its date (the place number is fixed scene content).
+    struct Row {
+        platform::WeakRef<platform::Text> score;
+        platform::WeakRef<platform::Text> date;
+    };
+    std::vector<Row> rows;                    // by place, best first
+    platform::WeakRef<platform::Text> emptyHint;  // shown while there is nothing to rank
+
+    static std::vector<Entry> Parse(std::string_view text);
+    static std::string Format(const std::vector<Entry>& entries);
+    static std::vector<Entry> Read();
+    // Adds a final score made on `date` and keeps the ten best; a later equal score ranks below the
+    // earlier one. A score of 0 or less is not a result worth a place and changes nothing.
+    static void Record(int32_t score, const std::string& date = Today());
+    // The local date as YYYY-MM-DD.
+    static std::string Today();
+
+    void ShowRanking();
+
+protected:
+    void OnEnable() override { ShowRanking(); }
+};
