@@ -1,7 +1,9 @@
 #include "platform/services/Log.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <spdlog/logger.h>
@@ -28,11 +30,22 @@ std::shared_ptr<spdlog::logger> MakeLogger(std::shared_ptr<spdlog::sinks::sink> 
     return logger;
 }
 
+// The terminal shows what went wrong (error lines) unless QUELLIX_LOG asks for more: "warning", or
+// "info" for every diagnostic line of the game. A player's terminal is no place for the debug log.
+spdlog::level::level_enum TerminalLevel() {
+    const char* wanted = std::getenv("QUELLIX_LOG");
+    const std::string_view level = wanted ? wanted : "";
+    if (level == "info") return spdlog::level::info;
+    if (level == "warning") return spdlog::level::warn;
+    return spdlog::level::err;
+}
+
 // Never destroyed: lines logged from other static destructors at exit still have somewhere to go.
 LogState& State() {
     static LogState* state = [] {
         auto* s = new LogState;
         s->sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        s->sink->set_level(TerminalLevel());
         s->logger = MakeLogger(s->sink);
         return s;
     }();
@@ -91,7 +104,10 @@ void Log::Warning(std::string_view line) { Write(spdlog::level::warn, line); }
 void Log::Error(std::string_view line) { Write(spdlog::level::err, line); }
 
 std::shared_ptr<spdlog::sinks::sink> Log::SetSink(std::shared_ptr<spdlog::sinks::sink> sink) {
-    if (!sink) sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    if (!sink) {
+        sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        sink->set_level(TerminalLevel());
+    }
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     std::shared_ptr<spdlog::sinks::sink> previous = std::move(state.sink);

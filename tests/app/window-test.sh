@@ -2,9 +2,11 @@
 # The game in a real window, as a player runs it: on a virtual X server (Xvfb, which has no vsync and no
 # graphics card), driven with xdotool and photographed with ImageMagick. It checks that
 #   - the window opens and shows the board (a few known pixels of a screenshot, kept as an artefact);
+#   - Play on the home panel, then a tray piece dragged onto the board with the mouse, fills cells that
+#     the store keeps;
 #   - idle, it sleeps: little CPU, no OpenGL rasteriser on the CPU loaded, and (unsanitised builds) at
 #     most RSS_LIMIT_MB of memory;
-#   - unmapped (hidden), it draws nothing, and mapped again it shows the board again;
+#   - unmapped (hidden), it draws nothing; mapped again it shows its pause panel, and Continue the board;
 #   - closing the window quits the game with exit code 0 and leaves a readable store.
 # Usage: window-test.sh QUELLIX SEND_WINDOW_CLOSE ARTIFACT_DIR [RSS_LIMIT_MB]   (0 or none: no limit)
 # Exit code 77 (CTest's skip) when a tool it needs is not installed (scripts/packages.sh lists them).
@@ -64,14 +66,21 @@ has_colour() {
     }
     END { exit !found }'
 }
-# The day board on a fresh store: the canvas background beside the board, an empty cell near its middle.
+# Canvas pixel (x from the left, y from the top of the 720 x 1280 canvas) to screen coordinates: the
+# window shows the canvas scaled to fit, letterboxed.
+at() {
+  awk -v cx="$1" -v cy="$2" -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    s = w / 720; if (h / 1280 < s) s = h / 1280
+    printf "%d %d", x + (w - 720 * s) / 2 + cx * s, y + (h - 1280 * s) / 2 + cy * s }'
+}
+# The day board on a fresh store: the canvas background beside the board, an empty cell near its corner.
 background="236 228 214"
 empty_cell="217 208 193"
 board_shown() {
   import -window root "$shot" 2>/dev/null || return 1
   has_colour 1x1+2+2 "0 0 0" &&
     has_colour "1x1+$((X + WIDTH / 25))+$((Y + HEIGHT / 2))" "$background" &&
-    has_colour "40x40+$((X + WIDTH / 2 - 20))+$((Y + HEIGHT / 2 - 20))" "$empty_cell"
+    has_colour "20x20+$(at 161 441 | tr ' ' '+')" "$empty_cell"  # cell (1, 1), which the test never fills
 }
 wait_for_board() {
   for _ in $(seq 60); do board_shown && return 0; sleep 0.5; done
@@ -84,6 +93,45 @@ keep_screenshot() {
 
 wait_for_board || { keep_screenshot window-failed.png; fail "the board is not shown"; }
 keep_screenshot window.png
+
+# A player's press, moves and release, a few pixels at a time so the game sees a drag.
+drag() {  # from-x from-y to-x to-y (canvas pixels)
+  local steps=12 i
+  # shellcheck disable=SC2046
+  xdotool mousemove $(at "$1" "$2") mousedown 1
+  for i in $(seq 1 $steps); do
+    # shellcheck disable=SC2046
+    xdotool mousemove $(at "$(( $1 + ($3 - $1) * i / steps ))" "$(( $2 + ($4 - $2) * i / steps ))")
+    sleep 0.05
+  done
+  sleep 0.2
+  xdotool mouseup 1
+}
+placed_cells() {
+  sqlite3 "file:$work/data/prefs.db?mode=ro" \
+    "SELECT count(*) FROM prefs WHERE key LIKE 'NumberImageSquare_%' AND CAST(value AS INTEGER) >= 0;" 2>/dev/null
+}
+
+# Play on the home panel, then the middle piece of the tray dragged onto the middle of the empty board
+# (it floats 170 units above the finger, so the pointer ends below the board's centre).
+# The Play button pops in a moment after the panel shows (at scale 0 it takes no press): tap it until
+# the panel has gone.
+play_shown() { import -window root "$shot" 2>/dev/null && has_colour "6x6+$(at 250 1047 | tr ' ' '+')" "118 201 112"; }
+for _ in $(seq 20); do play_shown && break; sleep 0.25; done
+for _ in $(seq 10); do
+  # shellcheck disable=SC2046
+  xdotool mousemove $(at 360 1047) click 1
+  sleep 1
+  play_shown || break
+done
+play_shown && fail "Play did not start the game"
+drag 360 1045 360 810
+for _ in $(seq 40); do [ "$(placed_cells)" -gt 0 ] 2>/dev/null && break; sleep 0.25; done
+cells=$(placed_cells)
+[ "$cells" -gt 0 ] 2>/dev/null || { import -window root "$shot"; keep_screenshot window-failed.png; fail "the dragged piece did not land: no cell is filled in the store"; }
+echo "dragged: a piece landed, $cells cells filled in the store"
+sleep 1
+import -window root "$shot" && keep_screenshot window-played.png
 
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }  # CPU time, user + system, in clock ticks
 # Percent of one core the game used over `seconds`.
@@ -108,7 +156,12 @@ hidden=$(cpu_over 2)
 echo "hidden: ${hidden} % of a core"
 awk -v c="$hidden" 'BEGIN { exit !(c <= 10) }' || fail "hidden, the window used ${hidden} % of a core (at most 10)"
 xdotool windowmap --sync "$window"
-wait_for_board || { keep_screenshot window-failed.png; fail "the board is not shown again after the window was mapped"; }
+# Hidden during play, the game paused: its pause panel shows; Continue returns to the board.
+sleep 1
+import -window root "$shot" && keep_screenshot window-paused.png
+# shellcheck disable=SC2046
+xdotool mousemove $(at 360 600) click 1
+wait_for_board || { keep_screenshot window-failed.png; fail "the board is not shown again after the window was mapped and Continue pressed"; }
 
 "$send_close" "$window" || fail "cannot ask the window to close"
 # A game that has ended is a zombie until waited for: its state is Z.
@@ -126,4 +179,5 @@ check=$(sqlite3 "file:$store?mode=ro" "PRAGMA quick_check;" 2>&1)
 [ "$check" = ok ] || fail "the store does not read back: $check"
 rows=$(sqlite3 "file:$store?mode=ro" "SELECT count(*) FROM prefs;" 2>&1)
 [ "$rows" -gt 0 ] 2>/dev/null || fail "the store holds no preferences: $rows"
-echo "closed: exit code 0, store readable ($rows preferences)"
+[ "$(placed_cells)" -eq "$cells" ] || fail "the store lost the placed cells: $(placed_cells) instead of $cells"
+echo "closed: exit code 0, store readable ($rows preferences, the $cells placed cells kept)"

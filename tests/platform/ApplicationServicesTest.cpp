@@ -261,13 +261,40 @@ TEST(LogTest, TheConsoleShowsTheLineWithoutMarkup) {
     {
         StderrTo console(file);
         auto previous = Log::SetSink(nullptr);  // the console
-        Log::Info("<color=green>Fetch Completed</color>");
+        Log::Error("<color=green>Fetch Completed</color>");
         Log::SetSink(previous);
     }
     std::string shown = Contents(file);
     std::filesystem::remove(file);
     EXPECT_NE(shown.find("Fetch Completed"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("color"), std::string::npos) << shown;
+}
+
+// A player's terminal shows what went wrong; QUELLIX_LOG=warning or info shows more of the debug log.
+TEST(LogTest, TheConsoleShowsErrorLinesUnlessAskedForMore) {
+    const std::string file = (std::filesystem::temp_directory_path() / ("quellix-level-" + std::to_string(getpid()))).string();
+    const struct {
+        const char* wanted;  // QUELLIX_LOG, null: unset
+        bool info, warning;
+    } cases[] = {{nullptr, false, false}, {"warning", false, true}, {"info", true, true}, {"nonsense", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted ? c.wanted : "unset");
+        if (c.wanted) setenv("QUELLIX_LOG", c.wanted, 1); else unsetenv("QUELLIX_LOG");
+        {
+            StderrTo console(file);
+            auto previous = Log::SetSink(nullptr);
+            Log::Info("an info line");
+            Log::Warning("a warning line");
+            Log::Error("an error line");
+            Log::SetSink(previous);
+        }
+        const std::string shown = Contents(file);
+        EXPECT_EQ(shown.find("an info line") != std::string::npos, c.info) << shown;
+        EXPECT_EQ(shown.find("a warning line") != std::string::npos, c.warning) << shown;
+        EXPECT_NE(shown.find("an error line"), std::string::npos) << shown;
+    }
+    unsetenv("QUELLIX_LOG");
+    std::filesystem::remove(file);
 }
 
 // A line that cannot be written (console on a full disk, a log file there) is dropped without a word and
