@@ -35,7 +35,7 @@ struct DraggingScene {
     DraggingScene() {
         Runtime::Reset();
         auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-        console->set_level(spdlog::level::warn);
+        console->set_level(spdlog::level::err);
         Log::SetSink(console);
         backend = std::make_unique<HeadlessBackend>();
         SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game", [](Scene& scene) { GameSceneBuilder::Build(scene, 10); });
