@@ -1,6 +1,11 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/DataMatrix.h"
+#include "game/config/DataManager.h"
 #include "game/gameflow/GameBoard.h"
 #include "game/shell/RankingController.h"
 #include "platform/audio/AudioSource.h"
@@ -55,6 +60,24 @@ TEST_F(GameDriverTest, FirstRunDealsBehindTheHomePanelAndPlayDealsNothingMore) {
     EXPECT_EQ(driver->Replay, 1);
     EXPECT_EQ(dealt, (std::u16string{Piece(0)->numberBlock, Piece(1)->numberBlock, Piece(2)->numberBlock}));
     ExpectFreshTray();
+}
+
+// Opening the game scene runs the start-up sequence: the remote configuration named by the setting
+// "remote_config_url" is fetched and overwrites the settings, with nothing else asked of the player.
+TEST_F(GameDriverTest, OpeningTheSceneBringsTheRemoteConfigurationIntoTheSettings) {
+    const std::filesystem::path document = dataDir / "remote.json";
+    std::ofstream(document) << R"({"DelayAd": 7, "DelayFullBanner": 45, "ShowAd": 1, "show_item": 0, "ShowCross": 0})";
+    Prefs::SetString("remote_config_url", "file://" + document.string());
+    ASSERT_NE(DataManager::DelayAd(), 7.0f);
+    Open();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (DataManager::DelayAd() != 7.0f && std::chrono::steady_clock::now() < end) {
+        backend->AdvanceFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(DataManager::DelayAd(), 7.0f);
+    EXPECT_EQ(DataManager::DelayFullBanner(), 45.0f);
+    EXPECT_EQ(DataManager::ShowAd(), 1);
 }
 
 TEST_F(GameDriverTest, RestoredTrayWithNoFittingPieceBecomesANewGameWithoutThePanel) {
