@@ -1,11 +1,12 @@
 #include "app/BoardBuilder.h"
 
+#include <algorithm>
+
 #include "app/SpriteFactory.h"
 #include "game/playfield/InitImageSquareBG.h"
 #include "game/playfield/OneSquare.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
-#include "platform/tween/ColorTween.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -29,17 +30,25 @@ Image* AddImage(Scene& scene, const char* name, SceneObject* parent, Color color
 // The clip's steps act on the image of the cell that plays it.
 Image* CellImage(SceneObject& cell) { return cell.GetComponent<OneSquare>()->image.get(); }
 
-TweenHandle Turn(SceneObject& cell) {
-    return Tween::Rotate(CellImage(cell)->gameObject(), Vector3(0.0f, 0.0f, kEatTurn), BoardBuilder::kEatSeconds);
-}
+float OutQuad(float t) { return t * (2.0f - t); }  // the tweens' default curve
 
-TweenHandle Sink(SceneObject& cell) {
+// One tween drives the whole clear: the turn and the sink from its start, the fade from kEatFadeStart,
+// each on the default out-quad curve over its own span, as three tweens would, for a third of the work
+// (a clear of two lines runs twenty of these at once).
+TweenHandle Clear(SceneObject& cell) {
+    Image* image = CellImage(cell);
+    SceneObject* moved = image->gameObject();
+    const float startAlpha = image->color.a;
     const Vector3 down(0.0f, -kEatDrop * PieceController::SizeOnePiecese, 0.0f);
-    return Tween::MoveLocal(CellImage(cell)->gameObject(), down, BoardBuilder::kEatSeconds);
-}
-
-TweenHandle FadeOut(SceneObject& cell) {
-    return ColorTween::Fade(CellImage(cell), 0.0f, BoardBuilder::kEatSeconds - kEatFadeStart);
+    constexpr float seconds = BoardBuilder::kEatSeconds;
+    auto step = [image, moved, startAlpha, down](const float& t) {
+        const float along = OutQuad(t);
+        moved->localEulerAngles = Vector3(0.0f, 0.0f, kEatTurn * along);
+        moved->localPosition = Vector3(down.x * along, down.y * along, down.z * along);
+        const float fading = std::clamp((t * seconds - kEatFadeStart) / (seconds - kEatFadeStart), 0.0f, 1.0f);
+        image->color.a = startAlpha * (1.0f - OutQuad(fading));
+    };
+    return Tween::Value<float>(0.0f, 1.0f, seconds, step, moved).SetEase(Ease::Linear);
 }
 
 // Out of sight by now: back to the cell's centre, upright.
@@ -87,7 +96,7 @@ InitImageSquareBG* Backdrop(Scene& scene, SceneObject* parent, SceneObject* temp
 
 AnimationClip BoardBuilder::EatClip() {
     AnimationClip eat("Eat");
-    eat.Tween(0.0f, Turn).Tween(0.0f, Sink).Tween(kEatFadeStart, FadeOut).Call(kEatSeconds + kEatSettle, BackHome);
+    eat.Tween(0.0f, Clear).Call(kEatSeconds + kEatSettle, BackHome);
     return eat;
 }
 
