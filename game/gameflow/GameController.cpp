@@ -88,6 +88,7 @@ void GameController::Start() {
     Replay = -1;
     if (!GameControllerIns) GameControllerIns = this;
     BackEnd = std::make_unique<Backend>(SquareController::MaxSquare);
+    if (pieceSeed) BackEnd->gameBoardManager.SetPatternGenerate(GameBrixoCore::PatternGenerate(*pieceSeed));
     BackEnd->logLine = [](const std::string& line) { Log::Info(line); };
     SetStartPossOfPieces();
     CheckBoarBackend();

@@ -38,8 +38,11 @@ public:
 
     // The running driver; set on start when empty or when it refers to a driver that no longer exists.
     inline static platform::WeakRef<GameController> GameControllerIns;
+    // The seed of the engine's piece generation for every driver that starts from now on, so that a run
+    // can be replayed deal for deal (the autoplay bot sets it); none: each deal draws from the clock.
+    inline static std::optional<uint64_t> pieceSeed;
     // Every Runtime::Reset puts the class-level state back to its start: name each member here.
-    inline static const platform::RestoredOnReset classState{GameControllerIns};
+    inline static const platform::RestoredOnReset classState{GameControllerIns, pieceSeed};
 
     std::array<platform::WeakRef<PieceController>, 3> ListPiece;  // the tray, by slot
     std::vector<platform::Sprite> SpriteOnePiece;  // the colours a piece can have, by colour index
