@@ -6,13 +6,13 @@
 #include "app/BoardReveal.h"
 #include "app/GameOverPanelBuilder.h"
 #include "app/PausePanelBuilder.h"
-#include "app/PlayOnOpen.h"
 #include "app/ShellPanels.h"
 #include "game/shell/BoundSize.h"
 #include "game/shell/FixedObject.h"
-#include "game/shell/SettingScreen.h"
 #include "game/gameflow/GameBoard.h"  // not the engine's GameBoard.h
 #include "game/gameflow/GameController.h"
+#include "game/gameflow/PanelGameOver.h"
+#include "game/gameflow/PauseController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/shell/SoundController.h"
 #include "app/SoundFactory.h"
@@ -45,15 +45,14 @@ void AddHeader(Scene& scene, bool night) {
     Image* plate = AddImage(scene, "ScorePanel", nullptr, SpriteFactory::Panel(300, 90), Color::white, Vector2(300.0f, 90.0f));
     plate->gameObject()->localPosition = Vector3(0.0f, top - 140.0f);
     Text* score = scene.CreateObject("ScoreText", plate->gameObject())->AddComponent<Text>("0", 44, Color::white);
-    Text* best = scene.CreateObject("BestText", nullptr)
-                     ->AddComponent<Text>("0", 30, night ? Color::FromBytes(200, 206, 230) : Color::FromBytes(90, 80, 64));
+    Text* best = scene.CreateObject("BestText", nullptr)->AddComponent<Text>("0", 30, SpriteFactory::HeaderText(night));
     best->gameObject()->localPosition = Vector3(0.0f, top - 220.0f);
     ScoreManager* keeper = scene.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
     keeper->ScoreTx = score;
     keeper->BestTx = best;
 }
 
-// The effects player, with the nine clips and the sound switch's pictures on a button at the top.
+// The effects player with its nine clips; the shell gives it its switch.
 void AddSound(Scene& scene) {
     SceneObject* o = scene.CreateObject("SoundController");
     o->AddComponent<AudioSource>();
@@ -67,11 +66,6 @@ void AddSound(Scene& scene) {
     sound->PutSound = SoundFactory::Make("PutSound");
     sound->PiecesSound = SoundFactory::Make("PiecesSound");
     sound->eatSound = SoundFactory::Make("eatSound");
-    sound->OnSp = SpriteFactory::Panel(72, 72);
-    sound->OffSp = Sprite::RoundedRect(72, 72, 21.0f, Color::FromBytes(150, 150, 150), 4.0f, Color::FromBytes(110, 110, 110), "sound_off");
-    Image* button = AddImage(scene, "SoundButton", nullptr, sound->OnSp, Color::white, Vector2(72.0f, 72.0f));
-    button->gameObject()->localPosition = Vector3(Canvas::width() * 0.5f - 70.0f, Canvas::height() * 0.5f - 70.0f);
-    sound->BtImSound = button;
 }
 
 // The floating "+N" of a line clear, drawn over the board and the tray; invisible until a clear.
@@ -80,21 +74,23 @@ void AddScoreText(Scene& scene, SquareController& board) {
     board.tx_ScoreEat = text;
 }
 
+struct Panels {
+    PauseController* pause = nullptr;
+    PanelGameOver* gameOver = nullptr;
+};
+
 // The full-screen blocker that takes the presses while a game is lost, with the pause button below it
-// and the two dialogs above it; the panels shrink on a narrow canvas.
-void AddPanels(Scene& scene, GameController& game) {
+// and the two panels above it; their plates carry the names by which the shell's screen fitting finds
+// them to shrink them on a narrow canvas.
+Panels AddPanels(Scene& scene, GameController& game) {
     const PausePanelBuilder::Pause pause = PausePanelBuilder::BuildButton(scene, game);
     Image* blocker = AddImage(scene, "pnRaycast", nullptr, Sprite(), Color::clear, Canvas::size());
     game.pnRaycast = blocker;
     const PausePanelBuilder::Panel pausePanel = PausePanelBuilder::BuildPanel(scene, *pause.controller);
     const GameOverPanelBuilder::Panel gameOver = GameOverPanelBuilder::Build(scene, game);
-
-    SceneObject* holder = scene.CreateObject("SettingScreen");
-    holder->SetActive(false);  // it sizes the panels when it wakes, so it is given them first
-    SettingScreen* screen = holder->AddComponent<SettingScreen>();
-    screen->PnPause = pausePanel.plate;
-    screen->PnGameOver = gameOver.plate;
-    holder->SetActive(true);
+    pausePanel.plate->name = ShellPanels::kPauseName;
+    gameOver.plate->name = ShellPanels::kGameOverName;
+    return {pause.controller, gameOver.panel};
 }
 
 }  // namespace
@@ -110,7 +106,7 @@ std::string GameSceneBuilder::CellKey(int row, int column) { return SquareContro
 
 bool GameSceneBuilder::IsNight() { return Prefs::GetInt("FirstNightDays", 0) == 1; }
 
-void GameSceneBuilder::Build(Scene& scene, int boardSize, bool playOnOpen) {
+void GameSceneBuilder::Build(Scene& scene, int boardSize) {
     const bool night = IsNight();
     // Screen fitting first: the board size and the cell side exist before anything is built.
     FixedObject* fitting = scene.CreateObject("FixedObject")->AddComponent<FixedObject>(boardSize == 8, boardSize != 8);
@@ -126,9 +122,7 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize, bool playOnOpen) {
     game->SpriteOnePiece = SpriteFactory::PieceSprites();
 
     SceneObject* board = scene.CreateObject("Board");
-    const Color frameFill = night ? Color::FromBytes(34, 40, 66) : Color::FromBytes(190, 176, 154);
-    const Color frameRim = night ? Color::FromBytes(90, 104, 150) : Color::FromBytes(150, 132, 108);
-    Image* frame = AddImage(scene, "Frame", board, SpriteFactory::Frame(frameFill, frameRim), Color::white, Vector2(1.0f, 1.0f));
+    Image* frame = AddImage(scene, "Frame", board, SpriteFactory::BoardFrame(night), Color::white, Vector2(1.0f, 1.0f));
     frame->gameObject()->AddComponent<BoundSize>()->SizeBound = kFrameMargin;
 
     const BoardBuilder::Board cells = BoardBuilder::Build(scene, board);
@@ -137,7 +131,9 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize, bool playOnOpen) {
     AddScoreText(scene, *cells.cells);
 
     game->fixO = fitting;
-    AddPanels(scene, *game);
-    if (playOnOpen) scene.CreateObject("PlayOnOpen")->AddComponent<PlayOnOpen>();
-    ShellPanels::Build(scene, nullptr);  // last: the home panel and the dialogs lie over everything
+    const Panels panels = AddPanels(scene, *game);
+    // Last: the home panel and the dialogs lie over everything. Home on either panel brings it back.
+    const ShellPanels::Built shell = ShellPanels::Build(scene, nullptr);
+    panels.pause->HomePanel = shell.home->gameObject();
+    panels.gameOver->homeController = shell.home;
 }

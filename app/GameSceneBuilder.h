@@ -5,15 +5,15 @@
 // Builds the game scene (build index 1): the backdrop, the framed board centred on the canvas with
 // its two grids (the empty-cell backdrop and the cells above it, filled from the saved game), the
 // board's reveal with the set-block sound, the tray below the board, the game driver, the pause button,
-// and the pause and game-over panels over everything.
+// the pause and game-over panels, and over everything the app shell (ShellPanels): the home panel, the
+// ranking and settings dialogs, the quit confirmation and the day/night theme.
 class GameSceneBuilder {
 public:
     static constexpr int kBuildIndex = 1;
     static constexpr float kFrameMargin = 0.5f;  // the frame's margin around the board, in cells
 
-    // playOnOpen: play starts one frame after the scene opens, as the home panel's Play starts it (see
-    // PlayOnOpen); false leaves it to the caller, who calls the driver's StartPlayGame as Play would.
-    static void Build(platform::Scene& scene, int boardSize, bool playOnOpen = true);
+    // Play starts when the player presses Play on the home panel, which shows as the scene opens.
+    static void Build(platform::Scene& scene, int boardSize);
 
     // The side of one cell for this canvas and board: 85 % of the canvas width, at most half of
     // 85 % of its height, at least 50 units.

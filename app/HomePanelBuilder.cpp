@@ -59,15 +59,11 @@ SceneObject* AddPlate(Scene& scene, SceneObject* parent, const char* name, const
     return plate->gameObject();
 }
 
-// The scene's first sound switch picture moves onto the panel; a scene without one gets a new one.
+// The effects player's switch picture: it shows the sound setting from the player's start on.
 Image* SoundSwitch(Scene& scene, SceneObject* parent, SoundController& sound) {
-    Image* picture = sound.BtImSound.get();
-    if (picture == nullptr) {
-        picture = PanelWidgets::AddImage(scene, parent, "SoundButton", sound.OnSp, Vector2());
-        sound.BtImSound = picture;
-    }
-    picture->gameObject()->SetParent(parent, false);
-    picture->size = Vector2(float(kCornerDiameter), float(kCornerDiameter));
+    Image* picture = PanelWidgets::AddImage(scene, parent, "SoundButton", sound.OnSp,
+                                            Vector2(float(kCornerDiameter), float(kCornerDiameter)));
+    sound.BtImSound = picture;
     return picture;
 }
 

@@ -12,6 +12,7 @@
 #include "app/CommandLineOptions.h"
 #include "app/GameSceneBuilder.h"
 #include "app/LoadingSceneBuilder.h"
+#include "app/SceneList.h"
 #include "platform/services/Application.h"
 #include "platform/services/ProcessSignals.h"
 #include "platform/ui/Canvas.h"
@@ -25,12 +26,6 @@
 using namespace platform;
 
 namespace {
-
-void RegisterScenes(int boardSize) {
-    SceneManager::Register(LoadingSceneBuilder::kBuildIndex, "Loading", [](Scene& scene) { LoadingSceneBuilder::Build(scene); });
-    SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game",
-                           [boardSize](Scene& scene) { GameSceneBuilder::Build(scene, boardSize); });
-}
 
 // One game per data folder: held from the store's opening until the process ends.
 std::unique_ptr<DataFolderLock> dataFolderLock;
@@ -141,7 +136,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Canvas::SetSize(Vector2(float(options->canvasWidth), float(options->canvasHeight)));
-    RegisterScenes(options->board);
+    SceneList::RegisterScenes(options->board);
 
     int code = 0;
     if (options->autoplay > 0) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/DataMatrix.h"
+#include "game/ads/AdsManager.h"
 #include "game/config/Context.h"
 #include "game/config/DataManager.h"
 #include "game/gameflow/GameBoard.h"  // the saved mirror, not the engine's board
@@ -13,6 +14,8 @@
 #include "game/playfield/PieceManager.h"
 #include "game/playfield/SquareController.h"
 #include "game/shell/FixedObject.h"
+#include "game/shell/QuitController.h"
+#include "game/shell/RankingController.h"
 #include "game/shell/SoundController.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/routine/RoutineWaits.h"
@@ -135,9 +138,12 @@ void GameController::FirsttimePlay() {
     GameCtr(-2);
 }
 
+// Ads start 3 s of game time after the start-up sequence and the frame that follows it.
 Routine GameController::IEStartGame() {
     if (!Context::isInit) Context::Init();
-    co_return;
+    co_await EndOfFrame{};
+    co_await WaitForSeconds{3.0f};
+    AdsManager::Instance()->LoadAd();
 }
 
 // ---- Play ----
@@ -196,6 +202,7 @@ void GameController::GameCtr(int32_t replay) {
 
 // The flag first (acquire), the characters only after it: they were written before it was raised.
 void GameController::FixedUpdate() {
+    if (QuitController* quit = QuitController::QuitControllerIns.get()) quit->exitGame();
     if (!BackEnd || !BackEnd->Complete3pieces.load(std::memory_order_acquire) || !BackEnd->patternsChar) return;
     const PieceChars chars = *BackEnd->patternsChar;
     // Cleared before the deal: a request made while dealing must not lose its own result.
@@ -434,7 +441,10 @@ bool GameController::CheckGameOver() {
     return true;
 }
 
+// The lost game's score is ranked at once: closing the app during the sequence does not lose it.
 Routine GameController::DelayGameOver() {
+    const ScoreManager* keeper = Score();
+    RankingController::Record(keeper != nullptr ? keeper->GetNowScore() : Prefs::GetInt(ScoreManager::NOWSCORE, 0));
     co_await WaitForSeconds{0.5f};
     if (SquareController* board = Board()) board->GameOverSquareColor();
     co_await WaitForSeconds{1.5f};
@@ -484,5 +494,7 @@ void GameController::OnApplicationPause(bool paused) {
     }
     if (paused) {
         if (PauseController* panel = PausePanel.get()) panel->OnbuttonPause();
+    } else {
+        AdsManager::Instance()->ShowInterstitialOnResume();
     }
 }

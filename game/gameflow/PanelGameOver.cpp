@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "game/ads/AdsManager.h"
+#include "game/config/DataManager.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/PieceManager.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/routine/RoutineWaits.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Log.h"
 
@@ -42,6 +45,13 @@ void PanelGameOver::Update() {
     if (isShowAds) return;
     isShowAds = true;
     if (SceneObject* group = buttons.get()) group->SetActive(true);
+    StartRoutine(IEShowAd());
+}
+
+// Every lost game is followed by an interstitial, whatever the time since the last one.
+Routine PanelGameOver::IEShowAd() {
+    co_await WaitForSeconds{DataManager::DelayAd()};
+    AdsManager::Instance()->ForceShowInterstitial();
 }
 
 void PanelGameOver::ShowScore(int64_t value) {
@@ -57,9 +67,13 @@ void PanelGameOver::Continue() {
     if (PieceManager* pool = PieceManager::PiceManagerIns.get()) pool->NotUseGameObject();
 }
 
-// A new game is dealt behind the home panel.
+// A new game is dealt behind the home panel, which pops in again.
 void PanelGameOver::GoHome() {
     gameObject()->SetActive(false);
+    if (HomeController* home = homeController.get()) {
+        home->gameObject()->SetActive(true);
+        home->PlayHome();
+    }
     UnblockInput();
     Prefs::SetInt("GameOver", 0);
     if (GameController* game = GameController::GameControllerIns.get()) game->GameCtr(3);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/WeakRef.h"
@@ -9,7 +10,9 @@
 #include "game/shell/HomeController.h"
 
 // The game-over panel: counts the final score up in real time, shows the best score, then offers its
-// buttons and asks for an interstitial that skips the ad policy's frequency gate.
+// buttons and, DataManager::DelayAd() seconds of game time later, asks for an interstitial that skips the
+// ad policy's frequency gate (hiding the panel before then drops the request). Home shows the home panel
+// and its appearance again, with a new game dealt behind it.
 class PanelGameOver : public platform::Component {
 public:
     platform::WeakRef<HomeController> homeController;
@@ -33,4 +36,5 @@ protected:
 
 private:
     void ShowScore(int64_t value);
+    platform::Routine IEShowAd();
 };

@@ -1,7 +1,9 @@
 #include "game/gameflow/PauseController.h"
 
+#include "game/ads/AdsManager.h"
 #include "game/gameflow/GameController.h"
 #include "game/playfield/SquareController.h"
+#include "game/shell/HomeController.h"
 #include "platform/services/Log.h"
 #include "platform/tween/Tween.h"
 
@@ -25,11 +27,16 @@ void PauseController::ClickButton() { SetShown(PausePanel, false); }
 // Offered to the continue button's release; the click does the work.
 void PauseController::OnButtonContinewUp() {}
 
-// The game in progress stays as it is: Play on the home panel continues it.
+// The game in progress stays as it is: Play on the home panel continues it. The panel's appearance
+// runs here, on an object that stays active.
 void PauseController::OnButtonHome() {
     Log::Info("Show Full Banner");
+    AdsManager::Instance()->ShowInterstitial();
     SetShown(PausePanel, false);
     SetShown(HomePanel, true);
+    SceneObject* panel = HomePanel.get();
+    if (HomeController* home = panel != nullptr ? panel->GetComponent<HomeController>() : nullptr)
+        StartRoutine(home->Appearance());
 }
 
 // The new game replaces the board, the score and the tray when its deal arrives.

@@ -4,7 +4,8 @@
 #include "platform/scene/WeakRef.h"
 
 // The pause panel: opened by the pause button and when the app goes to the background during play;
-// continue, home and replay.
+// continue, home and replay. Home asks for an interstitial (gated by the ad policy), shows the home panel
+// and runs its appearance; the game in progress waits behind it.
 class PauseController : public platform::Component {
 public:
     platform::WeakRef<platform::SceneObject> PausePanel;

@@ -1,6 +1,7 @@
 #include "game/shell/HomeController.h"
 
 #include "game/config/DataManager.h"
+#include "game/gameflow/GameController.h"
 #include "game/playfield/SquareController.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Log.h"
@@ -41,15 +42,21 @@ void HomeController::ScaleButtons(float to, float seconds) {
     for (const WeakRef<SceneObject>* button : {&btPlay, &btRank, &btRate, &btSetting}) ScaleTo(*button, to, seconds);
 }
 
+// Run by another component, it may outlive this one or the panel's showing: after each wait it goes on
+// only while the panel shows, as the panel's own routines stop when it is hidden.
 Routine HomeController::Appearance() {
+    const WeakRef<HomeController> self = this;
+    const auto shows = [&self] { return self && self->gameObject()->activeInHierarchy(); };
     Log::Info("Log Open Home Scene");
     co_await WaitForSeconds{0.8f};
+    if (!shows()) co_return;
     ScaleButtons(1.2f, 0.15f);
     co_await WaitForSeconds{0.15f};
+    if (!shows()) co_return;
     ScaleButtons(1.0f, 0.05f);
     loopBtPlay = true;
     co_await WaitForSeconds{9.0f};
-    if (loopBtPlay && gameObject()->activeInHierarchy()) StartRoutine(ButtonPlayhome());
+    if (shows() && loopBtPlay) StartRoutine(ButtonPlayhome());
 }
 
 // Each step asks again whether the player has touched Play meanwhile; the rest between two rounds of
@@ -90,6 +97,7 @@ void HomeController::OnbuttonPlayHome() { StartRoutine(PlayAfterPress()); }
 Routine HomeController::PlayAfterPress() {
     co_await WaitForSeconds{0.002f};
     gameObject()->SetActive(false);
+    if (GameController* game = GameController::GameControllerIns.get()) game->StartPlayGame();
     if (SquareController* board = SquareController::SquareControllerIns.get()) {
         board->InitScale();
         board->StartInitAniSquare();

@@ -7,7 +7,8 @@
 #include "platform/ui/AnimationPlayer.h"
 
 // The home panel over the board: the title, Play and three small buttons that pop in when the panel is
-// shown, Play pulsing until the player touches it. Play hides the panel and starts or resumes the game.
+// shown, Play pulsing until the player touches it. Play hides the panel and starts or resumes the game
+// (the driver's StartPlayGame), and the board plays its entrance.
 // The panel's own audio source follows the sound switch ("Sound" 1 is off, anything else on).
 //
 // Appearance (StartHome): 0.8 s, the buttons grow to 1.2 over 0.15 s, settle to 1 over 0.05 s; 9 s
@@ -26,7 +27,10 @@ public:
     static constexpr const char* kTitleClip = "SettingStartAni";
 
     void PlayHome();
-    void StartHome();  // the appearance; also run by the pause dialog when it brings the panel back
+    void StartHome();  // the appearance, run by the panel itself
+    // The appearance as a routine for a component that runs it on its own object: the pause dialog,
+    // which brings the panel back. It ends by itself once the panel is hidden or gone.
+    platform::Routine Appearance();
     void ClickPlayBt();
     void OnUpButtonPlay();
     void OnbuttonPlayHome();
@@ -37,7 +41,6 @@ protected:
     void OnDisable() override;  // the panel is hidden
 
 private:
-    platform::Routine Appearance();
     platform::Routine ButtonPlayhome();
     platform::Routine PlayAfterPress();
     void ScaleButtons(float to, float seconds);

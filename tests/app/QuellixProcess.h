@@ -9,7 +9,7 @@
 #include <string>
 
 // Runs the built game with `arguments` on SDL's invisible drivers; its exit code and what it wrote
-// to the error stream.
+// to the error stream (messages(): the same without the debug log's lines).
 struct QuellixProcess {
     int exitCode = -1;
     std::string errors;
@@ -30,4 +30,15 @@ struct QuellixProcess {
         std::filesystem::remove(errFile);
         return result;
     }
+
+    // What the program itself says on the error stream, without the game's debug log, which shares it
+    // (its lines carry the logger's tag "[quellix] [").
+    static std::string WithoutLog(const std::string& text) {
+        std::istringstream lines(text);
+        std::string line, said;
+        while (std::getline(lines, line))
+            if (line.find("] [quellix] [") == std::string::npos) said += line + "\n";
+        return said;
+    }
+    std::string messages() const { return WithoutLog(errors); }
 };

@@ -143,7 +143,8 @@ TEST(Window, MissingDisplayIsOneErrorLineAndExitCodeOne) {
 
 }  // namespace
 
-// A screenshot that does not reach its file whole is an error: one line naming the file, exit code 1.
+// A screenshot that does not reach its file whole is an error: one line naming the file (besides the
+// debug log), exit code 1.
 // The full disk is a small tmpfs in a mount namespace of its own (root only; skipped otherwise).
 TEST(ScreenshotWrite, AFailedWriteIsOneLineAndExitCodeOne) {
     const auto data = std::filesystem::temp_directory_path() / ("quellix-shotwrite-" + std::to_string(::getpid()));
@@ -159,7 +160,7 @@ TEST(ScreenshotWrite, AFailedWriteIsOneLineAndExitCodeOne) {
     for (const auto& c : cases) {
         const auto run = QuellixProcess::Run(dataDir + " --screenshot " + c.target);
         EXPECT_EQ(run.exitCode, 1) << c.target;
-        EXPECT_EQ(run.errors, c.line);
+        EXPECT_EQ(run.messages(), c.line) << run.errors;
     }
     if (::geteuid() == 0 && std::system("unshare -m true 2>/dev/null") == 0) {
         const auto full = data / "full";
@@ -174,7 +175,8 @@ TEST(ScreenshotWrite, AFailedWriteIsOneLineAndExitCodeOne) {
         code << rc.rdbuf();
         text << err.rdbuf();
         EXPECT_EQ(code.str(), "1\n");
-        EXPECT_EQ(text.str(), "quellix: screenshot: cannot write " + full.string() + "/a.png: No space left on device\n");
+        EXPECT_EQ(QuellixProcess::WithoutLog(text.str()),
+                  "quellix: screenshot: cannot write " + full.string() + "/a.png: No space left on device\n");
     }
     std::filesystem::remove_all(data);
 }

@@ -23,17 +23,8 @@ using Accent = SpriteFactory::Accent;
 
 namespace {
 
-// Stands in for the game driver, which asks the quit confirmation about the back key every fixed step.
-class BackKeyPoll : public Component {
-protected:
-    void FixedUpdate() override {
-        if (QuitController* quit = QuitController::QuitControllerIns.get()) quit->exitGame();
-    }
-};
-
 class ShellPanelsTest : public ShellFixture {
 protected:
-    void PollBackKey() { SceneObject::Create("BackKeyPoll")->AddComponent<BackKeyPoll>(); }
     void PressBack() {
         backend->PressKey(KeyCode::Escape);
         backend->AdvanceSeconds(0.3f);
@@ -68,7 +59,7 @@ TEST_F(ShellPanelsTest, HomePanelShowsTheThemesPicturesAroundTheBoard) {
         ExpectShows("Play", {140.0f, 0.0f}, SpriteFactory::PillButton(360, 118, SpriteFactory::AccentColor(Accent::Play, dark)));
         ExpectShows("Ranking", {0.0f, -42.0f}, SpriteFactory::RoundButton(Icon::Trophy, 104, SpriteFactory::AccentColor(Accent::Ranking, dark)));
         ExpectShows("SoundButton", {0.0f, -36.0f}, SpriteFactory::RoundButton(Icon::Speaker, 88, SpriteFactory::AccentColor(Accent::SoundOn, false)));
-        EXPECT_EQ(Get<Text>("Title")->color, dark ? NightOrDayImageController::kNightTitle : NightOrDayImageController::kDayTitle);
+        EXPECT_EQ(Get<Text>("TitleHolder/Title")->color, dark ? NightOrDayImageController::kNightTitle : NightOrDayImageController::kDayTitle);
         // The board stays in sight between the plates: an empty cell shows the theme's empty cell.
         const float side = GameSceneBuilder::CellSide(Canvas::size(), 10);
         const Vector2 cell = GameSceneBuilder::CellCentre(4, 4, 10, side);
@@ -143,7 +134,7 @@ TEST_F(ShellPanelsTest, SettingsDialogSwitchesSoundAndThemeEverywhere) {
     Shot("settings-night.png");
     EXPECT_EQ(Prefs::GetInt("FirstNightDays", -1), 1);
     ExpectShows(kSettingsPlate, {-280.0f, -200.0f}, SpriteFactory::DialogPlate(600, 720, true));
-    EXPECT_EQ(Get<Text>("Title")->color, NightOrDayImageController::kNightTitle);
+    EXPECT_EQ(Get<Text>("TitleHolder/Title")->color, NightOrDayImageController::kNightTitle);
     EXPECT_EQ(Get<Image>("Background")->sprite.name(), "backdrop_night");
     EXPECT_EQ(Get<Text>("BestText")->color, SpriteFactory::HeaderText(true));
 }
@@ -201,7 +192,6 @@ TEST_F(ShellPanelsTest, BackKeyClosesAnOpenDialogBeforeTheQuitConfirmation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.panel);
         OpenGame();
-        PollBackKey();
         Tap(c.button);
         ASSERT_TRUE(Shown(c.panel));
         PressBack();
@@ -214,7 +204,6 @@ TEST_F(ShellPanelsTest, BackKeyClosesAnOpenDialogBeforeTheQuitConfirmation) {
 
 TEST_F(ShellPanelsTest, QuitConfirmationDimsTheGameAndAnswersYesAndNo) {
     OpenGame();
-    PollBackKey();
     PressBack();
     Shot("quit.png");
     Image* backdrop = Get<Image>("ExitBackdrop");

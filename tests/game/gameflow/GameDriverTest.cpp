@@ -2,6 +2,7 @@
 
 #include "engine/DataMatrix.h"
 #include "game/gameflow/GameBoard.h"
+#include "game/shell/RankingController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/EventSystem.h"
@@ -62,7 +63,7 @@ TEST_F(GameDriverTest, RestoredTrayWithNoFittingPieceBecomesANewGameWithoutThePa
     Open();
     EXPECT_TRUE(EngineFilled(0, 0));
     EXPECT_EQ(driver->BackEnd->GetScore(), 77);
-    driver->StartPlayGame();
+    PressPlay();
     EXPECT_EQ(driver->Replay, 3);
     EXPECT_FALSE(BlockerTakesHits());
     ASSERT_TRUE(AwaitDeal());
@@ -223,7 +224,7 @@ TEST_F(GameDriverTest, NewGameOnTheSmallBoardKeepsTheCellsOutsideItFilled) {
         Restart(8);
         ASSERT_TRUE(EngineFilled(7, 7));
         if (k.lostBefore) {
-            driver->StartPlayGame();
+            PressPlay();
         } else {
             Play();
             driver->GameCtr(3);
@@ -240,20 +241,7 @@ TEST_F(GameDriverTest, NewGameOnTheSmallBoardKeepsTheCellsOutsideItFilled) {
     }
 }
 
-// The saved tray: a single cell that fits, a square and a long bar that do not.
-class GameOverTest : public GameDriverTest {
-protected:
-    void LoseAGame(int32_t score = 150) {
-        SaveGame({{1, 0, "O"}, {1, 3, "."}, {1, 2, "H"}}, score - 1, score + 50);
-        SaveCheckerboard();
-        Open();
-        Play();
-        DropOn(1, 0, 1, false);
-        ASSERT_TRUE(AdvanceUntil([] { return Prefs::GetInt("GameOver") == 1; }));
-        lostAt = Time::timeAsDouble;  // the game-over test ran in this frame
-    }
-    double lostAt = 0.0;
-};
+class GameOverTest : public GameDriverTest {};
 
 TEST_F(GameOverTest, NothingFitsBlocksInputTintsTheBoardThenShowsThePanel) {
     LoseAGame();
@@ -281,7 +269,7 @@ TEST_F(GameOverTest, NothingFitsBlocksInputTintsTheBoardThenShowsThePanel) {
 TEST_F(GameOverTest, ReplayClearsTheFlagDealsANewGameThenHidesThePanel) {
     LoseAGame();
     backend->AdvanceSeconds(4.0f);
-    Tap("GameOverPanel/Plate/Buttons/ReplayButton");
+    Tap("GameOverPanel/PnGameOver/Buttons/ReplayButton");
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
     const double tapped = Time::timeAsDouble;
     EXPECT_FALSE(Outstanding());  // 0.1 s later
@@ -305,7 +293,7 @@ TEST_F(GameOverTest, ReplayClearsTheFlagDealsANewGameThenHidesThePanel) {
 TEST_F(GameOverTest, ContinueReturnsToTheLostBoardAndDealsNothing) {
     LoseAGame();
     backend->AdvanceSeconds(4.0f);
-    Tap("GameOverPanel/Plate/Buttons/ContinueButton");
+    Tap("GameOverPanel/PnGameOver/Buttons/ContinueButton");
     EXPECT_FALSE(driver->GameOverPanel->activeSelf());
     EXPECT_FALSE(BlockerTakesHits());
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
@@ -325,12 +313,24 @@ TEST_F(GameOverTest, ContinueReturnsToTheLostBoardAndDealsNothing) {
 TEST_F(GameOverTest, HomeDealsANewGameBehindTheHomePanel) {
     LoseAGame();
     backend->AdvanceSeconds(4.0f);
-    Tap("GameOverPanel/Plate/Buttons/HomeButton");
+    Tap("GameOverPanel/PnGameOver/Buttons/HomeButton");
     EXPECT_FALSE(driver->GameOverPanel->activeSelf());
     EXPECT_FALSE(BlockerTakesHits());
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
+    EXPECT_TRUE(HomeShows());
+    backend->AdvanceSeconds(0.95f);
+    EXPECT_GT(home->btPlay->localScale.x, 1.1f);  // its buttons pop in again
     ASSERT_TRUE(AwaitDeal());
     ExpectNewGame();
+    PressPlay();  // the new game is played as dealt
+    EXPECT_FALSE(Outstanding());
+    ExpectNewGame();
+}
+
+TEST_F(GameOverTest, TheLostGameIsRankedOnce) {
+    LoseAGame(150);
+    backend->AdvanceSeconds(5.0f);
+    EXPECT_EQ(RankingController::Read(), (std::vector<RankingController::Entry>{{150, RankingController::Today()}}));
 }
 
 TEST_F(GameOverTest, OpeningTheAppAgainOnThePanelStartsANewGameAtPlay) {
@@ -339,7 +339,7 @@ TEST_F(GameOverTest, OpeningTheAppAgainOnThePanelStartsANewGameAtPlay) {
     Restart();
     EXPECT_TRUE(Cell(0, 0)->IsBlock);  // the lost board, until Play
     EXPECT_EQ(driver->Replay, -1);
-    driver->StartPlayGame();
+    PressPlay();
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
     EXPECT_EQ(driver->Replay, -2);
     ASSERT_TRUE(AwaitDeal());

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/GameSceneBuilder.h"
+#include "app/ShellPanels.h"
 #include "game/config/Context.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/PanelGameOver.h"
@@ -19,64 +20,59 @@
 #include "game/playfield/PieceController.h"
 #include "game/playfield/PieceManager.h"
 #include "game/playfield/SquareController.h"
+#include "game/shell/HomeController.h"
 #include "game/shell/SoundController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Application.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
-// The real game scene in the headless backend, built without its stand-in for Play: a test presses
-// Play by calling the driver's StartPlayGame, as the home panel's Play does. The preference store is
-// the in-memory one and outlives Restart, which starts the app again on the same saved game. The worker
-// thread is real: AwaitDeal waits for its result and runs the fixed step that deals it.
+// The real game scene in the headless backend, opened on its home panel: a test presses Play there
+// (PressPlay, Play) before it plays. The preference store is a file in the test's own data folder, as
+// the game's is: Restart ends the app (which commits the store) and starts it again on the same folder. The worker thread is real: AwaitDeal waits for its
+// result and runs the fixed step that deals it.
 class GameSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Runtime::Reset();
-        platform::Prefs::Close();
-        platform::Canvas::SetSize(platform::Canvas::kDefaultSize);
         dataDir = std::filesystem::temp_directory_path() /
                   ("quellix-gameflow-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
-        platform::Application::SetPersistentDataPath(dataDir.string());
-        backend = std::make_unique<platform::HeadlessBackend>();
-        ResetClassState();
+        StartApp();
     }
     void TearDown() override {
-        backend.reset();
-        platform::Runtime::Reset();
-        platform::Prefs::Close();
-        ResetClassState();
-        platform::Application::SetPersistentDataPath("");
+        EndApp();
         std::filesystem::remove_all(dataDir);
     }
 
-    // What a new process starts with.
-    static void ResetClassState() {
-        GameController::GameControllerIns = nullptr;
-        ScoreManager::ScoreManagerIns = nullptr;
-        SquareController::SquareControllerIns = nullptr;
-        InitImageSquareBG::InitImageSquareBGIns = nullptr;
-        PieceManager::PiceManagerIns = nullptr;
-        SoundController::SoundControlerIns = nullptr;
-        SquareController::MaxSquare = 10;
-        PieceController::SizeOnePiecese = 54.0f;
-        PieceController::sizeScalePiecese = 0.5f;
-        Context::isInit = false;
-        Context::isUsingItem = false;
-        Context::timeStartAds = 0.0f;
-        platform::Random::InitState(20261224);
+    // A new process of the app on the test's data folder, up to the scene's opening.
+    void StartApp() {
+        backend = std::make_unique<platform::HeadlessBackend>();
+        platform::Application::SetPersistentDataPath(dataDir.string());
+        platform::Prefs::Open((dataDir / "prefs.db").string());
+        SeedRandom();
     }
+    // The process ends: the store is committed and closed, nothing of the runtime is left.
+    void EndApp() {
+        backend.reset();
+        platform::Runtime::Reset();
+    }
+
+    // The colours and shapes the tests were written with (Runtime::Reset has put back every class's
+    // state and seeded the draws with the runtime's own seed).
+    static void SeedRandom() { platform::Random::InitState(20261224); }
 
     // Opens the game scene as the loading screen does; every component has started when it returns.
     void Open(int boardSize = 10) {
         platform::SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game", [boardSize](platform::Scene& scene) {
-            GameSceneBuilder::Build(scene, boardSize, false);
+            GameSceneBuilder::Build(scene, boardSize);
         });
         ASSERT_TRUE(platform::SceneManager::LoadScene(GameSceneBuilder::kBuildIndex));
         // Frames too short for a fixed step: nothing the driver asks the worker for is dealt yet.
@@ -88,15 +84,28 @@ protected:
         ASSERT_NE(board, nullptr);
         pause = driver->PausePanel.get();
         gameOver = driver->GameOverPanel->GetComponent<PanelGameOver>();
+        platform::SceneObject* homePanel = ShellPanels::FindNamed(platform::SceneManager::GetActiveScene(), "HomePanel");
+        ASSERT_NE(homePanel, nullptr);
+        home = homePanel->GetComponent<HomeController>();
+        ASSERT_NE(home, nullptr);
     }
     // The app closed and opened again: what was written is what the store holds.
     void Restart(int boardSize = 10) {
-        platform::Runtime::Reset();
-        ResetClassState();
+        EndApp();
+        StartApp();
         Open(boardSize);
     }
+    bool HomeShows() const { return home->gameObject()->activeInHierarchy(); }
+    // Play released on the home panel; returns once the panel has hidden and the game has started or
+    // resumed, in frames too short for a fixed step: nothing is dealt on the way.
+    void PressPlay() {
+        ASSERT_TRUE(HomeShows());
+        home->OnUpButtonPlay();
+        for (int frame = 0; frame < 5 && HomeShows(); ++frame) backend->AdvanceFrame(0.001f);
+        ASSERT_FALSE(HomeShows());
+    }
     void Play() {
-        driver->StartPlayGame();
+        PressPlay();
         backend->AdvanceSeconds(0.35f);  // the pieces have risen into their slots
     }
 
@@ -190,6 +199,18 @@ protected:
         if (settle) backend->AdvanceSeconds(0.05f);
     }
 
+    // A game lost with the score given: the saved tray holds a single cell that fits, a square and a
+    // long bar that do not; the single cell is placed. lostAt: the game time of the game-over test.
+    void LoseAGame(int32_t score = 150) {
+        SaveGame({{1, 0, "O"}, {1, 3, "."}, {1, 2, "H"}}, score - 1, score + 50);
+        SaveCheckerboard();
+        Open();
+        Play();
+        DropOn(1, 0, 1, false);
+        ASSERT_TRUE(AdvanceUntil([] { return platform::Prefs::GetInt("GameOver") == 1; }));
+        lostAt = platform::Time::timeAsDouble;  // the game-over test ran in this frame
+    }
+
     // A button of the scene by its path; pressed and released on it.
     platform::Button* ButtonAt(const std::string& path) const {
         platform::SceneObject* o = platform::SceneManager::GetActiveScene().Find(path);
@@ -208,4 +229,6 @@ protected:
     SquareController* board = nullptr;
     PauseController* pause = nullptr;
     PanelGameOver* gameOver = nullptr;
+    HomeController* home = nullptr;
+    double lostAt = 0.0;
 };

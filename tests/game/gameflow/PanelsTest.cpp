@@ -56,15 +56,18 @@ TEST_F(PanelsTest, TheAppGoingToTheBackgroundDuringPlayOpensThePause) {
     EXPECT_TRUE(PauseShows());
     Runtime::Pause(false);
     EXPECT_TRUE(PauseShows());
-    Tap("PausePanel/Plate/ContinueButton");
+    Tap("PausePanel/PnPause/ContinueButton");
     EXPECT_FALSE(PauseShows());
     Tap("PauseButton");
     EXPECT_TRUE(PauseShows());
     EXPECT_FALSE(Outstanding());
 }
 
-TEST_F(PanelsTest, NoPauseWhileTheGameOverPanelShowsOrAnItemVideoRuns) {
+TEST_F(PanelsTest, NoPauseOverTheHomeOrGameOverPanelOrWhileAnItemVideoRuns) {
     Open();
+    Runtime::Pause(true);
+    EXPECT_FALSE(PauseShows());
+    Runtime::Pause(false);
     Play();
     Context::isUsingItem = true;  // the item's rewarded video takes the app to the background
     Runtime::Pause(true);
@@ -80,11 +83,27 @@ TEST_F(PanelsTest, NoPauseWhileTheGameOverPanelShowsOrAnItemVideoRuns) {
     EXPECT_FALSE(PauseShows());
 }
 
+// As a player does it: Play is tapped once it has popped in, and a piece of the saved tray is dragged.
+TEST_F(PanelsTest, PlayTappedOnTheHomePanelRestoresTheSavedTrayToPlayWith) {
+    Open();
+    for (int n = 0; n < 3; ++n) EXPECT_FALSE(Shown(n));
+    ASSERT_TRUE(AdvanceUntil([this] { return home->btPlay->localScale.x == 1.0f; }, 2.0f));
+    backend->Tap(static_cast<Vector2>(home->btPlay->position()));
+    backend->AdvanceSeconds(0.35f);
+    EXPECT_FALSE(HomeShows());
+    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(Piece(1)->numberBlock, u'I');
+    DropOn(0, 0, 0);
+    EXPECT_TRUE(Cell(0, 0)->IsBlock);
+    EXPECT_TRUE(EngineFilled(1, 1));
+    EXPECT_FALSE(Shown(0));
+}
+
 TEST_F(PanelsTest, PauseReplayDealsANewGame) {
     Open();
     Play();
     Tap("PauseButton");
-    Tap("PausePanel/Plate/ReplayButton");
+    Tap("PausePanel/PnPause/ReplayButton");
     EXPECT_FALSE(PauseShows());
     ASSERT_TRUE(AwaitDeal());
     EXPECT_FALSE(Cell(6, 6)->IsBlock);
@@ -94,15 +113,18 @@ TEST_F(PanelsTest, PauseReplayDealsANewGame) {
     for (int n = 0; n < 3; ++n) EXPECT_TRUE(Shown(n));
 }
 
-// The game is left as it is; coming back replays only the board's intro.
+// The game is left as it is behind the home panel; Play there replays only the board's intro.
 TEST_F(PanelsTest, PauseHomeLeavesTheGameAndComingBackReplaysTheBoardIntro) {
     Open();
     Play();
     Tap("PauseButton");
-    Tap("PausePanel/Plate/HomeButton");
+    Tap("PausePanel/PnPause/HomeButton");
     EXPECT_FALSE(PauseShows());
     EXPECT_FALSE(Outstanding());
-    pause->OnbuttonPlayHome();
+    EXPECT_TRUE(HomeShows());
+    backend->AdvanceSeconds(0.95f);
+    EXPECT_GT(home->btPlay->localScale.x, 1.1f);  // its buttons pop in again
+    PressPlay();
     EXPECT_EQ(Cell(6, 6)->gameObject()->localScale.x, 0.0f);
     backend->AdvanceSeconds(1.0f);
     EXPECT_EQ(Cell(6, 6)->gameObject()->localScale.x, 1.0f);

@@ -96,8 +96,8 @@ TEST_F(SavedGameTest, AllThreePlacedThenReopenedBeforeTheDealDealsTheSavedShapes
 // What the first start leaves before its deal lands: every slot in play, no colour, "-1" as shape.
 TEST_F(SavedGameTest, ReopenedBeforeTheFirstDealDealsTheFirstCharacterOfMinusOne) {
     Open();
-    Runtime::Reset();  // before any fixed step has dealt
-    ResetClassState();
+    EndApp();  // before any fixed step has dealt
+    StartApp();
     ASSERT_EQ(SavedShape(0), "-1");
     ASSERT_EQ(Saved("PieceSprite_", 0), -1);
     Open();

@@ -14,16 +14,9 @@ class TrayFixture : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        PieceManager::PiceManagerIns = nullptr;
-        PieceController::sizeScalePiecese = 0.5f;
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 10; ++c) platform::Prefs::SetInt(SquareController::CellKey(r, c), -1);
     }
-    void TearDown() override {
-        BoardFixture::TearDown();
-        PieceManager::PiceManagerIns = nullptr;
-    }
-
     void BuildTray() {
         Build(false);
         holder = platform::SceneObject::Create("GameController");

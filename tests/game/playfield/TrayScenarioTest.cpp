@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/GameSceneBuilder.h"
+#include "app/ShellPanels.h"
 #include "engine/DataMatrix.h"
 #include "game/config/Context.h"
 #include "game/gameflow/GameController.h"
@@ -16,7 +17,7 @@
 #include "game/playfield/PieceController.h"
 #include "game/playfield/PieceManager.h"
 #include "game/playfield/SquareController.h"
-#include "game/shell/SoundController.h"
+#include "game/shell/HomeController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Runtime.h"
@@ -29,15 +30,15 @@ using namespace platform;
 
 namespace {
 
-// The game scene as the game builds it, on a fresh store: the first deal arrives by itself. The app's
-// start-up sequence is not under test and counts as done.
+// The game scene as the game builds it, on a fresh store: the first deal arrives by itself behind the
+// home panel, then Play is pressed there. The app's start-up sequence is not under test and counts as
+// done.
 class TrayScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
         Prefs::Close();
         Canvas::SetSize(Canvas::kDefaultSize);
-        ResetStatics();
         Context::isInit = true;
         backend = std::make_unique<HeadlessBackend>();
         GameSceneBuilder::Build(SceneManager::GetActiveScene(), 10);
@@ -46,24 +47,22 @@ protected:
         ASSERT_NE(driver, nullptr);
         ASSERT_TRUE(WaitForTray());
         board = SquareController::SquareControllerIns.get();
+        PressPlay();
     }
     void TearDown() override {
         backend.reset();
         Runtime::Reset();
         Prefs::Close();
-        ResetStatics();
     }
-    static void ResetStatics() {
-        GameController::GameControllerIns = nullptr;
-        SquareController::SquareControllerIns = nullptr;
-        InitImageSquareBG::InitImageSquareBGIns = nullptr;
-        ScoreManager::ScoreManagerIns = nullptr;
-        SoundController::SoundControlerIns = nullptr;
-        PieceManager::PiceManagerIns = nullptr;
-        SquareController::MaxSquare = 10;
-        PieceController::SizeOnePiecese = 54.0f;
-        PieceController::sizeScalePiecese = 0.5f;
-        Context::isInit = false;
+    // Play released on the home panel; returns once the panel has hidden.
+    void PressPlay() {
+        SceneObject* panel = ShellPanels::FindNamed(SceneManager::GetActiveScene(), "HomePanel");
+        ASSERT_NE(panel, nullptr);
+        HomeController* home = panel->GetComponent<HomeController>();
+        ASSERT_NE(home, nullptr);
+        home->OnUpButtonPlay();
+        for (int frame = 0; frame < 5 && home->gameObject()->activeSelf(); ++frame) backend->AdvanceFrame();
+        ASSERT_FALSE(home->gameObject()->activeSelf());
     }
 
     PieceController* Piece(int slot) const { return driver->ListPiece[size_t(slot)].get(); }
