@@ -19,20 +19,19 @@ namespace {
 // A generation takes milliseconds; a worker silent for this long is broken.
 constexpr std::chrono::seconds kWorkerPatience{60};
 
-// The frames wait for the worker, so that when a deal arrives never depends on how long it took. A
-// worker that gives nothing for kWorkerPatience is a fault: `stalled` says so.
-bool AwaitWorker(std::string& stalled) {
-    const GameController* game = GameController::GameControllerIns.get();
-    if (game == nullptr || !game->BackEnd) return true;
+// Every request to the worker is waited for where it is made: when a deal arrives then never depends on
+// how long the generation took. A worker that gives nothing for kWorkerPatience is a fault: `stalled`
+// says so, and the run ends.
+void AwaitWorker(const Backend& backend, std::string& stalled) {
     const auto deadline = std::chrono::steady_clock::now() + kWorkerPatience;
-    while (game->BackEnd->IsGenerating()) {
+    while (backend.IsGenerating()) {
         if (std::chrono::steady_clock::now() > deadline) {
             stalled = "the piece generation gave no deal within " + std::to_string(kWorkerPatience.count()) + " s";
-            return false;
+            Application::Quit();
+            return;
         }
         std::this_thread::yield();
     }
-    return true;
 }
 
 }  // namespace
@@ -67,12 +66,13 @@ int AutoplayRun::Headless(HeadlessBackend& backend) {
     AutoplayBot bot(backend.eventSystem(), Settings(false), [this](const AutoplayReport::Game& game) { GameEnded(game); });
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
     std::string stalled;
+    GameController::afterRequest = [&stalled](const Backend& worker) { AwaitWorker(worker, stalled); };
     while (!Application::IsQuitting()) {
         if (ProcessSignals::QuitRequested()) Application::Quit();  // this frame is the last
-        if (!AwaitWorker(stalled)) break;
         backend.AdvanceFrame();
     }
     Runtime::Quit();
+    GameController::afterRequest = nullptr;
     return Finish(bot, stalled);
 }
 

@@ -21,8 +21,10 @@ class AutoplayRun {
 public:
     explicit AutoplayRun(const CommandLineOptions& options);
 
-    // As fast as the machine goes, 60 frames to a second of game time; no frame runs while the engine's
-    // worker generates a deal, so the games are the same on every run with the same seed.
+    // As fast as the machine goes, 60 frames to a second of game time. Every request to the engine's
+    // worker is waited for where the driver makes it (GameController::afterRequest), so no frame, nor
+    // the rest of the frame of the request, runs while a deal is being generated: the games are the
+    // same on every run with the same seed, however long the worker takes.
     int Headless(platform::HeadlessBackend& backend);
     // In the window, at the game's own pace, for a person to watch.
     int Window(platform::SdlBackend& backend);

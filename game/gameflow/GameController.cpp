@@ -198,6 +198,7 @@ void GameController::GameCtr(int32_t replay) {
     if (!BackEnd) return;
     BackEnd->Complete3pieces.store(false, std::memory_order_relaxed);
     BackEnd->StartThread(replay == 4);
+    if (afterRequest) afterRequest(*BackEnd);
 }
 
 // The flag first (acquire), the characters only after it: they were written before it was raised.
