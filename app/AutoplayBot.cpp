@@ -70,7 +70,8 @@ SceneObject* FindButtonLabelled(SceneObject* from, std::string_view label) {
     return nullptr;
 }
 
-bool SameCells(const GameBoard& a, const GameBoard& b) { return a.f1 == b.f1 && a.f2 == b.f2 && a.score == b.score; }
+// The cells and the score: what a placement changes.
+bool SameBoard(const GameBoard& a, const GameBoard& b) { return a.f1 == b.f1 && a.f2 == b.f2 && a.score == b.score; }
 
 }  // namespace
 
@@ -278,8 +279,8 @@ void AutoplayBot::Settle() {
     const std::string what = "the drop of " + PieceName(drop.placement.piece) + " from slot " +
                              std::to_string(drop.placement.slot) + " onto cell " + Cell(drop.anchorRow, drop.anchorColumn);
     const GameBoard& now = game->BackEnd->gameBoardManager.GetGameBoard();
-    if (SameCells(now, drop.before)) return Fail(what + " did not land: the piece went back to its slot");
-    if (!SameCells(now, drop.expected)) return Fail("after " + what + " the engine board is not the one planned");
+    if (SameBoard(now, drop.before)) return Fail(what + " did not land: the piece went back to its slot");
+    if (!SameBoard(now, drop.expected)) return Fail("after " + what + " the engine board is not the one planned");
     const std::string differs = BoardDiffersFromCells(*game);
     if (!differs.empty()) return Fail("after " + what + ", " + differs);
     ++current_.pieces;
