@@ -30,6 +30,8 @@ using namespace platform;
 
 namespace {
 
+const Color kTrophyGold = Color::FromBytes(226, 168, 40);
+
 Image* AddImage(Scene& scene, const std::string& name, SceneObject* parent, Sprite sprite, Color color, Vector2 size) {
     SceneObject* o = scene.CreateObject(name, parent);
     Image* image = o->AddComponent<Image>(std::move(sprite), color);
@@ -45,8 +47,13 @@ void AddHeader(Scene& scene, bool night) {
     Image* plate = AddImage(scene, "ScorePanel", nullptr, SpriteFactory::Panel(300, 90), Color::white, Vector2(300.0f, 90.0f));
     plate->gameObject()->localPosition = Vector3(0.0f, top - 140.0f);
     Text* score = scene.CreateObject("ScoreText", plate->gameObject())->AddComponent<Text>("0", 44, Color::white);
+    // The best score follows a trophy, so that it does not read as a second score.
+    Image* trophy = AddImage(scene, "BestIcon", nullptr, SpriteFactory::Glyph(Icon::Trophy, 34, kTrophyGold), Color::white,
+                             Vector2(34.0f, 34.0f));
+    trophy->gameObject()->localPosition = Vector3(-34.0f, top - 220.0f);
     Text* best = scene.CreateObject("BestText", nullptr)->AddComponent<Text>("0", 30, SpriteFactory::HeaderText(night));
-    best->gameObject()->localPosition = Vector3(0.0f, top - 220.0f);
+    best->alignment = TextAnchor::MiddleLeft;
+    best->gameObject()->localPosition = Vector3(-8.0f, top - 220.0f);
     ScoreManager* keeper = scene.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
     keeper->ScoreTx = score;
     keeper->BestTx = best;

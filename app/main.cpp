@@ -1,5 +1,6 @@
 // quellix: the game. Opens the window (or runs headless), renders one screenshot of the game scene, or
 // lets a bot play (--autoplay).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "app/GameSceneBuilder.h"
 #include "app/LoadingSceneBuilder.h"
 #include "app/SceneList.h"
+#include "game/shell/HomeController.h"
 #include "platform/services/Application.h"
 #include "platform/services/ProcessSignals.h"
 #include "platform/ui/Canvas.h"
@@ -44,7 +46,8 @@ bool OpenStore(const CommandLineOptions& options) {
     return true;
 }
 
-// Runs the loading screen into the game scene, lets the board's reveal finish, and saves the picture.
+// Runs the loading screen into the game scene, lets the board's reveal and the home panel's pop-in
+// finish, and saves the picture.
 int Screenshot(const CommandLineOptions& options) {
     HeadlessBackend backend;
     if (!OpenStore(options)) return 1;
@@ -58,7 +61,7 @@ int Screenshot(const CommandLineOptions& options) {
         std::fprintf(stderr, "quellix: the game scene did not open\n");
         return 1;
     }
-    backend.AdvanceSeconds(BoardReveal::RevealSeconds(boardSize) + 0.1f);
+    backend.AdvanceSeconds(std::max(BoardReveal::RevealSeconds(boardSize), HomeController::kAppearSeconds) + 0.1f);
     const std::string failed = backend.SavePng(file);
     if (!failed.empty()) {
         std::fprintf(stderr, "quellix: screenshot: %s\n", failed.c_str());

@@ -23,8 +23,10 @@ class PauseController;
 class PieceController;
 
 // The game driver: owns the engine (Backend) and keeps it in step with the board of cells, deals the
-// tray from the worker's results, restores a saved game, decides game over, starts new games and
-// answers the app's pause and resume.
+// tray from the worker's results, restores a saved game, decides game over (and ranks the lost game's
+// score), starts new games and answers the app's pause and resume. As the scene opens it runs the app's
+// start-up sequence and, 3 s later, starts the ads; every fixed step it lets the quit confirmation
+// read the back key.
 //
 // Deal modes (Replay): -1 restore pending, -2 first deal, 0 next deal, 1 playing, 3 new game,
 // 4 change blocks. A delivery is picked up at the first fixed step after the worker publishes it and

@@ -48,12 +48,12 @@ Routine HomeController::Appearance() {
     const WeakRef<HomeController> self = this;
     const auto shows = [&self] { return self && self->gameObject()->activeInHierarchy(); };
     Log::Info("Log Open Home Scene");
-    co_await WaitForSeconds{0.8f};
+    co_await WaitForSeconds{kAppearWait};
     if (!shows()) co_return;
-    ScaleButtons(1.2f, 0.15f);
-    co_await WaitForSeconds{0.15f};
+    ScaleButtons(1.2f, kAppearGrow);
+    co_await WaitForSeconds{kAppearGrow};
     if (!shows()) co_return;
-    ScaleButtons(1.0f, 0.05f);
+    ScaleButtons(1.0f, kAppearSettle);
     loopBtPlay = true;
     co_await WaitForSeconds{9.0f};
     if (shows() && loopBtPlay) StartRoutine(ButtonPlayhome());

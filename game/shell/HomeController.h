@@ -25,6 +25,10 @@ public:
     platform::WeakRef<platform::SceneObject> AppPromoteIngame;      // may be absent
 
     static constexpr const char* kTitleClip = "SettingStartAni";
+    // The appearance's steps: the wait, the growth to 1.2 and the settling back to 1; by kAppearSeconds
+    // after the panel shows, its buttons are at full size.
+    static constexpr float kAppearWait = 0.8f, kAppearGrow = 0.15f, kAppearSettle = 0.05f;
+    static constexpr float kAppearSeconds = kAppearWait + kAppearGrow + kAppearSettle;
 
     void PlayHome();
     void StartHome();  // the appearance, run by the panel itself

@@ -9,9 +9,14 @@
 #include <utility>
 
 #include "app/GameSceneBuilder.h"
+#include "app/SceneList.h"
+#include "app/ShellPanels.h"
 #include "tests/app/QuellixProcess.h"
 #include "app/SpriteFactory.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/render/Texture.h"
 
 using namespace platform;
@@ -130,6 +135,30 @@ TEST_F(ScreenshotTest, FirstStartShowsAnEmptyBoard) {
     const auto shot = Shoot();
     ASSERT_TRUE(shot);
     ExpectBoard(*shot, SpriteFactory::DayCell(), 10, {});
+}
+
+// The picture is taken once the home panel's buttons have popped in: Play shows at its full width.
+TEST_F(ScreenshotTest, ShowsTheHomePanelWithItsButtonsSettled) {
+    Vector2 play;
+    {
+        Runtime::Reset();
+        HeadlessBackend backend;
+        SceneList::RegisterScenes(10);
+        SceneManager::LoadScene(GameSceneBuilder::kBuildIndex);
+        backend.AdvanceFrame();
+        SceneObject* button = ShellPanels::FindNamed(SceneManager::GetActiveScene(), "Play");
+        ASSERT_NE(button, nullptr);
+        play = Vector2(button->position());
+        Runtime::Reset();
+    }
+    const auto shot = Shoot();
+    ASSERT_TRUE(shot);
+    const Sprite pill = SpriteFactory::PillButton(360, 118, SpriteFactory::AccentColor(SpriteFactory::Accent::Play, false));
+    for (const float dx : {-165.0f, 165.0f}) {
+        const uint32_t shown = shot->PixelAt(int(360.0f + play.x + dx), int(640.0f - play.y));
+        const uint32_t drawn = pill.texture()->PixelAt(int(180.0f + dx), 59) | 0xffu;
+        EXPECT_TRUE(Near(shown, drawn, kTolerance)) << dx << ": " << std::hex << shown << " vs " << drawn;
+    }
 }
 
 TEST(Window, MissingDisplayIsOneErrorLineAndExitCodeOne) {
