@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -46,6 +47,22 @@ bool ReadAutoplay(const std::string& text, CommandLineOptions& options) {
     return true;
 }
 
+// Any 64-bit seed, written with digits only.
+bool ReadSeed(const std::string& text, CommandLineOptions& options) {
+    uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return false;
+    options.seed = value;
+    return true;
+}
+
+bool ReadBot(const std::string& text, CommandLineOptions& options) {
+    if (text != "best" && text != "random") return false;
+    options.bot = text == "best" ? CommandLineOptions::Bot::Best : CommandLineOptions::Bot::Random;
+    return true;
+}
+
 bool ReadDataDir(const std::string& text, CommandLineOptions& options) {
     options.dataDir = text;
     return !text.empty();
@@ -79,6 +96,9 @@ std::vector<ValueOption> ValueOptions() {
          ReadScreenshot, {}},
         {"--autoplay", "N", "a bot plays N games and prints the scores",
          "a whole number from 1 to " + std::to_string(kMaxAutoplayGames), ReadAutoplay, {}},
+        {"--seed", "S", "the autoplay run's seed (default: from the clock)",
+         "a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()), ReadSeed, {}},
+        {"--bot", "best|random", "how the autoplay bot chooses (default best)", "best or random", ReadBot, {}},
     };
 }
 
@@ -86,7 +106,7 @@ std::vector<ValueOption> ValueOptions() {
 std::string Unexpected(const std::string& word) {
     if (word.rfind('-', 0) == 0)
         return word + ": no such option (the options are --data-dir, --board, --canvas, --headless, --screenshot, "
-                      "--autoplay and --help)";
+                      "--autoplay, --seed, --bot and --help)";
     return word + ": unexpected argument (quellix takes options only; see --help)";
 }
 
@@ -101,6 +121,21 @@ std::string ReadValues(std::vector<ValueOption>& values, CommandLineOptions& opt
         if (!o.read(text, options))
             return std::string(o.name) + ": expected " + o.accepts + ", got " + (text.empty() ? "nothing" : text);
     }
+    return {};
+}
+
+bool Given(const std::vector<ValueOption>& values, std::string_view name) {
+    for (const ValueOption& o : values)
+        if (o.name == name) return !o.given.empty();
+    return false;
+}
+
+// The first option given with one it does not go with, as one line; empty when none is.
+std::string ReadCombination(const std::vector<ValueOption>& values) {
+    const bool autoplay = Given(values, "--autoplay");
+    for (const char* name : {"--seed", "--bot"})
+        if (Given(values, name) && !autoplay) return std::string(name) + ": only with --autoplay";
+    if (autoplay && Given(values, "--screenshot")) return "--screenshot: not with --autoplay";
     return {};
 }
 
@@ -135,6 +170,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char
         return std::nullopt;
     }
     error = ReadValues(values, options);
+    if (error.empty()) error = ReadCombination(values);
     if (!error.empty()) return std::nullopt;
     return options;
 }

@@ -1,20 +1,26 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
 // The options of the `quellix` command line.
 class CommandLineOptions {
 public:
-    std::string dataDir;     // empty: the default data folder
+    std::string dataDir;     // empty: the default data folder (for --autoplay, a fresh temporary one)
     int board = 10;          // cells per side: 10 or 8
     int canvasWidth = 720;
     int canvasHeight = 1280;
     bool headless = false;
     std::string screenshot;  // empty: no screenshot
     int autoplay = 0;        // games for the bot; 0: none
+    // How the bot chooses a placement: the engine's search, or uniformly among those that fit.
+    enum class Bot { Best, Random };
+    Bot bot = Bot::Best;
+    std::optional<uint64_t> seed;  // of every random source of an autoplay run; none: from the clock
 
     // The options, or nothing with `error` set to one line (a help request sets `error` empty and
-    // `helpText` to the usage).
+    // `helpText` to the usage). --seed and --bot go only with --autoplay, and --autoplay not with
+    // --screenshot.
     static std::optional<CommandLineOptions> Parse(int argc, const char* const* argv, std::string& error,
                                                    std::string& helpText);
 };

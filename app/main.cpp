@@ -1,4 +1,5 @@
-// quellix: the game. Opens the window (or runs headless), or renders one screenshot of the game scene.
+// quellix: the game. Opens the window (or runs headless), renders one screenshot of the game scene, or
+// lets a bot play (--autoplay).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -6,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include "app/AutoplayFolder.h"
+#include "app/AutoplayRun.h"
 #include "app/BoardReveal.h"
 #include "app/CommandLineOptions.h"
 #include "app/GameSceneBuilder.h"
@@ -82,20 +85,43 @@ int RunHeadless(const CommandLineOptions& options) {
 }
 
 // Without a display there is no game to show: one line says so and nothing is written.
-int RunWindow(const CommandLineOptions& options) {
-    SdlBackend backend;
+bool OpenWindow(SdlBackend& backend) {
     switch (backend.Open()) {
-        case SdlBackend::OpenResult::Opened: break;
+        case SdlBackend::OpenResult::Opened: return true;
         case SdlBackend::OpenResult::NoDisplay:
             std::fprintf(stderr, "quellix: no display available (set DISPLAY or WAYLAND_DISPLAY, or use --headless)\n");
-            return 1;
+            return false;
         case SdlBackend::OpenResult::Failed:
             std::fprintf(stderr, "quellix: %s\n", backend.openError().c_str());
-            return 1;
+            return false;
     }
-    if (!OpenStore(options)) return 1;
+    return false;
+}
+
+int RunWindow(const CommandLineOptions& options) {
+    SdlBackend backend;
+    if (!OpenWindow(backend) || !OpenStore(options)) return 1;
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
     return backend.Run();
+}
+
+// The bot's games, headless or in the window, on a data folder of their own unless one is given.
+int Autoplay(CommandLineOptions options) {
+    const AutoplayFolder folder(options.dataDir);
+    if (folder.path().empty()) {
+        std::fprintf(stderr, "quellix: %s\n", folder.why().c_str());
+        return 1;
+    }
+    options.dataDir = folder.path();
+    AutoplayRun run(options);
+    if (options.headless) {
+        HeadlessBackend backend;
+        if (!OpenStore(options)) return 1;
+        return run.Headless(backend);
+    }
+    SdlBackend backend;
+    if (!OpenWindow(backend) || !OpenStore(options)) return 1;
+    return run.Window(backend);
 }
 
 }  // namespace
@@ -112,15 +138,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quellix: %s\n", error.c_str());
         return 2;
     }
-    if (options->autoplay > 0) {
-        std::fprintf(stderr, "quellix: --autoplay is not available yet\n");
-        return 2;
-    }
     Canvas::SetSize(Vector2(float(options->canvasWidth), float(options->canvasHeight)));
     SceneList::RegisterScenes(options->board);
 
     int code = 0;
-    if (!options->screenshot.empty()) {
+    if (options->autoplay > 0) {
+        code = Autoplay(*options);
+    } else if (!options->screenshot.empty()) {
         code = Screenshot(*options);
     } else if (options->headless) {
         code = RunHeadless(*options);

@@ -91,6 +91,7 @@ void GameController::Start() {
     Replay = -1;
     if (!GameControllerIns) GameControllerIns = this;
     BackEnd = std::make_unique<Backend>(SquareController::MaxSquare);
+    if (pieceSeed) BackEnd->gameBoardManager.SetPatternGenerate(GameBrixoCore::PatternGenerate(*pieceSeed));
     BackEnd->logLine = [](const std::string& line) { Log::Info(line); };
     SetStartPossOfPieces();
     CheckBoarBackend();
@@ -197,6 +198,7 @@ void GameController::GameCtr(int32_t replay) {
     if (!BackEnd) return;
     BackEnd->Complete3pieces.store(false, std::memory_order_relaxed);
     BackEnd->StartThread(replay == 4);
+    if (afterRequest) afterRequest(*BackEnd);
 }
 
 // The flag first (acquire), the characters only after it: they were written before it was raised.

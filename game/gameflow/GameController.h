@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,8 +41,15 @@ public:
 
     // The running driver; set on start when empty or when it refers to a driver that no longer exists.
     inline static platform::WeakRef<GameController> GameControllerIns;
+    // The seed of the engine's piece generation for every driver that starts from now on, so that a run
+    // can be replayed deal for deal (the autoplay bot sets it); none: each deal draws from the clock.
+    inline static std::optional<uint64_t> pieceSeed;
+    // Called right after every request to the worker; empty in the game. A reproducible run waits there
+    // for the result, so that no step of the game, not even a fixed step later in the same frame, sees
+    // how long the worker took.
+    inline static std::function<void(const Backend&)> afterRequest;
     // Every Runtime::Reset puts the class-level state back to its start: name each member here.
-    inline static const platform::RestoredOnReset classState{GameControllerIns};
+    inline static const platform::RestoredOnReset classState{GameControllerIns, pieceSeed, afterRequest};
 
     std::array<platform::WeakRef<PieceController>, 3> ListPiece;  // the tray, by slot
     std::vector<platform::Sprite> SpriteOnePiece;  // the colours a piece can have, by colour index

@@ -17,7 +17,7 @@ std::optional<CommandLineOptions> Parse(std::vector<const char*> args, std::stri
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     const auto o = Parse({"--data-dir", "/tmp/x", "--board", "8", "--canvas", "1080x1920", "--headless", "--screenshot",
-                          "a.png", "--autoplay", "3"},
+                          "a.png"},
                          error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/tmp/x");
@@ -26,7 +26,19 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o->canvasHeight, 1920);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->screenshot, "a.png");
+}
+
+TEST(CommandLine, ReadsTheAutoplayOptions) {
+    std::string error;
+    const auto o = Parse({"--autoplay", "3", "--seed", "18446744073709551615", "--bot", "random", "--board", "8"}, error);
+    ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->autoplay, 3);
+    EXPECT_EQ(o->seed, 18446744073709551615ULL);
+    EXPECT_EQ(o->bot, CommandLineOptions::Bot::Random);
+    const auto defaults = Parse({"--autoplay", "1"}, error);
+    ASSERT_TRUE(defaults) << error;
+    EXPECT_EQ(defaults->bot, CommandLineOptions::Bot::Best);
+    EXPECT_FALSE(defaults->seed);
 }
 
 TEST(CommandLine, DefaultsAreTheTenByTenBoardOnThePhoneCanvas) {
@@ -58,8 +70,10 @@ TEST_P(BadOptions, ExitWithCodeTwoAndOneLineSayingWhatTheOptionTakes) {
 
 const std::string kCanvas = "--canvas: expected WIDTHxHEIGHT, two whole numbers from 1 to 10000 (e.g. 720x1280), got ";
 const std::string kAutoplayTakes = "--autoplay: expected a whole number from 1 to 1000000, got ";
+const std::string kSeedTakes = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
 const std::string kNoSuchOption =
-    ": no such option (the options are --data-dir, --board, --canvas, --headless, --screenshot, --autoplay and --help)";
+    ": no such option (the options are --data-dir, --board, --canvas, --headless, --screenshot, --autoplay, --seed, "
+    "--bot and --help)";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
@@ -76,17 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"--autoplay 99999999999", kAutoplayTakes + "99999999999"},
                       BadLine{"--autoplay -3", kAutoplayTakes + "-3"},
                       BadLine{"--autoplay", kAutoplayTakes + "nothing"},
+                      BadLine{"--autoplay 1 --seed x", kSeedTakes + "x"},
+                      BadLine{"--autoplay 1 --seed -1", kSeedTakes + "-1"},
+                      BadLine{"--autoplay 1 --seed 18446744073709551616", kSeedTakes + "18446744073709551616"},
+                      BadLine{"--autoplay 1 --bot smart", "--bot: expected best or random, got smart"},
+                      BadLine{"--seed 1", "--seed: only with --autoplay"},
+                      BadLine{"--bot random", "--bot: only with --autoplay"},
+                      BadLine{"--autoplay 1 --screenshot a.png", "--screenshot: not with --autoplay"},
                       BadLine{"--screenshot", "--screenshot: expected a file name, got nothing"},
                       BadLine{"--data-dir", "--data-dir: expected a folder, got nothing"},
                       BadLine{"--bogus", "--bogus" + kNoSuchOption},
                       BadLine{"extra", "extra: unexpected argument (quellix takes options only; see --help)"},
                       BadLine{"--board 8 9", "9: unexpected argument (quellix takes options only; see --help)"}));
-
-TEST(CommandLine, AutoplayIsNotAvailableYet) {
-    const QuellixProcess run = QuellixProcess::Run("--autoplay 2");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.errors.find("not available yet"), std::string::npos) << run.errors;
-}
 
 // Asking for the window where there is no display: one line says so, before any library's complaint
 // reaches the terminal, and nothing is written, not even the data folder's store.

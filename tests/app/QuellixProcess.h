@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,26 +10,35 @@
 #include <string>
 
 // Runs the built game with `arguments` on SDL's invisible drivers; its exit code and what it wrote
-// to the error stream (messages(): the same without the debug log's lines).
+// to the output and error streams (messages(): the error stream without the debug log's lines).
 struct QuellixProcess {
     int exitCode = -1;
+    std::string output;
     std::string errors;
 
     static QuellixProcess Run(const std::string& arguments,
                               const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
-        const auto errFile = std::filesystem::temp_directory_path() /
-                             ("quellix-stderr-" + std::to_string(::getpid()) + ".txt");
+        static std::atomic<int> runs{0};  // runs may go at the same time
+        const auto stem = std::filesystem::temp_directory_path() /
+                          ("quellix-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
+        const std::string outFile = stem.string() + "-stdout.txt", errFile = stem.string() + "-stderr.txt";
         const std::string command = "env " + environment + " " + std::string(QUELLIX_BINARY) + " " +
-                                    arguments + " >/dev/null 2>" + errFile.string();
+                                    arguments + " >" + outFile + " 2>" + errFile;
         const int status = std::system(command.c_str());
         QuellixProcess result;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(errFile);
+        result.output = Slurp(outFile);
+        result.errors = Slurp(errFile);
+        return result;
+    }
+
+    // The file's text; the file is removed.
+    static std::string Slurp(const std::string& file) {
+        std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
-        result.errors = text.str();
-        std::filesystem::remove(errFile);
-        return result;
+        std::filesystem::remove(file);
+        return text.str();
     }
 
     // What the program itself says on the error stream, without the game's debug log, which shares it

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/AutoplayBot.h"
+#include "app/GameSceneBuilder.h"
+#include "game/gameflow/GameController.h"
+#include "game/gameflow/ScoreManager.h"
+#include "game/playfield/SquareController.h"
+#include "game/shell/HomeController.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/services/Random.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+
+using namespace platform;
+
+namespace {
+
+// The bot on the real 8 x 8 game scene, headless, with the store in memory; a test may spoil the scene
+// before any frame to see the bot notice.
+class AutoplayBotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("quellix-bot-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Application::SetPersistentDataPath(dataDir.string());
+        backend = std::make_unique<HeadlessBackend>();
+        Random::InitState(1);
+        GameController::pieceSeed = 1;
+        SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game", [](Scene& scene) { GameSceneBuilder::Build(scene, 8); });
+    }
+    void TearDown() override {
+        backend.reset();
+        Runtime::Reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // The bot's games from the scene's opening; `spoil` runs before every frame. False when the bot was
+    // still playing after `frames` frames.
+    bool Play(AutoplayBot& bot, const std::function<void()>& spoil, int frames = 20000) {
+        SceneManager::LoadScene(GameSceneBuilder::kBuildIndex);
+        for (int frame = 0; frame < frames && !bot.finished(); ++frame) {
+            const GameController* game = GameController::GameControllerIns.get();
+            while (game != nullptr && game->BackEnd && game->BackEnd->IsGenerating()) std::this_thread::yield();
+            spoil();
+            backend->AdvanceFrame();
+        }
+        return bot.finished();
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<HeadlessBackend> backend;
+};
+
+// True once Play has hidden the home panel.
+bool Playing() {
+    const HomeController* home = FindObjectOfType<HomeController>(true);
+    return GameController::GameControllerIns && home != nullptr && !home->gameObject()->activeInHierarchy();
+}
+
+// Once a piece has landed.
+void ShowGameOver() {
+    if (Playing() && GameController::GameControllerIns->BackEnd->GetScore() > 0)
+        GameController::GameControllerIns->GameOverPanel->SetActive(true);
+}
+
+// A full-screen image that takes the pointer, over everything, once play has begun.
+void CoverTheScreen() {
+    static bool covered = false;
+    if (!Playing()) covered = false;
+    if (!Playing() || covered) return;
+    covered = true;
+    Image* blocker = SceneManager::GetActiveScene().CreateObject("Blocker")->AddComponent<Image>(Sprite(), Color::clear);
+    blocker->size = Canvas::size();
+}
+
+void FillEveryCellOnScreen() {
+    if (!Playing()) return;
+    SquareController* board = SquareController::SquareControllerIns.get();
+    for (int r = 0; r < SquareController::MaxSquare; ++r)
+        for (int c = 0; c < SquareController::MaxSquare; ++c) board->MatrixSquare[r][c]->IsBlock = true;
+}
+
+// The first cell the engine has filled shows empty.
+void EmptyAFilledCellOnScreen() {
+    if (!Playing()) return;
+    SquareController* board = SquareController::SquareControllerIns.get();
+    const auto& engine = GameController::GameControllerIns->BackEnd->gameBoardManager;
+    for (int r = 0; r < SquareController::MaxSquare; ++r)
+        for (int c = 0; c < SquareController::MaxSquare; ++c)
+            if (engine.CheckPosition(r, c) && board->MatrixSquare[r][c]->IsBlock) {
+                board->MatrixSquare[r][c]->IsBlock = false;
+                return;
+            }
+}
+
+void ShowAnotherScore() {
+    if (Playing() && GameController::GameControllerIns->GameOverPanel->activeInHierarchy())
+        Prefs::SetInt(ScoreManager::NOWSCORE, 123456);
+}
+
+struct Fault {
+    const char* name;
+    void (*spoil)();
+    const char* says;  // part of the bot's one line
+    friend void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+};
+
+class SceneFault : public AutoplayBotTest, public ::testing::WithParamInterface<Fault> {};
+
+// A scene that does not play as the game should stops the bot with one line saying what went wrong.
+TEST_P(SceneFault, StopsTheBotWithOneLineSayingWhat) {
+    AutoplayBot::Settings settings;
+    settings.bot = CommandLineOptions::Bot::Random;
+    settings.seed = 1;
+    settings.games = 2;
+    settings.patience = 5.0f;
+    AutoplayBot bot(backend->eventSystem(), settings, {});
+    ASSERT_TRUE(Play(bot, GetParam().spoil));
+    EXPECT_NE(bot.failure().find(GetParam().says), std::string::npos) << bot.failure();
+    EXPECT_EQ(bot.gamesPlayed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SceneFault,
+    ::testing::Values(Fault{"BlockerOverTheTray", CoverTheScreen, "), where the pointer reaches 'Blocker'"},
+                      Fault{"BoardRefusesEveryDrop", FillEveryCellOnScreen, "did not land: the piece went back to its slot"},
+                      Fault{"CellsDisagreeWithTheEngine", EmptyAFilledCellOnScreen, "shows empty but the engine has it filled"},
+                      Fault{"GameOverWhileAPieceFits", ShowGameOver, "still fits on the board"},
+                      Fault{"ScoreNotTheEngines", ShowAnotherScore, "the game ended showing the score 123456, but the engine counted "}),
+    [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+}  // namespace
