@@ -85,7 +85,7 @@ AutoplayBot::~AutoplayBot() { Runtime::RemoveService(this); }
 
 Vector2 AutoplayBot::PointerFor(const PieceController& piece, Vector2 cellCentre) {
     const float shift = PieceController::SizeOnePiecese * float(piece.IndexVt) * 0.5f;
-    return Vector2(cellCentre.x + piece.posCenterPiece.x + shift, cellCentre.y - kLift);
+    return Vector2(cellCentre.x + piece.posCenterPiece.x + shift, cellCentre.y - PieceController::kDragLift);
 }
 
 void AutoplayBot::PollInput() {

@@ -59,10 +59,9 @@ public:
     const std::string& failure() const { return failure_; }  // empty unless the bot gave up
 
     // The pointer position that makes the dragged piece's centre element rest on cell (row, column)
-    // of the board of cells: the piece floats kLift above the pointer, shifted by its shape's centre
-    // and by IndexVt half cells to the left.
+    // of the board of cells: the piece floats PieceController::kDragLift above the pointer, shifted by
+    // its shape's centre and by IndexVt half cells to the left.
     static platform::Vector2 PointerFor(const PieceController& piece, platform::Vector2 cellCentre);
-    static constexpr float kLift = 170.0f;
 
 private:
     enum class Phase { AwaitPlay, Release, AwaitTray, Aim, Drag, Settle, AwaitReplay, AwaitNewGame, Done };

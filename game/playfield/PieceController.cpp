@@ -20,7 +20,6 @@ using namespace platform;
 
 namespace {
 
-constexpr float kLift = 170.0f;          // a dragged piece floats this far above the finger
 constexpr float kPickUp = 0.1f;          // growing to full size, shrinking back, flying back
 constexpr float kDraggedCell = 0.9f;     // cell scale while dragged: gaps show between the cells
 constexpr float kSnap = 0.01f;           // onto the anchor cell, and the wait before the slot is marked
@@ -125,7 +124,7 @@ void PieceController::FollowPointer() {
     if (GameController* game = GameController::GameControllerIns.get()) game->spSquare = SpOnepiece;
     vtMouse = Input::mousePosition();
     const float shift = SizeOnePiecese * float(IndexVt) * 0.5f;
-    gameObject()->SetPosition(Vector3(vtMouse.x - posCenterPiece.x - shift, vtMouse.y + kLift, 0.0f));
+    gameObject()->SetPosition(Vector3(vtMouse.x - posCenterPiece.x - shift, vtMouse.y + kDragLift, 0.0f));
 }
 
 void PieceController::ScaleCells(float to, float duration) {

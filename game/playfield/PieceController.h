@@ -33,6 +33,8 @@ public:
     inline static float SizeOnePiecese = 54.0f;
     // Scale of an offered piece while it waits in the tray.
     inline static float sizeScalePiecese = 0.5f;
+    // A dragged piece floats this far above the finger, so the finger never hides where it lands.
+    static constexpr float kDragLift = 170.0f;
     // Every Runtime::Reset puts the class-level state back to its start: name each member here.
     inline static const platform::RestoredOnReset classState{SizeOnePiecese, sizeScalePiecese};
 

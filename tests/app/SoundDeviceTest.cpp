@@ -31,10 +31,12 @@ TEST(SoundDevice, WithoutOneTheGameSaysSoInOneLineOfItsOwn) {
     };
     for (const Case& c : cases) {
         const fs::path errors = folder / "errors.txt";
-        // Two seconds of the game without a window open its sound; a quit signal then ends it cleanly.
-        const std::string command = "env SDL_AUDIODRIVER=alsa " + c.environment +
-                                    " timeout --preserve-status -s TERM 2 " + QUELLIX_BINARY + " --headless --data-dir " +
-                                    (folder / "data").string() + " >/dev/null 2>" + errors.string();
+        // The game without a window opens its sound at start; once it has said so (at most 20 s on a
+        // loaded machine), a quit signal ends it cleanly.
+        const std::string command = "sh -c 'env SDL_AUDIODRIVER=alsa " + c.environment + " " + QUELLIX_BINARY +
+                                    " --headless --data-dir " + (folder / "data").string() + " >/dev/null 2>" +
+                                    errors.string() + " & game=$!; for i in $(seq 200); do grep -q \"runs silent\" " +
+                                    errors.string() + " && break; sleep 0.1; done; sleep 0.2; kill -TERM $game; wait $game'";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what;
         std::ifstream in(errors);

@@ -189,7 +189,7 @@ protected:
         PieceController* piece = Piece(slot);
         const platform::Vector2 to = CellCentre(r, c);
         const float shift = PieceController::SizeOnePiecese * float(piece->IndexVt) * 0.5f;
-        const platform::Vector2 pointer(to.x + piece->posCenterPiece.x + shift, to.y - 170.0f);
+        const platform::Vector2 pointer(to.x + piece->posCenterPiece.x + shift, to.y - PieceController::kDragLift);
         backend->PointerDown(static_cast<platform::Vector2>(piece->PositionStartPiece));
         backend->AdvanceFrame();
         backend->PointerMove(pointer);

@@ -42,7 +42,7 @@ protected:
     // The pointer position that puts the dragged piece's own point at `pieceAt`.
     static platform::Vector2 PointerFor(const PieceController* piece, platform::Vector2 pieceAt) {
         const float shift = PieceController::SizeOnePiecese * float(piece->IndexVt) * 0.5f;
-        return platform::Vector2(pieceAt.x + piece->posCenterPiece.x + shift, pieceAt.y - 170.0f);
+        return platform::Vector2(pieceAt.x + piece->posCenterPiece.x + shift, pieceAt.y - PieceController::kDragLift);
     }
     // Presses the piece where it rests, then moves the pointer so the piece is at `pieceAt`.
     void Grab(const PieceController* piece, platform::Vector2 pieceAt) {
