@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "app/LoadingSceneBuilder.h"
+#include "app/SceneList.h"
+#include "app/SpriteFactory.h"
+#include "tests/game/gameflow/GameSceneFixture.h"
+
+using namespace platform;
+
+namespace {
+
+// Every screen of the game, in the day and the night theme, drawn in the headless backend one pixel
+// per canvas unit: each picture is written to <build>/artifacts/shots to be looked at, and a few of its
+// pixels prove it shows what it claims.
+class SceneShotsTest : public GameSceneFixture {
+protected:
+    // A new app on an empty data folder whose store holds the theme, before any scene opens.
+    void FreshApp(bool night) {
+        EndApp();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        StartApp();
+        Prefs::SetInt("FirstNightDays", night ? 1 : 0);
+    }
+
+    uint32_t Pixel(Vector2 world) { return backend->ReadPixel(int(360.0f + world.x), int(640.0f - world.y)); }
+    static Vector2 Where(const std::string& name) {
+        SceneObject* o = ShellPanels::FindNamed(SceneManager::GetActiveScene(), name);
+        EXPECT_NE(o, nullptr) << name;
+        return o != nullptr ? Vector2(o->position()) : Vector2();
+    }
+    // The colour a sprite drawn at its own size, centred on `centre`, shows at `world`.
+    static uint32_t SpritePixel(const Sprite& sprite, Vector2 centre, Vector2 world) {
+        const Vector2 d = world - centre;
+        return sprite.texture()->PixelAt(int(sprite.rect().w * 0.5f + d.x), int(sprite.rect().h * 0.5f - d.y)) | 0xffu;
+    }
+    static bool Near(uint32_t actual, uint32_t expected, int tolerance) {
+        for (int shift = 8; shift < 32; shift += 8)
+            if (std::abs(int(actual >> shift & 0xff) - int(expected >> shift & 0xff)) > tolerance) return false;
+        return true;
+    }
+    static std::filesystem::path ShotsFolder() {
+        return std::filesystem::path(QUELLIX_BINARY).parent_path().parent_path() / "artifacts" / "shots";
+    }
+
+public:
+    // The screens (public: the test names them by member pointer). Each brings itself up on a fresh
+    // app, checks its pixels and returns the colour at a spot the theme must change.
+
+    uint32_t Loading(bool night) {
+        const int frames = SceneManager::asyncPreparationFrames;
+        SceneManager::asyncPreparationFrames = 8;  // the bar half-filled while the picture is taken
+        SceneList::RegisterScenes(10);
+        SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
+        for (int frame = 0; frame < 5; ++frame) backend->AdvanceFrame();
+        SceneManager::asyncPreparationFrames = frames;
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "Loading");
+        const Vector2 plate = Where("TitlePlate"), spot = plate + Vector2(-270.0f, 0.0f);
+        EXPECT_TRUE(Near(Pixel(spot), SpritePixel(SpriteFactory::HomePlate(600, 170, night), plate, spot), 8))
+            << std::hex << Pixel(spot);
+        return Pixel(Vector2(0.0f, 450.0f));  // the backdrop above the plate
+    }
+
+    uint32_t Home(bool night) {
+        Open();
+        backend->AdvanceSeconds(1.5f);  // the buttons' pop-in and the title clip
+        EXPECT_TRUE(HomeShows());
+        const Vector2 plate = Where("TitlePlate"), spot = plate + Vector2(0.0f, 110.0f);
+        const Vector2 size = ShellPanels::FindNamed(SceneManager::GetActiveScene(), "TitlePlate")->GetComponent<Image>()->size;
+        EXPECT_TRUE(Near(Pixel(spot), SpritePixel(SpriteFactory::HomePlate(int(size.x), int(size.y), night), plate, spot), 8))
+            << std::hex << Pixel(spot);
+        return Pixel(spot);
+    }
+
+    // A game with a few cells down and the square dragged over cell (4, 4), not let go.
+    void StartGame() {
+        SaveGame({{1, 0, "O"}, {1, 3, "."}, {1, 2, "H"}}, 120, 480);
+        for (int c = 0; c < 6; ++c) SaveCell(9, c, c % 3);
+        Open();
+        Play();
+    }
+    uint32_t Dragging(bool) {
+        StartGame();
+        const Vector2 corner(-20.0f, 20.0f);  // inside the cell, beside where the piece's own cell is drawn
+        const uint32_t before = Pixel(CellCentre(4, 4) + corner);
+        PieceController* piece = Piece(0);
+        const float shift = PieceController::SizeOnePiecese * float(piece->IndexVt) * 0.5f;
+        const Vector2 to = CellCentre(4, 4);
+        backend->PointerDown(static_cast<Vector2>(piece->PositionStartPiece));
+        backend->AdvanceFrame();
+        backend->PointerMove(Vector2(to.x + piece->posCenterPiece.x + shift, to.y - 170.0f));
+        backend->AdvanceSeconds(0.2f);
+        const Sprite& normal = InitImageSquareBG::InitImageSquareBGIns->spriteDefault;
+        EXPECT_NE(InitImageSquareBG::InitImageSquareBGIns->MatrixxImage[4][4]->sprite, normal);
+        EXPECT_EQ(InitImageSquareBG::InitImageSquareBGIns->MatrixxImage[7][7]->sprite, normal);
+        const uint32_t highlighted = Pixel(CellCentre(4, 4) + corner), plain = Pixel(CellCentre(7, 7) + corner);
+        EXPECT_TRUE(Near(before, plain, 2)) << std::hex << before << " " << plain;
+        EXPECT_FALSE(Near(highlighted, plain, 20)) << std::hex << highlighted << " " << plain;
+        return plain;
+    }
+
+    // The panel's plate at a spot clear of its labels and buttons, and the game dimmed around it.
+    void ExpectPanel(Vector2 plateSpot, Vector2 outside, uint32_t undimmed) {
+        const uint32_t plate = Pixel(plateSpot);
+        EXPECT_TRUE(Near(plate, 0x1a1e32ffu, 16)) << std::hex << plate;
+        const uint32_t dimmed = Pixel(outside);
+        for (int shift = 8; shift < 32; shift += 8)
+            EXPECT_NEAR(int(dimmed >> shift & 0xff), int((undimmed >> shift & 0xff) * 0.45f), 3) << shift;
+    }
+    uint32_t Paused(bool) {
+        StartGame();
+        const Vector2 outside(0.0f, -450.0f);  // the tray, below the plate
+        const uint32_t undimmed = Pixel(outside);
+        pause->OnbuttonPause();
+        backend->AdvanceSeconds(1.0f);
+        EXPECT_TRUE(pause->PausePanel->activeInHierarchy());
+        ExpectPanel(Where("PausePanel") + Vector2(-220.0f, 0.0f), outside, undimmed);
+        return Pixel(outside);
+    }
+    uint32_t GameOver(bool) {
+        LoseAGame();
+        const Vector2 outside(0.0f, 450.0f);  // the score header, above the plate
+        const uint32_t undimmed = Pixel(outside);
+        EXPECT_TRUE(AdvanceUntil([this] { return gameOver->gameObject()->activeInHierarchy(); }, 5.0f));
+        backend->AdvanceSeconds(3.0f);  // the panel's pop and the score's count-up
+        ExpectPanel(Where("GameOverPanel") + Vector2(-250.0f, 0.0f), outside, undimmed);
+        return Pixel(outside);
+    }
+
+    uint32_t Dialog(const char* button, const char* plateName, int height, bool night) {
+        Prefs::SetString("Ranking", "2480@2026-12-24;1312@2026-12-20;77@2025-01-31");
+        Open();
+        backend->AdvanceSeconds(1.5f);
+        backend->Tap(Where(button));
+        backend->AdvanceSeconds(1.5f);
+        SceneObject* dialog = ShellPanels::FindNamed(SceneManager::GetActiveScene(), plateName);
+        EXPECT_TRUE(dialog != nullptr && dialog->activeInHierarchy()) << plateName;
+        SceneObject* fit = dialog != nullptr ? dialog->Find("Fit/Plate") : nullptr;
+        EXPECT_NE(fit, nullptr);
+        const Vector2 centre = fit != nullptr ? Vector2(fit->position()) : Vector2();
+        const Vector2 at = centre + Vector2(-285.0f, 0.0f);
+        EXPECT_TRUE(Near(Pixel(at), SpritePixel(SpriteFactory::DialogPlate(600, height, night), centre, at), 8))
+            << std::hex << Pixel(at);
+        return Pixel(at);
+    }
+    uint32_t Ranking(bool night) { return Dialog("Ranking", "RankingPanel", 880, night); }
+    uint32_t Settings(bool night) { return Dialog("Settings", "SettingsPanel", 720, night); }
+};
+
+TEST_F(SceneShotsTest, EveryScreenInDayAndNightShowsWhatItClaims) {
+    const struct {
+        const char* name;
+        uint32_t (SceneShotsTest::*show)(bool night);
+    } screens[] = {{"loading", &SceneShotsTest::Loading},   {"home", &SceneShotsTest::Home},
+                   {"dragging", &SceneShotsTest::Dragging}, {"pause", &SceneShotsTest::Paused},
+                   {"ranking", &SceneShotsTest::Ranking},   {"settings", &SceneShotsTest::Settings},
+                   {"gameover", &SceneShotsTest::GameOver}};
+    std::filesystem::create_directories(ShotsFolder());
+    for (const auto& screen : screens) {
+        uint32_t themed[2] = {};
+        for (const bool night : {false, true}) {
+            SCOPED_TRACE(std::string(screen.name) + (night ? " night" : " day"));
+            FreshApp(night);
+            themed[night] = (this->*screen.show)(night);
+            const std::filesystem::path png = ShotsFolder() / (std::string(screen.name) + (night ? "-night.png" : "-day.png"));
+            EXPECT_TRUE(backend->WritePng(png.string()));
+            std::cout << "shot: " << png.string() << "\n";
+        }
+        EXPECT_FALSE(Near(themed[0], themed[1], 20)) << screen.name << ": day " << std::hex << themed[0] << ", night " << themed[1];
+    }
+}
+
+}  // namespace
