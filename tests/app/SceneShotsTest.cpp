@@ -8,6 +8,7 @@
 #include "app/LoadingSceneBuilder.h"
 #include "app/SceneList.h"
 #include "app/SpriteFactory.h"
+#include "tests/app/ScenePixels.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
 using namespace platform;
@@ -28,22 +29,16 @@ protected:
         Prefs::SetInt("FirstNightDays", night ? 1 : 0);
     }
 
-    uint32_t Pixel(Vector2 world) { return backend->ReadPixel(int(360.0f + world.x), int(640.0f - world.y)); }
+    uint32_t Pixel(Vector2 world) { return ScenePixels::At(*backend, world); }
     static Vector2 Where(const std::string& name) {
         SceneObject* o = ShellPanels::FindNamed(SceneManager::GetActiveScene(), name);
         EXPECT_NE(o, nullptr) << name;
         return o != nullptr ? Vector2(o->position()) : Vector2();
     }
-    // The colour a sprite drawn at its own size, centred on `centre`, shows at `world`.
     static uint32_t SpritePixel(const Sprite& sprite, Vector2 centre, Vector2 world) {
-        const Vector2 d = world - centre;
-        return sprite.texture()->PixelAt(int(sprite.rect().w * 0.5f + d.x), int(sprite.rect().h * 0.5f - d.y)) | 0xffu;
+        return ScenePixels::OfSprite(sprite, centre, world);
     }
-    static bool Near(uint32_t actual, uint32_t expected, int tolerance) {
-        for (int shift = 8; shift < 32; shift += 8)
-            if (std::abs(int(actual >> shift & 0xff) - int(expected >> shift & 0xff)) > tolerance) return false;
-        return true;
-    }
+    static bool Near(uint32_t actual, uint32_t expected, int tolerance) { return ScenePixels::Near(actual, expected, tolerance); }
     static std::filesystem::path ShotsFolder() {
         return std::filesystem::path(QUELLIX_BINARY).parent_path().parent_path() / "artifacts" / "shots";
     }

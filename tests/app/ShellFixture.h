@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/app/ScenePixels.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,18 +63,12 @@ protected:
         backend->Tap(Where(name));
         backend->AdvanceSeconds(kSettled);
     }
-    uint32_t Pixel(platform::Vector2 world) {
-        return backend->ReadPixel(int(360.0f + world.x), int(640.0f - world.y));
-    }
-    // The colour a sprite drawn at its own size, centred on `centre`, shows at `world`.
+    uint32_t Pixel(platform::Vector2 world) { return ScenePixels::At(*backend, world); }
     static uint32_t SpritePixel(const platform::Sprite& sprite, platform::Vector2 centre, platform::Vector2 world) {
-        const platform::Vector2 d = world - centre;
-        return sprite.texture()->PixelAt(int(sprite.rect().w * 0.5f + d.x), int(sprite.rect().h * 0.5f - d.y)) | 0xffu;
+        return ScenePixels::OfSprite(sprite, centre, world);
     }
     static bool Near(uint32_t actual, uint32_t expected, int tolerance = 8) {
-        for (int shift = 8; shift < 32; shift += 8)
-            if (std::abs(int(actual >> shift & 0xff) - int(expected >> shift & 0xff)) > tolerance) return false;
-        return true;
+        return ScenePixels::Near(actual, expected, tolerance);
     }
     void Shot(const std::string& file) {
         const char* folder = std::getenv("QUELLIX_SHOTS_DIR");
