@@ -8,7 +8,7 @@
 using namespace platform;
 
 namespace {
-const Vector2 kPlate{560.0f, 620.0f};
+const Vector2 kPlate{600.0f, 620.0f};  // wider than the board frame (567), which it covers
 const Color kBestColor = Color::FromBytes(255, 214, 102);
 constexpr float kWide = 300.0f;
 constexpr float kNarrow = 220.0f;

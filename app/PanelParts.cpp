@@ -10,7 +10,7 @@ namespace {
 const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Color kPlateFill = Color::FromBytes(26, 30, 50);
 const Color kPlateRim = Color::FromBytes(96, 110, 160);
-constexpr float kPlateAlpha = 0.92f;
+constexpr float kPlateAlpha = 1.0f;  // opaque: the board behind must not show through the texts
 constexpr int kLabelSize = 36;
 }  // namespace
 
