@@ -30,7 +30,7 @@ constexpr float kSmallSpacing = 180.0f;
 const Vector2 kPlaySize(360.0f, 118.0f);
 constexpr int kTitleSize = 72;
 constexpr float kTitleSeconds = 0.7f;
-const Color kBestScoreColor = Color::FromBytes(104, 100, 112);  // reads on both themes' light plate
+const Color kBestScoreColor = Color::FromBytes(64, 60, 76);  // reads on both themes' light plate
 
 // Where the two plates go: as tall as the room between the board and the canvas edge allows.
 struct Layout {
