@@ -1,24 +1,19 @@
 #include "app/PanelParts.h"
 
+#include "app/PanelWidgets.h"
 #include "app/SpriteFactory.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Canvas.h"
 
 using namespace platform;
 
 namespace {
-const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Color kPlateFill = Color::FromBytes(26, 30, 50);
 const Color kPlateRim = Color::FromBytes(96, 110, 160);
 constexpr float kPlateAlpha = 1.0f;  // opaque: the board behind must not show through the texts
 constexpr int kLabelSize = 36;
 }  // namespace
 
-Image* PanelParts::Backdrop(Scene& scene, SceneObject* parent) {
-    Image* dim = scene.CreateObject("Backdrop", parent)->AddComponent<Image>(Sprite(), kDim);
-    dim->size = Canvas::size();
-    return dim;
-}
+Image* PanelParts::Backdrop(Scene& scene, SceneObject* parent) { return PanelWidgets::AddDim(scene, parent, "Backdrop"); }
 
 Image* PanelParts::Plate(Scene& scene, SceneObject* parent, Vector2 size) {
     const Sprite plate = Sprite::RoundedRect(int(size.x), int(size.y), 28.0f, kPlateFill, 4.0f, kPlateRim, "panel_plate");

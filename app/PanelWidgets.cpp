@@ -101,13 +101,17 @@ float PanelWidgets::FitScale(Vector2 size) {
     return std::min({1.0f, room.x / size.x, room.y / size.y});
 }
 
+Image* PanelWidgets::AddDim(Scene& scene, SceneObject* parent, const std::string& name) {
+    Image* dim = AddImage(scene, parent, name, Sprite(), Canvas::size());
+    dim->color = kDim;
+    dim->raycastTarget = true;  // the game below takes no press while it shows
+    return dim;
+}
+
 PanelWidgets::Dialog PanelWidgets::AddDialog(Scene& scene, SceneObject* parent, const std::string& name, Vector2 size,
                                              const std::string& heading, Icon icon, NightOrDayImageController& theme) {
     Dialog dialog;
-    Image* dim = AddImage(scene, parent, name, Sprite(), Canvas::size());
-    dim->color = kDim;
-    dim->raycastTarget = true;  // the game below takes no press while the dialog is open
-    dialog.root = dim->gameObject();
+    dialog.root = AddDim(scene, parent, name)->gameObject();
     SceneObject* fit = scene.CreateObject("Fit", dialog.root);
     const float scale = FitScale(size);
     fit->localScale = Vector3(scale, scale, 1.0f);

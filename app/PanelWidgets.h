@@ -47,6 +47,9 @@ public:
     // `action` after the click sound, on click.
     static void OnClickWithSound(platform::Button& button, std::function<void()> action);
 
+    // The full-canvas dim behind a dialog or panel: it takes every press meant for the game below.
+    static platform::Image* AddDim(platform::Scene& scene, platform::SceneObject* parent, const std::string& name);
+
     struct Dialog {
         platform::SceneObject* root = nullptr;   // the full-screen dim that takes every press, hidden
         platform::SceneObject* plate = nullptr;  // the dialog's plate, popped in when opened

@@ -63,8 +63,7 @@ int32_t ScoreManager::GetBestScore() const { return ReadBounded(BESTSCORE); }
 int32_t ScoreManager::ReadBounded(const std::string& key) {
     const int32_t value = Prefs::GetInt(key, 0);
     if (value <= GameBrixoCore::GameGlobal::kMaxScore) return value;
-    static bool said[2] = {false, false};
-    bool& once = said[key == BESTSCORE ? 1 : 0];
+    bool& once = key == BESTSCORE ? bestScoreBoundSaid : nowScoreBoundSaid;
     if (!once) {
         Log::Error("Score: \"" + key + "\" holds " + std::to_string(value) + ", above the highest score " +
                    std::to_string(GameBrixoCore::GameGlobal::kMaxScore) + "; it reads as that");

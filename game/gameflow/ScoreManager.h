@@ -17,8 +17,11 @@ public:
     inline static platform::WeakRef<ScoreManager> ScoreManagerIns;
     inline static const std::string BESTSCORE = "BestScore";
     inline static const std::string NOWSCORE = "NowScore";
+    // Whether a stored score above the engine's bound has been reported, per key: said once a run.
+    inline static bool nowScoreBoundSaid = false;
+    inline static bool bestScoreBoundSaid = false;
     // Every Runtime::Reset puts the class-level state back to its start: name each member here.
-    inline static const platform::RestoredOnReset classState{ScoreManagerIns};
+    inline static const platform::RestoredOnReset classState{ScoreManagerIns, nowScoreBoundSaid, bestScoreBoundSaid};
     int32_t ScoreBonus = 0;  // points added by the latest UpdateScore
 
     void UpdateScore(int32_t Score);

@@ -16,22 +16,15 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/render/Sprite.h"
+#include "tests/platform/HeadlessFixture.h"
 
 // The real game scene in the headless backend, drawn one pixel per canvas unit, with its shell as the
 // player meets it: the home panel shown and its buttons popped in.
 //
 // Screenshots go to the folder named by QUELLIX_SHOTS_DIR when it is set (to look at them), nowhere
 // otherwise.
-class ShellFixture : public ::testing::Test {
+class ShellFixture : public platform::test::HeadlessFixture {
 protected:
-    void SetUp() override {
-        platform::Runtime::Reset();
-        backend = std::make_unique<platform::HeadlessBackend>();
-    }
-    void TearDown() override {
-        backend.reset();
-        platform::Runtime::Reset();
-    }
 
     void OpenGame(int night = 0, int boardSize = 10) {
         platform::Prefs::SetInt("FirstNightDays", night);
@@ -78,5 +71,4 @@ protected:
     }
 
     static constexpr float kSettled = 1.5f;  // the buttons' pop-in, a dialog's pop, the title clip
-    std::unique_ptr<platform::HeadlessBackend> backend;
 };

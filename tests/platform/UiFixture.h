@@ -10,20 +10,13 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/platform/HeadlessFixture.h"
 
 namespace platform::test {
 
 // A clean runtime on the default 720 x 1280 canvas with a headless backend drawing one pixel per unit.
-class UiFixture : public ::testing::Test {
+class UiFixture : public HeadlessFixture {
 protected:
-    void SetUp() override {
-        Runtime::Reset();
-        backend = std::make_unique<HeadlessBackend>();
-    }
-    void TearDown() override {
-        backend.reset();
-        Runtime::Reset();
-    }
 
     // An image of `size` canvas units centred at `position` (local to `parent`).
     static Image* AddImage(const std::string& name, Vector2 position, Vector2 size, Color color,
@@ -36,7 +29,6 @@ protected:
         return image;
     }
 
-    std::unique_ptr<HeadlessBackend> backend;
 };
 
 // Pixels are compared as 0xRRGGBBAA with a per-channel tolerance (smooth scaling and blending round).

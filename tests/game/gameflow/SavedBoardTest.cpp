@@ -12,6 +12,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/platform/HeadlessFixture.h"
 
 using namespace platform;
 
@@ -19,16 +20,8 @@ namespace {
 
 using Grid = std::vector<std::vector<int32_t>>;
 
-class SavedBoardTest : public ::testing::Test {
+class SavedBoardTest : public platform::test::HeadlessFixture {
 protected:
-    void SetUp() override {
-        Runtime::Reset();
-        backend = std::make_unique<HeadlessBackend>();
-    }
-    void TearDown() override {
-        backend.reset();
-        Runtime::Reset();
-    }
     static Grid Load(const std::string& text) {
         Prefs::SetString("BoardGame", text);
         GameBoard* store = GameBoard::Instance();
@@ -36,7 +29,6 @@ protected:
         return store->Board;
     }
     static Grid Filled(int m, int32_t v) { return Grid(size_t(m), std::vector<int32_t>(size_t(m), v)); }
-    std::unique_ptr<HeadlessBackend> backend;
 };
 
 TEST_F(SavedBoardTest, EmptyBoardLayout) {

@@ -10,21 +10,14 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/platform/HeadlessFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class ScoreManagerTest : public ::testing::Test {
+class ScoreManagerTest : public platform::test::HeadlessFixture {
 protected:
-    void SetUp() override {
-        Runtime::Reset();
-        backend = std::make_unique<HeadlessBackend>();
-    }
-    void TearDown() override {
-        backend.reset();
-        Runtime::Reset();
-    }
     void Build() {
         SceneObject* o = SceneObject::Create("Score");
         score = o->AddComponent<ScoreManager>();
@@ -33,7 +26,6 @@ protected:
         score->ScoreGameOver = SceneObject::Create("Over")->AddComponent<Text>();
         backend->AdvanceFrame();
     }
-    std::unique_ptr<HeadlessBackend> backend;
     ScoreManager* score = nullptr;
 };
 

@@ -20,23 +20,13 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/platform/HeadlessFixture.h"
 
 // A headless board: the game driver with flat-coloured piece sprites, and the backdrop and the cell grid
 // built by the game's own board recipe. Call Build() after choosing M and S.
-class BoardFixture : public ::testing::Test {
+class BoardFixture : public platform::test::HeadlessFixture {
 protected:
     static constexpr int kSprites = 5;
-
-    // A fresh start: an empty in-memory store, the default canvas, the game's class-level state as
-    // the program starts with it.
-    void SetUp() override {
-        platform::Runtime::Reset();
-        backend = std::make_unique<platform::HeadlessBackend>();
-    }
-    void TearDown() override {
-        backend.reset();
-        platform::Runtime::Reset();
-    }
 
     static platform::Color PieceColor(int n) { return platform::Color(0.1f * float(n + 1), 0.5f, 0.2f, 1.0f); }
 
@@ -66,7 +56,6 @@ protected:
     OneSquare* Cell(int r, int c) const { return board->MatrixSquare[r][c]; }
     platform::Image* Back(int r, int c) const { return backdrop->MatrixxImage[r][c]; }
 
-    std::unique_ptr<platform::HeadlessBackend> backend;
     GameController* driver = nullptr;
     InitImageSquareBG* backdrop = nullptr;
     SquareController* board = nullptr;
