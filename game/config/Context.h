@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <string>
 
+#include "game/common/VideoResult.h"
 #include "platform/scene/ResetRegistry.h"
 
 // The app's start-up sequence and the flags several parts of the game share.
@@ -23,4 +25,16 @@ public:
     // Checks that the cloud SDK can run here (fixing it once if not) and then fetches the remote
     // configuration into the settings. Returns at once; runs at most once per process.
     static void Init();
+
+    // Asks for a rewarded video. When a network has one ready, the two actions become the pending
+    // CallbackVideoSuccess and CallbackVideoFailed (replacing those of any request still under way) and
+    // the video is shown, its outcome going to HandleVideoReward. Otherwise the player is told that no
+    // video is available now, and nothing else happens: no action runs and the pending ones stay.
+    // `reason` says what the video is for, to the reader of the call only: it has no effect.
+    static void ShowVideoAds(const std::string& reason, std::function<void()> callbackSuccess,
+                             std::function<void()> callbackFailed = {});
+    // A rewarded video has ended: the banner comes back; watched to the end, CallbackVideoSuccess runs;
+    // skipped or failed, the player is told so and then CallbackVideoFailed runs. The pending actions
+    // are kept after use.
+    static void HandleVideoReward(VideoResult result);
 };
