@@ -6,6 +6,7 @@
 #include "app/BoardReveal.h"
 #include "app/GameOverPanelBuilder.h"
 #include "app/PausePanelBuilder.h"
+#include "app/PopupBuilder.h"
 #include "app/ShellPanels.h"
 #include "game/shell/BoundSize.h"
 #include "game/shell/FixedObject.h"
@@ -143,4 +144,5 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
     const ShellPanels::Built shell = ShellPanels::Build(scene, nullptr);
     panels.pause->HomePanel = shell.home->gameObject();
     panels.gameOver->homeController = shell.home;
+    PopupBuilder::Register();  // made on first use, over the whole scene
 }

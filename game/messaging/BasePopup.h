@@ -54,6 +54,9 @@ public:
     void OnClickClose();
 
 protected:
+    // Activates or deactivates the button's object, if the button still exists.
+    static void SetActive(const platform::WeakRef<platform::Button>& button, bool active);
+
     // The shown step.
     void OnEnable() override;
     // Binds the three buttons to OnClickYes, OnClickNo and OnClickClose.
