@@ -25,6 +25,7 @@ constexpr float kButtonsFromBottom = 100.0f;
 constexpr int kCloseDiameter = 76;
 constexpr float kCloseInset = 54.0f;
 
+// The scene's theme controller; in a scene without one, a controller of the popup's own.
 NightOrDayImageController& ThemeFor(SceneObject* popup) {
     if (auto* theme = FindObjectOfType<NightOrDayImageController>()) return *theme;
     return *popup->AddComponent<NightOrDayImageController>();
