@@ -103,6 +103,8 @@ private:
     bool OnBoard(int r, int c) const { return r >= 0 && c >= 0 && r < MaxSquare && c < MaxSquare; }
     bool FreeCell(int r, int c) const;
     platform::Vector3 CellWorld(int r, int c) const;
+    void EmptyByBomb(int r, int c);   // the view's flag and the saved value
+    static void FreeInEngine(int r, int c);  // the engine's cell, through the game driver if there is one
     template <class F>
     void ForEachCell(F&& f) {
         for (int r = 0; r < MaxSquare; ++r)
