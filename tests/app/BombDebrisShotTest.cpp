@@ -100,7 +100,8 @@ TEST_F(BombDebrisShotTest, DebrisFliesOverTheFilledCellsInDayAndNight) {
         StartGame();
         board->Destroy3x3Matrix(5, 5);
         backend->AdvanceSeconds(0.2f);  // falling past the cells below the block
-        const std::filesystem::path png = ShotsFolder() / (std::string("bomb-debris-") + (night ? "night" : "day") + ".png");
+        const std::string name = std::string("bomb-debris-") + (night ? "night" : "day") + ".png";
+        const std::filesystem::path png = ShotsFolder() / name;
         EXPECT_TRUE(backend->WritePng(png.string()));
         std::cout << "shot: " << png.string() << "\n";
         EXPECT_GE(ExpectDebrisOverTheBoard(Flights(5, 5)), 1);
