@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/DealChoice.h"
 #include "engine/GameBoard.h"
 #include "engine/IRandom.h"
 #include "engine/MinMaxValue.h"
@@ -29,18 +30,23 @@ public:
     PatternGenerate() = default;
     explicit PatternGenerate(uint64_t seed);
 
-    PieceSet GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier) const;
+    // choice, when given, is told how the deal was chosen.
+    PieceSet GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier,
+                             DealChoice* choice = nullptr) const;
     PieceSet GenerateRandomPattern() const;
     PieceSet SmartGeneratePattern(const GameBoard& initedField, bool isEasier) const;
 
     // The same with the caller's source.
-    static PieceSet GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier, IRandom& random);
+    static PieceSet GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier, IRandom& random,
+                                    DealChoice* choice = nullptr);
     static PieceSet GenerateRandomPattern(IRandom& random);
-    static PieceSet SmartGeneratePattern(const GameBoard& initedField, bool isEasier, IRandom& random);
+    static PieceSet SmartGeneratePattern(const GameBoard& initedField, bool isEasier, IRandom& random,
+                                         DealChoice* choice = nullptr);
     static PieceSet SmartGeneratePatternWithConfig(const GameBoard& initedField, MinMaxValue firstPieceRange,
                                                    MinMaxValue secondPieceRange, MinMaxValue thirdPieceRange,
                                                    MinMaxValue defaultMoveRange, int32_t numberTopMove,
-                                                   std::span<const ScoreRange> scoreRange, IRandom& random);
+                                                   std::span<const ScoreRange> scoreRange, IRandom& random,
+                                                   DealChoice* choice = nullptr);
 
 private:
     UniformRandom NewSource() const;
