@@ -89,12 +89,9 @@ PieceSet PatternGenerate::GenerateRandomPattern(IRandom& random) {
 
 PieceSet PatternGenerate::SmartGeneratePattern(const GameBoard& initedField, bool isEasier, IRandom& random,
                                                DealChoice* choice) {
-    static constexpr std::array<ScoreRange, 3> normal = {ScoreRange(0, 0, 1), ScoreRange(700, 0, 9),
-                                                         ScoreRange(1500, 8, 9)};
-    static constexpr std::array<ScoreRange, 3> easier = {ScoreRange(0, 0, 1), ScoreRange(1500, 0, 9),
-                                                         ScoreRange(999999999, 8, 9)};
     return SmartGeneratePatternWithConfig(initedField, MinMaxValue(0, 4), MinMaxValue(14, 18), MinMaxValue(0, 18),
-                                          MinMaxValue(0, 9), 10, isEasier ? easier : normal, random, choice);
+                                          MinMaxValue(0, 9), 10, isEasier ? EasierScoreRanges : NormalScoreRanges,
+                                          random, choice);
 }
 
 PieceSet PatternGenerate::SmartGeneratePatternWithConfig(const GameBoard& initedField, MinMaxValue firstPieceRange,

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,13 @@ public:
     static constexpr std::u16string_view PATTERN_BRIXO = u".i-I_rtjlhvoHVRTJLO";
     static constexpr int32_t PATTENR_LENGTH = 19;
     static constexpr int32_t smartThreshold = 60;
+    // The score ranges of the smart generation: from its score on, an entry picks the set from its range
+    // of the sorted candidates (best first): the best, a random one of the nine best, the ninth best of
+    // ten. The gentler configuration of the change-blocks item moves the thresholds up.
+    static constexpr std::array<ScoreRange, 3> NormalScoreRanges = {ScoreRange(0, 0, 1), ScoreRange(700, 0, 9),
+                                                                    ScoreRange(1500, 8, 9)};
+    static constexpr std::array<ScoreRange, 3> EasierScoreRanges = {ScoreRange(0, 0, 1), ScoreRange(1500, 0, 9),
+                                                                    ScoreRange(999999999, 8, 9)};
 
     PatternGenerate() = default;
     explicit PatternGenerate(uint64_t seed);

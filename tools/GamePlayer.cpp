@@ -23,8 +23,8 @@ constexpr std::chrono::seconds kDealTimeout{60};
 
 }  // namespace
 
-GamePlayer::GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder)
-    : backend_(size), manager_(backend_.gameBoardManager), recorder_(recorder) {
+GamePlayer::GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder, Dealing dealing)
+    : backend_(size), manager_(backend_.gameBoardManager), recorder_(recorder), dealing_(dealing) {
     // A new game starts from score 0. The engine counts the always-filled cells around a small square
     // into the score when it builds the board; the game then restores its saved score (0 for a new
     // game) over it and keeps those cells filled.
@@ -43,8 +43,12 @@ GameResult GamePlayer::Play() {
 }
 
 PieceSet GamePlayer::Deal() {
-    backend_.StartThread(false);
     ++result_.deals;
+    return dealing_ == Dealing::Worker ? DealOnWorker() : DealInline();
+}
+
+PieceSet GamePlayer::DealOnWorker() {
+    backend_.StartThread(false);
     const auto deadline = std::chrono::steady_clock::now() + kDealTimeout;
     while (!backend_.Complete3pieces.load(std::memory_order_acquire) || !backend_.patternsChar) {
         if (std::chrono::steady_clock::now() > deadline)
@@ -54,6 +58,14 @@ PieceSet GamePlayer::Deal() {
     }
     const PieceSet pieces = *backend_.patternsChar;
     backend_.Complete3pieces.store(false);
+    return pieces;
+}
+
+PieceSet GamePlayer::DealInline() {
+    GameResult::Deal deal{manager_.GetScore(), {}};
+    const PieceSet pieces =
+        manager_.GetPatternGenerate().GeneratePattern(manager_.GetGameBoard(), true, false, &deal.choice);
+    result_.dealLog.push_back(deal);
     return pieces;
 }
 

@@ -10,10 +10,17 @@
 // Plays one whole game through Backend the way the game driver does: request a deal on the worker, poll
 // its flag at a fixed step, place the pieces where SearchBestMove puts them with PlayPattern and
 // Simplify, and stop when no piece left in the tray fits anywhere.
+//
+// Dealt inline instead, each deal is generated on the calling thread, with nothing to wait for, and
+// noted in the result's deal log. The deals are the same either way: the worker generates from a copy
+// of the same board with the same generator.
 class GamePlayer {
 public:
+    enum class Dealing { Worker, Inline };
+
     // seed: the generator's fixed seed, or nothing for the clock-seeded default. recorder may be null.
-    GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder);
+    GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder,
+               Dealing dealing = Dealing::Worker);
 
     GameResult Play();
 
@@ -24,6 +31,8 @@ private:
     };
 
     GameBrixoCore::PieceSet Deal();
+    GameBrixoCore::PieceSet DealOnWorker();
+    GameBrixoCore::PieceSet DealInline();
     // False when the game ends with pieces still in the tray.
     bool PlaceTray(const GameBrixoCore::PieceSet& pieces);
     bool Place(const Slot& slot);
@@ -33,5 +42,6 @@ private:
     Backend backend_;
     GameBrixoCore::GameBoardManager& manager_;
     CrowdedRecorder* recorder_;
+    Dealing dealing_;
     GameResult result_;
 };
