@@ -129,6 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"play", "--seed", "-1"}, "--seed"},
                     BadInput{{"play", "--record-crowded", "/nonexistent/dir/file"}, "--record-crowded"},
                     BadInput{{"bench", "--positions", "/nonexistent/file"}, "--positions"},
+                    // The report checks its arguments before it plays or writes anything.
+                    BadInput{{"report", "--size", "9", "--games", "1", "--out", "/dev/null/page"}, "--size"},
+                    BadInput{{"report", "--size", "8", "--games", "0", "--out", "/dev/null/page"}, "--games"},
+                    BadInput{{"report", "--size", "8", "--games", "1", "--seed", "-1", "--out", "/dev/null/page"},
+                             "--seed"},
+                    BadInput{{"report", "--games", "1", "--out", "/dev/null/page"}, "--size"},
+                    BadInput{{"report", "--size", "8", "--games", "1"}, "--out"},
+                    BadInput{{"report", "--size", "8", "--games", "1", "--out", "/dev/null"}, "--out"},
+                    BadInput{{"report", "--size", "8", "--games", "1", "--out", "/dev/null/page"}, "--out"},
                     BadInput{{"play", "--bogus"}, "--bogus"}, BadInput{{"nosuch"}, "nosuch"},
                     BadInput{{}, "command"}));
 
