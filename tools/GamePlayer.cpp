@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/PatternGenerate.h"
@@ -23,8 +24,8 @@ constexpr std::chrono::seconds kDealTimeout{60};
 
 }  // namespace
 
-GamePlayer::GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder, Dealing dealing)
-    : backend_(size), manager_(backend_.gameBoardManager), recorder_(recorder), dealing_(dealing) {
+GamePlayer::GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder, DealObserver observer)
+    : backend_(size), manager_(backend_.gameBoardManager), recorder_(recorder), observer_(std::move(observer)) {
     // A new game starts from score 0. The engine counts the always-filled cells around a small square
     // into the score when it builds the board; the game then restores its saved score (0 for a new
     // game) over it and keeps those cells filled.
@@ -44,7 +45,7 @@ GameResult GamePlayer::Play() {
 
 PieceSet GamePlayer::Deal() {
     ++result_.deals;
-    return dealing_ == Dealing::Worker ? DealOnWorker() : DealInline();
+    return observer_ ? DealInline() : DealOnWorker();
 }
 
 PieceSet GamePlayer::DealOnWorker() {
@@ -62,10 +63,9 @@ PieceSet GamePlayer::DealOnWorker() {
 }
 
 PieceSet GamePlayer::DealInline() {
-    GameResult::Deal deal{manager_.GetScore(), {}};
-    const PieceSet pieces =
-        manager_.GetPatternGenerate().GeneratePattern(manager_.GetGameBoard(), true, false, &deal.choice);
-    result_.dealLog.push_back(deal);
+    GameBrixoCore::DealChoice choice;
+    const PieceSet pieces = manager_.GetPatternGenerate().GeneratePattern(manager_.GetGameBoard(), true, false, &choice);
+    observer_(manager_.GetScore(), choice);
     return pieces;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/Backend.h"
+#include "engine/DealChoice.h"
 #include "tools/CrowdedRecorder.h"
 #include "tools/GameResult.h"
 #include "engine/Position.h"
@@ -11,16 +13,17 @@
 // its flag at a fixed step, place the pieces where SearchBestMove puts them with PlayPattern and
 // Simplify, and stop when no piece left in the tray fits anywhere.
 //
-// Dealt inline instead, each deal is generated on the calling thread, with nothing to wait for, and
-// noted in the result's deal log. The deals are the same either way: the worker generates from a copy
-// of the same board with the same generator.
+// Given a deal observer, it deals inline instead: each deal is generated on the calling thread, with
+// nothing to wait for, and the observer is told the board's score at the deal and how the generator
+// chose the pieces. The deals are the same either way: the worker generates from a copy of the same
+// board with the same generator.
 class GamePlayer {
 public:
-    enum class Dealing { Worker, Inline };
+    using DealObserver = std::function<void(int32_t score, const GameBrixoCore::DealChoice& choice)>;
 
     // seed: the generator's fixed seed, or nothing for the clock-seeded default. recorder may be null.
     GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder,
-               Dealing dealing = Dealing::Worker);
+               DealObserver observer = nullptr);
 
     GameResult Play();
 
@@ -42,6 +45,6 @@ private:
     Backend backend_;
     GameBrixoCore::GameBoardManager& manager_;
     CrowdedRecorder* recorder_;
-    Dealing dealing_;
+    DealObserver observer_;
     GameResult result_;
 };

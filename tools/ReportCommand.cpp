@@ -24,10 +24,10 @@ namespace {
 
 double Fraction(int64_t part, int64_t whole) { return whole == 0 ? 0.0 : double(part) / double(whole); }
 
-void WriteFiles(const std::string& folder, const ReportPage::Run& run, const std::vector<GameResult>& games,
+void WriteFiles(const std::string& folder, const ReportPage::Run& run, const PlayedGames& played,
                 const ReportFigures& figures) {
     const auto file = [&folder](const std::string& name) { return folder + "/" + name; };
-    TextFile::Write(file("games.csv"), ReportTables::Games(games, run.seed));
+    TextFile::Write(file("games.csv"), ReportTables::Games(played, run.seed));
     TextFile::Write(file("scores.csv"), ReportTables::Scores(figures));
     TextFile::Write(file("lengths.csv"), ReportTables::Lengths(figures));
     TextFile::Write(file("deals-by-score.csv"), ReportTables::DealsByScore(figures));
@@ -78,19 +78,19 @@ void ReportCommand::Run() {
 
     const auto start = std::chrono::steady_clock::now();
     const int threads = ParallelGames::UsableCores();
-    std::vector<GameResult> results;
+    PlayedGames played;
     {
         ProgressBar bar(isatty(STDERR_FILENO) ? stderr : nullptr, games, "games");
         bar.Show(0);
-        results = ParallelGames::Play(size, seed, games, threads, [&bar](int64_t done, int64_t) { bar.Show(done); });
+        played = ParallelGames::Play(size, seed, games, threads, [&bar](int64_t done, int64_t) { bar.Show(done); });
     }
-    const ReportFigures figures = ReportFigures::Of(results);
+    const ReportFigures figures = ReportFigures::Of(played);
     const ReportPage::Run run{size, games, seed};
-    WriteFiles(out_, run, results, figures);
+    WriteFiles(out_, run, played, figures);
     Gnuplot::Run(out_, ReportPlots::kScript);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
-    const ReportFigures::Tally& deals = figures.deals;
+    const DealTally& deals = figures.deals;
     JsonLine()
         .Int("games", games)
         .Int("size", size)

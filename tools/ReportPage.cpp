@@ -100,8 +100,8 @@ std::string ReportPage::Html(const Run& run, const ReportFigures& f) {
     html += Plot("scores", "Final scores", "How many games ended with a score in each range.");
     html += Plot("lengths", "Game length", "How many games lasted a number of deals in each range.");
     html += Plot("deals-by-score", "Random and smart deals by score",
-                 "Of the deals made while the score was in each range, the share dealt by the random draw and "
-                 "by the smart generation: the smart share shows how often the boards were crowded there.");
+                 "Of the deals made while the score was in each range, the share the smart generation dealt "
+                 "(the rest were random draws): how often the boards were crowded there.");
     html += Plot("bands", "Generation bands", "How often the smart generation handed out each band's set.");
     return html + "</body>\n</html>\n";
 }

@@ -45,7 +45,7 @@ std::string Thresholds(int64_t from, int64_t to, int64_t width) {
     return text;
 }
 
-std::string Range(int64_t from, int64_t to) { return Format("[%lld:%lld]", (long long)from, (long long)to); }
+std::string Range(int64_t from, int64_t to) { return Format("[%lld:%lld]", static_cast<long long>(from), static_cast<long long>(to)); }
 
 std::string BinPlot(const std::string& name, const std::vector<Histogram::Bin>& bins, const std::string& title,
                       const std::string& x, bool thresholds) {
@@ -73,7 +73,7 @@ std::string Bands(const ReportFigures& f, int32_t size) {
     const int64_t most = std::max<int64_t>(1, *std::max_element(f.deals.bands.begin(), f.deals.bands.end()));
     std::string text = Frame("bands", "Smart deals by generation band, " + Board(size), "generation band",
                              "smart deals", Format("[-0.5:%.1f]", double(ReportFigures::kBands) - 0.5),
-                             Format("[0:%lld]", (long long)(most + most / 8 + 1)));
+                             Format("[0:%lld]", static_cast<long long>(most + most / 8 + 1)));
     text += "unset key\nset boxwidth 0.6\nset xtics scale 0\n";
     text += "plot \"bands.csv\" skip 1 using 0:3:xtic(1) with boxes linecolor rgb \"" + std::string(kGreen) +
             "\" notitle, \\\n     \"\" skip 1 using 0:3:(sprintf(\"%.1f%% of smart deals\", 100*$4)) with labels "
@@ -88,7 +88,7 @@ std::string ReportPlots::Script(const ReportFigures& figures, int32_t size) {
     text += Format("set terminal pngcairo size %d,%d font \"DejaVu Sans,10\" noenhanced\n", kWidth, kHeight);
     text += "set datafile separator \",\"\nset style fill solid 0.85 border rgb \"#ffffff\"\nset grid ytics\n"
             "set style textbox opaque noborder\nset format x \"%.0f\"\nset offsets 0, 0, graph 0.12, 0\n";
-    const std::string games = Format("%lld games", (long long)figures.games);
+    const std::string games = Format("%lld games", static_cast<long long>(figures.games));
     text += BinPlot("scores", figures.scores, "Final scores of " + games + ", " + Board(size), "final score", true);
     text += BinPlot("lengths", figures.lengths, "Game length of " + games + ", " + Board(size),
                       "deals in the game (sets of three pieces)", false);

@@ -44,12 +44,12 @@ std::string ReportTables::Share(int64_t numerator, int64_t denominator) {
     return text;
 }
 
-std::string ReportTables::Games(const std::vector<GameResult>& games, uint64_t seed) {
+std::string ReportTables::Games(const PlayedGames& played, uint64_t seed) {
     std::string text = Row({"game", "seed", "score", "deals", "pieces_placed", "lines_cleared", "random_deals",
                             "best_set_deals", "better_set_deals", "second_worst_set_deals"});
-    for (size_t n = 0; n < games.size(); ++n) {
-        const GameResult& game = games[n];
-        const ReportFigures::Tally deals = ReportFigures::Count(game.dealLog);
+    for (size_t n = 0; n < played.games.size(); ++n) {
+        const GameResult& game = played.games[n];
+        const DealTally& deals = played.tallies[n];
         text += Row({N(static_cast<int64_t>(n) + 1), std::to_string(seed + n), N(game.score), N(game.deals),
                      N(game.piecesPlaced), N(game.linesCleared), N(deals.random), N(deals.bands[0]),
                      N(deals.bands[1]), N(deals.bands[2])});
@@ -63,7 +63,7 @@ std::string ReportTables::Lengths(const ReportFigures& figures) { return Bins("d
 
 std::string ReportTables::DealsByScore(const ReportFigures& figures) {
     std::string text = Row({"score_from", "score_to", "random_deals", "smart_deals", "smart_share"});
-    for (const ReportFigures::ScoreBand& band : figures.dealsByScore)
+    for (const DealHistogram::Band& band : figures.dealsByScore)
         text += Row({N(band.from), N(band.to), N(band.random), N(band.smart),
                      Share(band.smart, band.random + band.smart)});
     return text;

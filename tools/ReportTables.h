@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/GameResult.h"
+#include "tools/PlayedGames.h"
 #include "tools/ReportFigures.h"
 
 // The CSV files of a report, one header line then one line per row, numbers in plain decimal
@@ -15,7 +15,7 @@ public:
     static const std::array<std::string, ReportFigures::kBands>& BandNames();
 
     // One line per game: game (from 1), its seed, score, deals, pieces, lines, and its deals by way.
-    static std::string Games(const std::vector<GameResult>& games, uint64_t seed);
+    static std::string Games(const PlayedGames& played, uint64_t seed);
     static std::string Scores(const ReportFigures& figures);
     static std::string Lengths(const ReportFigures& figures);
     static std::string DealsByScore(const ReportFigures& figures);
