@@ -25,8 +25,10 @@ void DealHistogram::Merge(const DealHistogram& other) {
 void DealHistogram::Widen(int64_t width) {
     if (width == width_) return;
     std::vector<std::array<int64_t, 2>> wider(bins_.empty() ? 0 : (bins_.size() - 1) * width_ / width + 1);
-    for (size_t i = 0; i < bins_.size(); ++i)
-        for (int kind = 0; kind < 2; ++kind) wider[static_cast<size_t>(static_cast<int64_t>(i) * width_ / width)][kind] += bins_[i][kind];
+    for (size_t i = 0; i < bins_.size(); ++i) {
+        const auto bin = static_cast<size_t>(static_cast<int64_t>(i) * width_ / width);
+        for (int kind = 0; kind < 2; ++kind) wider[bin][kind] += bins_[i][kind];
+    }
     bins_ = std::move(wider);
     width_ = width;
 }

@@ -42,8 +42,8 @@ std::string Figures(const ReportFigures& f) {
     std::string text = "<table>\n<tr><th></th><th>median</th><th>middle half</th><th>all games</th></tr>\n";
     text += SpreadRow("final score", f.score) + SpreadRow("game length (deals)", f.length) + "</table>\n";
     text += "<table>\n<tr><th>deals</th><th>count</th><th>of all deals</th><th>of smart deals</th></tr>\n";
-    text += "<tr><th>random draw</th>" + Cell(std::to_string(f.deals.random)) + Cell(Percent(f.deals.random, f.deals.All())) +
-            Cell("") + "</tr>\n";
+    text += "<tr><th>random draw</th>" + Cell(std::to_string(f.deals.random)) +
+            Cell(Percent(f.deals.random, f.deals.All())) + Cell("") + "</tr>\n";
     text += "<tr><th>smart generation</th>" + Cell(std::to_string(f.deals.Smart())) +
             Cell(Percent(f.deals.Smart(), f.deals.All())) + Cell("") + "</tr>\n";
     for (size_t entry = 0; entry < ReportFigures::kBands; ++entry) {

@@ -45,10 +45,12 @@ std::string Thresholds(int64_t from, int64_t to, int64_t width) {
     return text;
 }
 
-std::string Range(int64_t from, int64_t to) { return Format("[%lld:%lld]", static_cast<long long>(from), static_cast<long long>(to)); }
+std::string Range(int64_t from, int64_t to) {
+    return Format("[%lld:%lld]", static_cast<long long>(from), static_cast<long long>(to));
+}
 
 std::string BinPlot(const std::string& name, const std::vector<Histogram::Bin>& bins, const std::string& title,
-                      const std::string& x, bool thresholds) {
+                    const std::string& x, bool thresholds) {
     const int64_t from = bins.front().from, to = bins.back().to;
     std::string text = Frame(name, title, x, "games", Range(from, to), "[0:*]") + "unset key\n";
     if (thresholds) text += Thresholds(from, to, bins.front().to - bins.front().from);
@@ -91,7 +93,7 @@ std::string ReportPlots::Script(const ReportFigures& figures, int32_t size) {
     const std::string games = Format("%lld games", static_cast<long long>(figures.games));
     text += BinPlot("scores", figures.scores, "Final scores of " + games + ", " + Board(size), "final score", true);
     text += BinPlot("lengths", figures.lengths, "Game length of " + games + ", " + Board(size),
-                      "deals in the game (sets of three pieces)", false);
+                    "deals in the game (sets of three pieces)", false);
     text += DealsByScore(figures, size);
     text += Bands(figures, size);
     return text;
