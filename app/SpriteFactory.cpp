@@ -91,6 +91,31 @@ Sprite ShadedSquare(int size, float radius, float rimWidth, Shade shade, std::st
     return ShadedRect(size, size, radius, rimWidth, shade, std::move(name));
 }
 
+// A piece cell lit from the top left: a diagonal gradient from a lighter to a darker shade of the
+// colour, with a light rim as a bevel, so neighbouring filled cells still read as separate blocks.
+Color PieceShade(Color base, float u, float v, float rim) {
+    const float light = 0.18f - 0.36f * (u + v) * 0.5f;
+    Color c = light > 0 ? Color::Lerp(base, Color::white, light) : Color::Lerp(base, Color::black, -light);
+    if (rim > 0) c = Color::Lerp(c, Color::Lerp(base, Color::white, 0.5f), rim * 0.8f);
+    return c;
+}
+
+Color DayCellShade(float v, float rim) {
+    const Color c = Color::Lerp(Color::FromBytes(214, 204, 188), Color::white, 0.15f * (1.0f - v));
+    return rim > 0 ? Color::Lerp(c, Color::FromBytes(196, 184, 166), rim) : c;
+}
+
+// Signed distance from (x, y) to a rounded box centred on (cx, cy), negative inside.
+float BoxDistance(float x, float y, float cx, float cy, float half, float radius) {
+    const float qx = std::max(std::fabs(x - cx) - (half - radius), 0.0f);
+    const float qy = std::max(std::fabs(y - cy) - (half - radius), 0.0f);
+    return std::hypot(qx, qy) - radius;
+}
+
+// The icon's board: three by three cells, filled with a red pair, a yellow pair and a blue corner, two
+// left empty (-1), as a game in progress shows them.
+constexpr int kIconCells[3][3] = {{0, 0, 2}, {-1, 5, 2}, {5, 5, -1}};
+
 }  // namespace
 
 const std::vector<Color>& SpriteFactory::PieceColors() {
@@ -103,16 +128,8 @@ const std::vector<Color>& SpriteFactory::PieceColors() {
 }
 
 Sprite SpriteFactory::PieceCell(Color base, std::string name) {
-    // Light from the top left: a diagonal gradient from a lighter to a darker shade of the colour,
-    // with a light rim as a bevel, so neighbouring filled cells still read as separate blocks.
     return ShadedSquare(
-        kCellPixels, 10.0f, 5.0f,
-        [base](float u, float v, float rim) {
-            const float light = 0.18f - 0.36f * (u + v) * 0.5f;
-            Color c = light > 0 ? Color::Lerp(base, Color::white, light) : Color::Lerp(base, Color::black, -light);
-            if (rim > 0) c = Color::Lerp(c, Color::Lerp(base, Color::white, 0.5f), rim * 0.8f);
-            return c;
-        },
+        kCellPixels, 10.0f, 5.0f, [base](float u, float v, float rim) { return PieceShade(base, u, v, rim); },
         std::move(name));
 }
 
@@ -124,14 +141,8 @@ std::vector<Sprite> SpriteFactory::PieceSprites() {
 }
 
 Sprite SpriteFactory::DayCell() {
-    const Color base = Color::FromBytes(214, 204, 188);
-    return ShadedSquare(
-        kCellPixels, 8.0f, 3.0f,
-        [base](float, float v, float rim) {
-            const Color c = Color::Lerp(base, Color::white, 0.15f * (1.0f - v));
-            return rim > 0 ? Color::Lerp(c, Color::FromBytes(196, 184, 166), rim) : c;
-        },
-        "cell_day");
+    return ShadedSquare(kCellPixels, 8.0f, 3.0f, [](float, float v, float rim) { return DayCellShade(v, rim); },
+                        "cell_day");
 }
 
 Sprite SpriteFactory::NightCell() {
@@ -240,4 +251,29 @@ Sprite SpriteFactory::Glyph(Icon icon, int size, Color color) {
             return WithAlpha(color, Cover(IconShapes::Distance(icon, p) * half));
         },
         "glyph");
+}
+
+Sprite SpriteFactory::AppIcon(int size) {
+    // Proportions of the icon's side, so that every size is drawn, not scaled, and stays sharp.
+    const float side = float(size), half = side * 0.5f;
+    const float margin = side * 0.13f, gap = side * 0.04f, cell = (side - 2.0f * margin - 2.0f * gap) / 3.0f;
+    const Color plate = Color::FromBytes(190, 176, 154);
+    return Painted(
+        size, size,
+        [=](float x, float y) {
+            const float edge = BoxDistance(x, y, half, half, half, side * 0.2f);
+            const float rim = 1.0f - Cover(edge + side * 0.035f);
+            Color c = WithAlpha(PlateShade(plate, y / side, rim), Cover(edge));
+            const int column = std::clamp(int((x - margin) / (cell + gap)), 0, 2);
+            const int row = std::clamp(int((y - margin) / (cell + gap)), 0, 2);
+            const float left = margin + float(column) * (cell + gap), top = margin + float(row) * (cell + gap);
+            const float d = BoxDistance(x, y, left + cell * 0.5f, top + cell * 0.5f, cell * 0.5f, cell * 0.16f);
+            const float cellRim = 1.0f - Cover(d + cell * 0.08f);
+            const int piece = kIconCells[row][column];
+            const Color shade = piece < 0 ? DayCellShade((y - top) / cell, cellRim)
+                                          : PieceShade(PieceColors()[size_t(piece)], (x - left) / cell, (y - top) / cell,
+                                                       cellRim);
+            return Over(WithAlpha(shade, Cover(d)), c);
+        },
+        "app_icon");
 }

@@ -41,6 +41,8 @@ public:
     static platform::Sprite PillButton(int width, int height, platform::Color plate);
     // An icon alone, in `color` on a transparent square.
     static platform::Sprite Glyph(Icon icon, int size, platform::Color color);
+    // The game's own icon, as a desktop shows it, `size` pixels square: a few cells of a board in play.
+    static platform::Sprite AppIcon(int size);
 
     // Tints used with the sprites above.
     static platform::Color HeaderText(bool night) {

@@ -46,9 +46,10 @@ UniformRandom PatternGenerate::NewSource() const {
     return UniformRandom(seeded_->seed ^ (call * 0xD1B54A32D192ED03ULL));
 }
 
-PieceSet PatternGenerate::GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier) const {
+PieceSet PatternGenerate::GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier,
+                                          DealChoice* choice) const {
     UniformRandom source = NewSource();
-    return GeneratePattern(initedField, isSmart, isEasier, source);
+    return GeneratePattern(initedField, isSmart, isEasier, source, choice);
 }
 
 PieceSet PatternGenerate::GenerateRandomPattern() const {
@@ -62,9 +63,10 @@ PieceSet PatternGenerate::SmartGeneratePattern(const GameBoard& initedField, boo
 }
 
 PieceSet PatternGenerate::GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier,
-                                          IRandom& random) {
+                                          IRandom& random, DealChoice* choice) {
     if (initedField.BitCount() >= smartThreshold && isSmart)
-        return SmartGeneratePattern(initedField, isEasier, random);
+        return SmartGeneratePattern(initedField, isEasier, random, choice);
+    if (choice) *choice = DealChoice{};
     return GenerateRandomPattern(random);
 }
 
@@ -85,19 +87,18 @@ PieceSet PatternGenerate::GenerateRandomPattern(IRandom& random) {
     return {pool[a], pool[b], pool[c]};
 }
 
-PieceSet PatternGenerate::SmartGeneratePattern(const GameBoard& initedField, bool isEasier, IRandom& random) {
-    static constexpr std::array<ScoreRange, 3> normal = {ScoreRange(0, 0, 1), ScoreRange(700, 0, 9),
-                                                         ScoreRange(1500, 8, 9)};
-    static constexpr std::array<ScoreRange, 3> easier = {ScoreRange(0, 0, 1), ScoreRange(1500, 0, 9),
-                                                         ScoreRange(999999999, 8, 9)};
+PieceSet PatternGenerate::SmartGeneratePattern(const GameBoard& initedField, bool isEasier, IRandom& random,
+                                               DealChoice* choice) {
     return SmartGeneratePatternWithConfig(initedField, MinMaxValue(0, 4), MinMaxValue(14, 18), MinMaxValue(0, 18),
-                                          MinMaxValue(0, 9), 10, isEasier ? easier : normal, random);
+                                          MinMaxValue(0, 9), 10, isEasier ? EasierScoreRanges : NormalScoreRanges,
+                                          random, choice);
 }
 
 PieceSet PatternGenerate::SmartGeneratePatternWithConfig(const GameBoard& initedField, MinMaxValue firstPieceRange,
                                                          MinMaxValue secondPieceRange, MinMaxValue thirdPieceRange,
                                                          MinMaxValue defaultMoveRange, int32_t numberTopMove,
-                                                         std::span<const ScoreRange> scoreRange, IRandom& random) {
+                                                         std::span<const ScoreRange> scoreRange, IRandom& random,
+                                                         DealChoice* choice) {
     CheckRange(firstPieceRange, PATTENR_LENGTH, "the first piece range");
     CheckRange(secondPieceRange, PATTENR_LENGTH, "the second piece range");
     CheckRange(thirdPieceRange, PATTENR_LENGTH, "the third piece range");
@@ -137,8 +138,11 @@ PieceSet PatternGenerate::SmartGeneratePatternWithConfig(const GameBoard& inited
     SortByDescendingEval(candidates.data(), candidates.size(), [](const Move& m) { return m.eval; });
 
     for (size_t e = scoreRange.size(); e-- > 0;)
-        if (scoreRange[e].minScore <= score)
+        if (scoreRange[e].minScore <= score) {
+            if (choice) *choice = DealChoice{true, static_cast<int32_t>(e)};
             return candidates[Draw(random, MinMaxValue(scoreRange[e].minIndex, scoreRange[e].maxIndex))].pieceCharaters;
+        }
+    if (choice) *choice = DealChoice{true, -1};
     return candidates[Draw(random, defaultMoveRange)].pieceCharaters;
 }
 

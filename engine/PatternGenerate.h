@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
 
+#include "engine/DealChoice.h"
 #include "engine/GameBoard.h"
 #include "engine/IRandom.h"
 #include "engine/MinMaxValue.h"
@@ -25,22 +27,34 @@ public:
     static constexpr std::u16string_view PATTERN_BRIXO = u".i-I_rtjlhvoHVRTJLO";
     static constexpr int32_t PATTENR_LENGTH = 19;
     static constexpr int32_t smartThreshold = 60;
+    // The score ranges of the smart generation: from its score on, an entry picks the set from its range
+    // of the sorted candidates (best first): the best, a random one of the nine best, the ninth best of
+    // ten. The gentler configuration of the change-blocks item moves the thresholds up.
+    static constexpr std::array<ScoreRange, 3> NormalScoreRanges = {ScoreRange(0, 0, 1), ScoreRange(700, 0, 9),
+                                                                    ScoreRange(1500, 8, 9)};
+    static constexpr std::array<ScoreRange, 3> EasierScoreRanges = {ScoreRange(0, 0, 1), ScoreRange(1500, 0, 9),
+                                                                    ScoreRange(999999999, 8, 9)};
 
     PatternGenerate() = default;
     explicit PatternGenerate(uint64_t seed);
 
-    PieceSet GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier) const;
+    // choice, when given, is told how the deal was chosen.
+    PieceSet GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier,
+                             DealChoice* choice = nullptr) const;
     PieceSet GenerateRandomPattern() const;
     PieceSet SmartGeneratePattern(const GameBoard& initedField, bool isEasier) const;
 
     // The same with the caller's source.
-    static PieceSet GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier, IRandom& random);
+    static PieceSet GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier, IRandom& random,
+                                    DealChoice* choice = nullptr);
     static PieceSet GenerateRandomPattern(IRandom& random);
-    static PieceSet SmartGeneratePattern(const GameBoard& initedField, bool isEasier, IRandom& random);
+    static PieceSet SmartGeneratePattern(const GameBoard& initedField, bool isEasier, IRandom& random,
+                                         DealChoice* choice = nullptr);
     static PieceSet SmartGeneratePatternWithConfig(const GameBoard& initedField, MinMaxValue firstPieceRange,
                                                    MinMaxValue secondPieceRange, MinMaxValue thirdPieceRange,
                                                    MinMaxValue defaultMoveRange, int32_t numberTopMove,
-                                                   std::span<const ScoreRange> scoreRange, IRandom& random);
+                                                   std::span<const ScoreRange> scoreRange, IRandom& random,
+                                                   DealChoice* choice = nullptr);
 
 private:
     UniformRandom NewSource() const;

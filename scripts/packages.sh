@@ -1,12 +1,15 @@
-# Debian packages the build, the tests and the game need. Sourced by scripts/run and scripts/test.
-# The last line is the real-window test's: a virtual X server, its driver, screenshots, a look into
-# the store, and Xlib for its window-close helper.
+# Debian packages the build, the tests and the game need. Sourced by scripts/run, scripts/test and
+# scripts/install. gnuplot draws the plots of `quellix-engine report` when it runs (the installed one
+# too); help2man writes the man pages at build time; the desktop-file and AppStream validators check
+# the install. The last line is the real-window test's: a virtual X server, its driver, screenshots, a
+# look into the store, and Xlib for its window-close helper.
 QUELLIX_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libcli11-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core
   libsqlite3-dev libcurl4-openssl-dev libtweeny-dev nlohmann-json3-dev libspdlog-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  gnuplot-nox help2man desktop-file-utils appstream man-db
   xvfb xdotool imagemagick sqlite3 libx11-dev
 )
 

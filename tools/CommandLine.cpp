@@ -18,6 +18,7 @@
 #include "tools/GenerateCommand.h"
 #include "tools/OutputError.h"
 #include "tools/PlayCommand.h"
+#include "tools/ReportCommand.h"
 #include "tools/SingleCommand.h"
 
 namespace {
@@ -78,7 +79,8 @@ int CommandLine::Run(int argc, char** argv) {
     GenerateCommand generate(app);
     PlayCommand play(app);
     BenchCommand bench(app);
-    const std::array<Command*, 6> commands{&eval, &single, &best, &generate, &play, &bench};
+    ReportCommand report(app);
+    const std::array<Command*, 7> commands{&eval, &single, &best, &generate, &play, &bench, &report};
 
     try {
         app.parse(Words(argc, argv, commands));
@@ -93,7 +95,7 @@ int CommandLine::Run(int argc, char** argv) {
     for (Command* command : commands)
         if (command->Selected()) selected = command;
     if (!selected) {
-        PrintError("a command is required: eval, single, best, generate, play or bench (see --help)");
+        PrintError("a command is required: eval, single, best, generate, play, bench or report (see --help)");
         return kBadArgument;
     }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/PatternGenerate.h"
@@ -23,8 +24,8 @@ constexpr std::chrono::seconds kDealTimeout{60};
 
 }  // namespace
 
-GamePlayer::GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder)
-    : backend_(size), manager_(backend_.gameBoardManager), recorder_(recorder) {
+GamePlayer::GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder, DealObserver observer)
+    : backend_(size), manager_(backend_.gameBoardManager), recorder_(recorder), observer_(std::move(observer)) {
     // A new game starts from score 0. The engine counts the always-filled cells around a small square
     // into the score when it builds the board; the game then restores its saved score (0 for a new
     // game) over it and keeps those cells filled.
@@ -43,8 +44,12 @@ GameResult GamePlayer::Play() {
 }
 
 PieceSet GamePlayer::Deal() {
-    backend_.StartThread(false);
     ++result_.deals;
+    return observer_ ? DealInline() : DealOnWorker();
+}
+
+PieceSet GamePlayer::DealOnWorker() {
+    backend_.StartThread(false);
     const auto deadline = std::chrono::steady_clock::now() + kDealTimeout;
     while (!backend_.Complete3pieces.load(std::memory_order_acquire) || !backend_.patternsChar) {
         if (std::chrono::steady_clock::now() > deadline)
@@ -54,6 +59,13 @@ PieceSet GamePlayer::Deal() {
     }
     const PieceSet pieces = *backend_.patternsChar;
     backend_.Complete3pieces.store(false);
+    return pieces;
+}
+
+PieceSet GamePlayer::DealInline() {
+    GameBrixoCore::DealChoice choice;
+    const PieceSet pieces = manager_.GetPatternGenerate().GeneratePattern(manager_.GetGameBoard(), true, false, &choice);
+    observer_(manager_.GetScore(), choice);
     return pieces;
 }
 

@@ -106,8 +106,11 @@ TEST(GeneratePattern, SmartFromSixtyFilledCellsWhenAsked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingRandom random(5);
-        const PieceSet pieces = PatternGenerate::GeneratePattern(c.board, c.isSmart, false, random);
+        DealChoice choice{!c.smart, 7};  // overwritten by the call
+        const PieceSet pieces = PatternGenerate::GeneratePattern(c.board, c.isSmart, false, random, &choice);
         ASSERT_FALSE(random.ranges.empty());
+        EXPECT_EQ(choice.smart, c.smart);
+        EXPECT_EQ(choice.scoreEntry, c.smart ? 0 : -1) << "score 0 is in the first entry";
         const bool allFromThePool = std::all_of(random.ranges.begin(), random.ranges.end(),
                                                 [](const auto& r) { return r == std::make_pair(0, 41); });
         if (c.smart) {
@@ -210,6 +213,7 @@ struct Band {
     bool isEasier;
     MinMaxValue first, second, pick;
     int k;
+    int entry;  // the score range entry the set comes from; -1 for the default range
 };
 
 void PrintTo(const Band& b, std::ostream* os) { *os << b.name; }
@@ -223,24 +227,28 @@ TEST_P(SmartGenerateBands, DrawsFromTheRangesOfTheScoreAndReturnsTheSortedCandid
     const MinMaxValue third(0, 18);
     const Triples triples = Spread(band.first, band.second, third);
     ScriptedRandom random = Script(triples, band.first, band.second, third, band.pick, band.k);
-    const PieceSet pieces = PatternGenerate::SmartGeneratePattern(board, band.isEasier, random);
+    DealChoice choice;
+    const PieceSet pieces = PatternGenerate::SmartGeneratePattern(board, band.isEasier, random, &choice);
     EXPECT_TRUE(random.Finished()) << random.Used() << " draws";
     EXPECT_EQ(Text(pieces), Text(SortedCandidates(board, triples)[band.k].pieceCharaters));
+    EXPECT_TRUE(choice.smart);
+    EXPECT_EQ(choice.scoreEntry, band.entry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scores, SmartGenerateBands,
     testing::Values(
-        Band{"Zero", 0, false, {0, 4}, {0, 18}, {0, 1}, 0}, Band{"Below700", 699, false, {0, 4}, {0, 18}, {0, 1}, 0},
-        Band{"Exactly700", 700, false, {0, 4}, {0, 18}, {0, 9}, 3},
-        Band{"Middle", 1000, false, {0, 4}, {14, 18}, {0, 9}, 5},
-        Band{"Below1500", 1499, false, {0, 4}, {14, 18}, {0, 9}, 8},
-        Band{"Exactly1500", 1500, false, {0, 18}, {14, 18}, {8, 9}, 8},
-        Band{"High", 5000, false, {0, 18}, {14, 18}, {8, 9}, 8},
-        Band{"EasierAt1000", 1000, true, {0, 4}, {0, 18}, {0, 1}, 0},
-        Band{"EasierAt1500", 1500, true, {0, 4}, {0, 18}, {0, 9}, 2},
-        Band{"EasierAbove1500", 1501, true, {0, 4}, {14, 18}, {0, 9}, 6},
-        Band{"NegativeScoreUsesTheDefaultRange", -1, false, {0, 4}, {0, 18}, {0, 9}, 4}),
+        Band{"Zero", 0, false, {0, 4}, {0, 18}, {0, 1}, 0, 0},
+        Band{"Below700", 699, false, {0, 4}, {0, 18}, {0, 1}, 0, 0},
+        Band{"Exactly700", 700, false, {0, 4}, {0, 18}, {0, 9}, 3, 1},
+        Band{"Middle", 1000, false, {0, 4}, {14, 18}, {0, 9}, 5, 1},
+        Band{"Below1500", 1499, false, {0, 4}, {14, 18}, {0, 9}, 8, 1},
+        Band{"Exactly1500", 1500, false, {0, 18}, {14, 18}, {8, 9}, 8, 2},
+        Band{"High", 5000, false, {0, 18}, {14, 18}, {8, 9}, 8, 2},
+        Band{"EasierAt1000", 1000, true, {0, 4}, {0, 18}, {0, 1}, 0, 0},
+        Band{"EasierAt1500", 1500, true, {0, 4}, {0, 18}, {0, 9}, 2, 1},
+        Band{"EasierAbove1500", 1501, true, {0, 4}, {14, 18}, {0, 9}, 6, 1},
+        Band{"NegativeScoreUsesTheDefaultRange", -1, false, {0, 4}, {0, 18}, {0, 9}, 4, -1}),
     [](const testing::TestParamInfo<Band>& info) { return std::string(info.param.name); });
 
 TEST(SmartGeneratePattern, TheCandidatesAreSortedBeforeOneIsPicked) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/tools/ScratchFolder.h"
 #include "tests/tools/ToolProcess.h"
 
 namespace {
@@ -128,34 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"play", "--seed", "-1"}, "--seed"},
                     BadInput{{"play", "--record-crowded", "/nonexistent/dir/file"}, "--record-crowded"},
                     BadInput{{"bench", "--positions", "/nonexistent/file"}, "--positions"},
+                    // The report checks its arguments before it plays or writes anything.
+                    BadInput{{"report", "--size", "9", "--games", "1", "--out", "/dev/null/page"}, "--size"},
+                    BadInput{{"report", "--size", "8", "--games", "0", "--out", "/dev/null/page"}, "--games"},
+                    BadInput{{"report", "--size", "8", "--games", "1", "--seed", "-1", "--out", "/dev/null/page"},
+                             "--seed"},
+                    BadInput{{"report", "--games", "1", "--out", "/dev/null/page"}, "--size"},
+                    BadInput{{"report", "--size", "8", "--games", "1"}, "--out"},
+                    BadInput{{"report", "--size", "8", "--games", "1", "--out", "/dev/null"}, "--out"},
+                    BadInput{{"report", "--size", "8", "--games", "1", "--out", "/dev/null/page"}, "--out"},
                     BadInput{{"play", "--bogus"}, "--bogus"}, BadInput{{"nosuch"}, "nosuch"},
                     BadInput{{}, "command"}));
 
 // ---- positions files ----------------------------------------------------------------------------------
-
-// A folder of its own for the files a test writes, removed with what it holds.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        char path[] = "/tmp/quellix-engine-test-XXXXXX";
-        if (mkdtemp(path)) path_ = path;
-    }
-    ~ScratchFolder() {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string Write(const std::string& name, const std::string& content) const {
-        const std::string path = path_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-
-private:
-    std::string path_;
-};
 
 constexpr size_t kMaxLineBytes = 256;
 constexpr size_t kMaxFileBytes = size_t{1} << 20;
