@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -173,10 +172,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::stri
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string text;
     // One byte past the cap is enough to know the file is too large, however large it is.
-    std::copy_n(std::istreambuf_iterator<char>(in), AdSandbox::kMaxBytes + 1, std::back_inserter(text));
-    if (in.bad() || !in.is_open()) {
+    std::string text(AdSandbox::kMaxBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(in.gcount()));
+    if (!in.is_open() || in.bad()) {
         why = "cannot be read";
         return std::nullopt;
     }
