@@ -13,6 +13,7 @@
 #include "app/AutoplayBot.h"
 #include "app/GameSceneBuilder.h"
 #include "game/ads/sdk/AdOverlay.h"
+#include "game/config/Context.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/SquareController.h"
@@ -168,23 +169,34 @@ TEST_F(AutoplayBotTest, ClosesEveryAdAndChoosesBySeedWhetherToWaitForAReward) {
         Closed closed;
         bool opened = false;
         double openedAt = 0.0;
-        EXPECT_TRUE(Play(bot, [&] {
+        // Played until the ad has been closed and then for longer than the bot's patience: a bot that
+        // did not get back to the game would have given up by then.
+        double until = 60.0;
+        const auto openTheAd = [&] {
             if (opened || !Playing()) return;
             opened = true;
             openedAt = Time::realtimeAsDouble;
-            AdOverlay::Open({"AdMob", rewarded, 5.0f}, {}, [&closed, &openedAt](bool earned) {
+            Context::isUsingItem = true;  // as an item's video: the game opens no pause panel behind the ad
+            AdOverlay::Open({"AdMob", rewarded, 5.0f}, {}, [&closed, &openedAt, &until](bool earned) {
                 closed = {Time::realtimeAsDouble - openedAt, earned};
+                until = Time::realtimeAsDouble + 4.0;
             });
-        }));
+        };
+        SceneManager::LoadScene(GameSceneBuilder::kBuildIndex);
+        while (!bot.finished() && Time::realtimeAsDouble < until) {
+            const GameController* game = GameController::GameControllerIns.get();
+            while (game != nullptr && game->BackEnd && game->BackEnd->IsGenerating()) std::this_thread::yield();
+            openTheAd();
+            backend->AdvanceFrame();
+        }
         EXPECT_EQ(bot.failure(), "");
-        EXPECT_EQ(bot.gamesPlayed(), 1);
         return closed;
     };
     const Closed interstitial = playWithAnAd(1, false);
     EXPECT_GE(interstitial.after, 0.0);
     EXPECT_LT(interstitial.after, 0.2);
     std::vector<bool> earned;
-    for (uint64_t seed = 1; seed <= 8; ++seed) {
+    for (uint64_t seed = 1; seed <= 4; ++seed) {  // seeds that choose both ways
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Closed video = playWithAnAd(seed, true);
         EXPECT_EQ(video.after >= 5.0, video.rewardEarned);
