@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectSize.h"
 
 using namespace platform;
 
@@ -101,7 +102,7 @@ void AdOverlay::BuildTopBar(SceneObject* content, float top) {
     const float y = top - 64.0f;
     AdStandInLook::AddBadge(content, 40.0f, Vector2(-300.0f, y));
     Text* title = AdStandInLook::AddText(content, "Source", content_.network + " \u00b7 " + Format(content_.rewarded), 26,
-                                         kMuted, Vector2(-54.0f, y));
+                                         kMuted, Vector2(-34.0f, y));
     title->size = Vector2(420.0f, 40.0f);
     title->alignment = TextAnchor::MiddleLeft;
 
@@ -124,22 +125,22 @@ void AdOverlay::BuildTopBar(SceneObject* content, float top) {
 }
 
 void AdOverlay::BuildCard(SceneObject* content) {
-    const Vector2 size(600.0f, 660.0f);
+    const Vector2 size(600.0f, 580.0f);
     Image* card = AdStandInLook::AddImage(content, "Card", Sprite::RoundedRect(int(size.x), int(size.y), 40.0f, kCard, 3.0f, kCardRim),
                                           size, Vector2(0.0f, 40.0f));
     SceneObject* c = card->gameObject();
     const Color accent = AdStandInLook::Accent(content_.network);
-    Image* disc = AdStandInLook::AddImage(c, "Picture", Sprite::Circle(220, accent), Vector2(220.0f, 220.0f), Vector2(0.0f, 170.0f));
+    Image* disc = AdStandInLook::AddImage(c, "Picture", Sprite::Circle(220, accent), Vector2(220.0f, 220.0f), Vector2(0.0f, 135.0f));
     if (content_.rewarded) {
         AdStandInLook::AddText(disc->gameObject(), "Play", "\u25b6", 100, Color::white, Vector2(10.0f, 0.0f));
     } else {
         AdStandInLook::AddText(disc->gameObject(), "Mark", "AD", 84, Color::white, Vector2(), true);
     }
-    AdStandInLook::AddText(c, "Headline", "Test advertisement", 48, Color::white, Vector2(0.0f, -20.0f), true);
+    AdStandInLook::AddText(c, "Headline", "Test advertisement", 48, Color::white, Vector2(0.0f, -45.0f), true);
     AdStandInLook::AddText(c, "Format", content_.network + " \u00b7 " + Format(content_.rewarded), 32,
-                           Color::Lerp(accent, Color::white, 0.45f), Vector2(0.0f, -85.0f));
+                           Color::Lerp(accent, Color::white, 0.45f), Vector2(0.0f, -105.0f));
     Text* note = AdStandInLook::AddText(c, "Note", "The desktop ad sandbox shows this in place of a real ad. Nothing is wrong.",
-                                        24, kMuted, Vector2(0.0f, -190.0f));
+                                        24, kMuted, Vector2(0.0f, -195.0f));
     note->size = Vector2(480.0f, 80.0f);
 }
 
@@ -154,9 +155,12 @@ void AdOverlay::BuildFooter(SceneObject* content, float bottom) {
     Image* bar = AdStandInLook::AddImage(content, "Progress", Sprite::RoundedRect(int(track.x), int(track.y), track.y * 0.5f,
                                                                                   Color::FromBytes(42, 51, 82)),
                                          track, Vector2(0.0f, bottom + 150.0f));
-    Image* fill = AdStandInLook::AddImage(bar->gameObject(), "Fill", Sprite(), Vector2(0.0f, track.y - 6.0f), Vector2());
+    // The fill runs inside the track's rounded ends.
+    SceneObject* inner = SceneObject::Create("Bar", bar->gameObject());
+    inner->AddComponent<RectSize>(Vector2(track.x - 8.0f, track.y));
+    Image* fill = AdStandInLook::AddImage(inner, "Fill", Sprite(), Vector2(0.0f, track.y - 6.0f), Vector2());
     fill->color = AdStandInLook::Accent(content_.network);
-    Slider* slider = bar->gameObject()->AddComponent<Slider>();
+    Slider* slider = inner->AddComponent<Slider>();
     slider->interactable = false;
     slider->fillImage = fill;
     progress_ = slider;
