@@ -16,6 +16,8 @@
 #include "game/config/DataManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "tests/game/ads/AdSandboxFixture.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
@@ -164,6 +166,11 @@ TEST_F(AdsSetupTest, TheFirstNetworkServesTheSecondStandsInAndTheBannerAndPauseF
         backend->AdvanceFrame(0.1f);
         ASSERT_NE(Overlay(), nullptr);
         EXPECT_EQ(probe->calls, std::vector<bool>{true});
+        const Vector2 half = Canvas::size() * 0.5f;
+        for (const Vector2 at : {Vector2(), half * 0.98f, half * -0.98f, Vector2(half.x, -half.y) * 0.98f}) {
+            const Graphic* hit = EventSystem::Raycast(at);  // every press lands on the ad
+            EXPECT_TRUE(hit != nullptr && hit->gameObject()->IsChildOf(Overlay()->gameObject())) << at.x << ", " << at.y;
+        }
         const bool heldBySecond = k.rewarded ? bool(VexaAdvertisement::instance->callbackVideoRewarded)
                                              : bool(VexaAdvertisement::instance->callbackInterstitial);
         const bool heldByFirst = k.rewarded ? bool(Admobs::Instance()->callbackRewardedAdClosed)

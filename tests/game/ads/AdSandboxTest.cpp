@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/GameAdConfig.h"
 #include "game/ads/sdk/AdSdks.h"
 #include "platform/scene/Time.h"
 #include "platform/services/LogCapture.h"
@@ -21,19 +22,18 @@ protected:
         double at = -1.0;  // real time of the result
     };
     // A banner of the stand-in loads; the result is written into `load`.
-    std::shared_ptr<BannerView> LoadBanner(Load& load) {
-        std::shared_ptr<BannerView> banner =
-            AdSdks::Mobile().CreateBannerView("ca-app-pub-0000000000000001/0000000001", AdSize{720.0f, 100.0f}, AdPosition::Bottom);
+    std::shared_ptr<BannerView> LoadBanner(Load& load, const std::string& adUnitId) {
+        std::shared_ptr<BannerView> banner = AdSdks::Mobile().CreateBannerView(adUnitId, AdSize{720.0f, 100.0f}, AdPosition::Bottom);
         banner->OnBannerAdLoaded.AddListener([&load] { load = {true, false, Time::realtimeAsDouble}; });
         banner->OnBannerAdLoadFailed.AddListener([&load](const AdError&) { load = {false, true, Time::realtimeAsDouble}; });
         banner->LoadAd(AdRequest());
         return banner;
     }
     // The result of a banner's load, from its request on.
-    Load BannerLoad() {
+    Load BannerLoad(const std::string& adUnitId = GameAdConfig::BANNER_ADMOB) {
         Load load;
         const double start = Time::realtimeAsDouble;
-        std::shared_ptr<BannerView> banner = LoadBanner(load);
+        std::shared_ptr<BannerView> banner = LoadBanner(load, adUnitId);
         AdvanceUntil([&load] { return load.loaded || load.failed; }, 5.0f);
         load.at -= start;
         return load;
@@ -100,6 +100,26 @@ TEST_F(AdSandboxTest, WithoutAFileEveryAdSucceedsQuietly) {
     LogCapture log;
     EXPECT_TRUE(BannerLoad().loaded);
     EXPECT_TRUE(log.Texts(LogCapture::Level::Error).empty());
+}
+
+// The network takes an ad unit id of its own form only: "ca-app-pub-", 16 digits, "/", 10 digits.
+TEST_F(AdSandboxTest, OnlyAnAdUnitIdOfTheNetworksFormLoads) {
+    const struct {
+        std::string id;
+        bool loads;
+    } cases[] = {
+        {GameAdConfig::BANNER_ADMOB, true},
+        {GameAdConfig::INTER_ADMOB, true},
+        {GameAdConfig::VIDEO_ADMOB, true},
+        {"ca-app-pub-730581694225803/4100000001", false},   // 15 digits
+        {"ca-app-pub-7305816942258031/410000000", false},   // 9 digits
+        {"ca-app-pub-7305816942258031~4100000001", false},  // an app id, not an ad unit's
+        {"", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        EXPECT_EQ(BannerLoad(k.id).loaded, k.loads);
+    }
 }
 
 }  // namespace
