@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/DataMatrix.h"
+#include "game/ads/sdk/AdOverlay.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/PauseController.h"
 #include "game/gameflow/ScoreManager.h"
@@ -76,7 +77,11 @@ bool SameBoard(const GameBoard& a, const GameBoard& b) { return a.f1 == b.f1 && 
 }  // namespace
 
 AutoplayBot::AutoplayBot(EventSystem& events, Settings settings, GameEnded gameEnded)
-    : events_(events), settings_(settings), gameEnded_(std::move(gameEnded)), planner_(settings.bot, settings.seed) {
+    : events_(events),
+      settings_(settings),
+      gameEnded_(std::move(gameEnded)),
+      planner_(settings.bot, settings.seed),
+      adChoices_(settings.seed ^ 0xA5A5F00DC0FFEE11ULL) {
     Runtime::AddService(this);
     phaseStart_ = lastStep_ = Now();
 }
@@ -99,8 +104,10 @@ void AutoplayBot::Step() {
     const GameController* game = GameController::GameControllerIns.get();
     const PauseController* pause = game != nullptr ? game->PausePanel.get() : nullptr;
     const bool paused = settings_.watched && pause != nullptr && Shows(pause->PausePanel.get());
-    if (!paused) waited_ += now - lastStep_;
+    if (!paused && !AdShows()) waited_ += now - lastStep_;
     lastStep_ = now;
+    // A press of its own (a tap on Play or Replay, a drag) is let go of first.
+    if (phase_ != Phase::Release && phase_ != Phase::Drag && HandleAd()) return;
     switch (phase_) {
         case Phase::AwaitPlay: return AwaitButton(PlayButton(), "Play on the home panel");
         case Phase::Release: return Release();
@@ -112,6 +119,39 @@ void AutoplayBot::Step() {
         case Phase::AwaitNewGame: return AwaitNewGame();
         case Phase::Done: return;
     }
+}
+
+// ---- ads ----
+
+bool AutoplayBot::AdShows() const {
+    return Shows(SceneManager::DontDestroyOnLoadScene().Find(AdOverlay::kObjectName));
+}
+
+// True while an ad takes the bot's steps: it is up, or the tap on its close control is being released.
+bool AutoplayBot::HandleAd() {
+    if (adTap_) {
+        events_.PointerUp(*adTap_);
+        adTap_.reset();
+        return true;
+    }
+    SceneObject* shown = SceneManager::DontDestroyOnLoadScene().Find(AdOverlay::kObjectName);
+    const AdOverlay* ad = Shows(shown) ? shown->GetComponent<AdOverlay>() : nullptr;
+    if (ad == nullptr) return false;
+    if (ad->GetInstanceID() != adSeen_) {
+        adSeen_ = ad->GetInstanceID();
+        adWaitsForReward_ = ad->rewarded() && adChoices_.Next(0, 2) == 0;
+    }
+    if (adWaitsForReward_ && !ad->rewardEarned()) return true;
+    SceneObject* close = shown->Find(AdOverlay::kCloseName);
+    const Vector2 at = close != nullptr ? static_cast<Vector2>(close->position()) : Vector2();
+    std::string hit;
+    if (close == nullptr || !Reaches(close, at, hit)) {
+        Fail("an ad covers the game and its close control cannot be pressed: at " + Point(at) + " the pointer reaches " + hit);
+        return true;
+    }
+    events_.PointerDown(at);
+    adTap_ = at;
+    return true;
 }
 
 // ---- the buttons ----

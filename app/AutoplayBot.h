@@ -9,6 +9,7 @@
 #include "app/CommandLineOptions.h"
 #include "engine/GameBoard.h"
 #include "engine/SimplifyIndex.h"
+#include "engine/UniformRandom.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/FrameService.h"
 #include "platform/scene/SceneObject.h"
@@ -22,7 +23,9 @@ class PieceController;
 // A player made of pointer events: it plays whole games through the real game scene as a person would,
 // with the same input path as the mouse. It taps Play on the home panel, drags the tray's pieces from
 // their resting points onto the board, and after each game over taps the game-over panel's Replay,
-// until it has played its games; then it asks the application to quit.
+// until it has played its games; then it asks the application to quit. A full-screen ad (AdOverlay)
+// that covers the game is closed with its close control: an interstitial at once; for a rewarded video
+// the bot's own seeded draw chooses, once per video, between waiting for the reward and skipping.
 //
 // It is a frame service: registered when made, it runs one step per frame right after the backend has
 // delivered its own input (so it must be made after the backend), and sends its pointer events into
@@ -33,7 +36,7 @@ class PieceController;
 // land where it was aimed, the engine board then being exactly the one planned and the board of cells
 // showing the same cells; a game must end exactly when no piece of its tray fits, with the score the
 // engine counted. Whatever it waits for (Play, a settled tray, the game over, Replay) must come within
-// `patience` seconds of game time.
+// `patience` seconds of game time, not counting the time an ad covers the game.
 class AutoplayBot : public platform::FrameService {
 public:
     struct Settings {
@@ -74,6 +77,8 @@ private:
     };
 
     void Step();
+    bool AdShows() const;
+    bool HandleAd();
     void AwaitButton(platform::SceneObject* button, const char* what);
     void Release();
     void AwaitTray();
@@ -114,4 +119,9 @@ private:
     double gameStart_ = 0;
     AutoplayReport::Game current_;
     std::array<bool, 3> seen_{};  // the slots in play when the tray was last looked at
+
+    GameBrixoCore::UniformRandom adChoices_;  // the bot's own draws, apart from the planner's
+    uint64_t adSeen_ = 0;                     // the instance id of the last ad looked at
+    bool adWaitsForReward_ = false;
+    std::optional<platform::Vector2> adTap_;  // a press on an ad's close control, released in the next step
 };

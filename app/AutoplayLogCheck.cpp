@@ -10,9 +10,14 @@
 
 namespace {
 
-// The ad policy's own notes: the banner is asked for, and an interstitial is refused because the last
-// one is too recent. Both are written at error level by design and say nothing is wrong.
-constexpr std::array<std::string_view, 2> kAllowedErrors = {"Show Banner", "Not enough time"};
+// The ads' own notes, written at error level by design, that say nothing is wrong: the ad policy asks
+// for the banner or refuses an interstitial because the last one is too recent; the second network
+// starts and loads its placements; the first network reloads a format after a failed load.
+constexpr std::array<std::string_view, 9> kAllowedErrors = {
+    "Show Banner", "Not enough time",
+    "Init Ads", "Init Completed", "Load Completed: Interstitial_Android", "Load Completed: Rewarded_Android",
+    "Reload Banner", "Reload Inter", "Reload Video",
+};
 
 }  // namespace
 

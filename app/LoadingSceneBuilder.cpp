@@ -1,5 +1,6 @@
 #include "app/LoadingSceneBuilder.h"
 
+#include "app/AdsSetup.h"
 #include "app/GameSceneBuilder.h"
 #include "app/HomePanelBuilder.h"
 #include "app/PanelWidgets.h"
@@ -51,4 +52,5 @@ void LoadingSceneBuilder::Build(Scene& scene) {
 
     Loadding* loading = root->AddComponent<Loadding>();
     loading->slide = AddProgressBar(scene, root, night);
+    AdsSetup::Install();  // the first scene of the app: from here on the game has its ad networks
 }

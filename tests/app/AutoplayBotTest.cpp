@@ -2,14 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/AutoplayBot.h"
 #include "app/GameSceneBuilder.h"
+#include "game/ads/sdk/AdOverlay.h"
+#include "game/config/Context.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/SquareController.h"
@@ -18,6 +22,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Application.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Canvas.h"
@@ -144,5 +149,64 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"GameOverWhileAPieceFits", ShowGameOver, "still fits on the board"},
                       Fault{"ScoreNotTheEngines", ShowAnotherScore, "the game ended showing the score 123456, but the engine counted "}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+// An ad that covers the game while the bot plays: the bot closes an interstitial at once, and for a
+// rewarded video its seed chooses between waiting for the reward and skipping. Its patience is shorter
+// than the video, so the time an ad is up must not count as waiting.
+TEST_F(AutoplayBotTest, ClosesEveryAdAndChoosesBySeedWhetherToWaitForAReward) {
+    struct Closed {
+        double after = -1.0;  // seconds of real time the ad was up
+        bool rewardEarned = false;
+    };
+    const auto playWithAnAd = [this](uint64_t seed, bool rewarded) {
+        TearDown();
+        SetUp();
+        AutoplayBot::Settings settings;
+        settings.bot = CommandLineOptions::Bot::Random;
+        settings.seed = seed;
+        settings.patience = 3.0f;
+        AutoplayBot bot(backend->eventSystem(), settings, {});
+        Closed closed;
+        bool opened = false;
+        double openedAt = 0.0;
+        // Played until the ad has been closed and then for longer than the bot's patience: a bot that
+        // did not get back to the game would have given up by then.
+        double until = 60.0;
+        const auto openTheAd = [&] {
+            if (opened || !Playing()) return;
+            opened = true;
+            openedAt = Time::realtimeAsDouble;
+            Context::isUsingItem = true;  // as an item's video: the game opens no pause panel behind the ad
+            AdOverlay::Open({"AdMob", rewarded, 5.0f}, {}, [&closed, &openedAt, &until](bool earned) {
+                closed = {Time::realtimeAsDouble - openedAt, earned};
+                until = Time::realtimeAsDouble + 4.0;
+            });
+        };
+        SceneManager::LoadScene(GameSceneBuilder::kBuildIndex);
+        while (!bot.finished() && Time::realtimeAsDouble < until) {
+            const GameController* game = GameController::GameControllerIns.get();
+            while (game != nullptr && game->BackEnd && game->BackEnd->IsGenerating()) std::this_thread::yield();
+            openTheAd();
+            backend->AdvanceFrame();
+        }
+        EXPECT_EQ(bot.failure(), "");
+        return closed;
+    };
+    const Closed interstitial = playWithAnAd(1, false);
+    EXPECT_GE(interstitial.after, 0.0);
+    EXPECT_LT(interstitial.after, 0.2);
+    std::vector<bool> earned;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {  // seeds that choose both ways
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Closed video = playWithAnAd(seed, true);
+        EXPECT_EQ(video.after >= 5.0, video.rewardEarned);
+        earned.push_back(video.rewardEarned);
+        if (seed == 1) {
+            EXPECT_EQ(playWithAnAd(seed, true).rewardEarned, video.rewardEarned);  // the same seed, the same choice
+        }
+    }
+    EXPECT_NE(std::count(earned.begin(), earned.end(), true), 0);
+    EXPECT_NE(std::count(earned.begin(), earned.end(), false), 0);
+}
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "game/ads/sdk/VexaTypes.h"
+
+// Hears how VexaSdk::Initialize ended.
+class VexaInitializationListener {
+public:
+    virtual ~VexaInitializationListener() = default;
+
+    virtual void OnInitializationComplete() = 0;
+    virtual void OnInitializationFailed(VexaInitializationError error, const std::string& message) = 0;
+};
