@@ -6,6 +6,7 @@
 #include "platform/tween/ColorTween.h"
 #include "platform/services/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/routine/RoutineWaits.h"
 #include "game/shell/SoundController.h"
@@ -14,6 +15,18 @@ using namespace platform;
 
 namespace {
 const Color kEmptyColor{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float kBoomAlpha = 0.4f;    // a filled cell under the bomb icon
+constexpr float kDebrisSeconds = 0.7f;
+constexpr float kDebrisRise = 150.0f;  // the top of the arc, above the cell
+constexpr float kDebrisFall = -400.0f;  // where it ends, below the cell
+constexpr float kDebrisDrift = 50.0f;  // sideways on the way down, past the top of the arc
+
+// The filled cell's own colour with another alpha; an empty cell keeps its transparency.
+void SetFilledAlpha(const OneSquare& cell, float alpha) {
+    if (!cell.IsBlock || !cell.image) return;
+    Color& color = cell.image->color;
+    color = Color(color.r, color.g, color.b, alpha);
+}
 }
 
 void OneSquare::InitColor() {
@@ -85,4 +98,35 @@ Routine OneSquare::EatAni(float time) {
     if (SoundController* sound = SoundController::SoundControlerIns.get()) sound->PlayEatSound();
     gameObject()->localScale = Vector3(1.0f, 1.0f, 1.0f);
     SetStartColor();
+}
+
+void OneSquare::setColorBoom() { SetFilledAlpha(*this, kBoomAlpha); }
+
+void OneSquare::setColorNoBoom() { SetFilledAlpha(*this, 1.0f); }
+
+Routine OneSquare::SetEatBomAnimation() {
+    SceneObject* cell = gameObject();
+    if (cell->childCount() == 0) co_return;
+    chil = cell->GetChild(0);
+    SceneObject* debris = chil.get();
+    Image* piece = debris->GetComponent<Image>();
+    debris->SetActive(true);
+    if (piece != nullptr) {
+        piece->sprite = colorBoomSquare;
+        piece->color = Color::white;
+    }
+    const float d = float(Random::Range(70, 100));
+    const float f = Random::Range(-2, 2) <= 0 ? -1.0f : 1.0f;  // to the left three times in four
+    Tween::MoveLocalPath(debris,
+                         {Vector3(0.0f, 0.0f, 0.0f), Vector3(f * d, kDebrisRise, 0.0f),
+                          Vector3(f * (d + kDebrisDrift), kDebrisFall, 0.0f)},
+                         kDebrisSeconds);
+    Tween::Rotate(debris, Vector3(0.0f, 0.0f, f * float(Random::Range(180, 360))), kDebrisSeconds);
+    if (piece != nullptr) ColorTween::To(piece, Color(1.0f, 1.0f, 1.0f, 0.0f), kDebrisSeconds);
+    Tween::Scale(debris, Random::Range(0.5f, 1.0f), kDebrisSeconds);
+    co_await WaitForSeconds{kDebrisSeconds};
+    if (SceneObject* back = chil.get()) {  // held weakly, like every reference into the scene
+        back->localPosition = Vector3(0.0f, 0.0f, 0.0f);
+        back->SetActive(false);
+    }
 }

@@ -33,4 +33,11 @@ public:
     void AnimationEat();
     void EatAnimation(bool first);
     platform::Routine EatAni(float time);
+
+    // The bomb's hover marker: a filled cell dims to alpha 0.4 and back to 1; an empty cell is unchanged.
+    void setColorBoom();
+    void setColorNoBoom();
+    // The debris flight: `chil` shows the cell's sprite, flies off on an arc, turning, shrinking and
+    // fading for 0.7 s, then goes back to the cell's centre, hidden.
+    platform::Routine SetEatBomAnimation();
 };

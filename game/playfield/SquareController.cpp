@@ -27,6 +27,14 @@ const Vector3 kHidden{0.0f, 0.0f, 0.0f};
 const Vector3 kShown{1.0f, 1.0f, 1.0f};
 constexpr float kRevealStep = 0.00001f;  // one group of cells per frame
 constexpr float kGrowTime = 0.3f;
+constexpr float kBombReach = 30.0f;  // canvas units, whatever the cell pitch
+constexpr int kCrossLines[] = {3, 4};  // the rows and the columns the bomb clears, on either board size
+
+bool InCross(int r, int c) {
+    for (const int line : kCrossLines)
+        if (r == line || c == line) return true;
+    return false;
+}
 
 InitImageSquareBG* Backdrop() { return InitImageSquareBG::InitImageSquareBGIns.get(); }
 
@@ -83,6 +91,8 @@ void SquareController::InitSquare() {
             cell->gameObject()->SetActive(true);
             cell->gameObject()->localScale = kHidden;
             if (cell->image) cell->image->size = Vector2(side, side);
+            // The debris of the bomb's 3 x 3 clear is a copy of the filled cell, the same size.
+            if (Image* debris = cell->chil ? cell->chil->GetComponent<Image>() : nullptr) debris->size = Vector2(side, side);
             cell->IsBlock = false;
             cell->SetStartColor();
         }
@@ -440,3 +450,65 @@ Routine SquareController::ScoreTextEat(Vector3 vtTextScore) {
 }
 
 void SquareController::DelayTextEat(Vector3 vtTextScore) { StartRoutine(ScoreTextEat(vtTextScore)); }
+
+// ---- bomb effects ----
+
+Vector2 SquareController::CheckBoomPosition(Vector3 vt) {
+    SetCollorNoBoom();
+    for (int r = 0; r < MaxSquare; ++r) {
+        for (int c = 0; c < MaxSquare; ++c) {
+            if (MatrixSquare[r][c] == nullptr) continue;
+            const Vector3 at = CellWorld(r, c);
+            if (std::fabs(at.x - vt.x) > kBombReach || std::fabs(at.y - vt.y) > kBombReach) continue;
+            for (int a = -1; a <= 1; ++a)
+                for (int b = -1; b <= 1; ++b)
+                    if (OnBoard(r + a, c + b) && MatrixSquare[r + a][c + b] != nullptr)
+                        MatrixSquare[r + a][c + b]->setColorBoom();
+            return Vector2(float(r), float(c));
+        }
+    }
+    return Vector2(-1.0f, -1.0f);
+}
+
+void SquareController::SetCollorNoBoom() {
+    ForEachCell([](OneSquare* cell) { cell->setColorNoBoom(); });
+}
+
+void SquareController::EmptyByBomb(int r, int c) {
+    MatrixSquare[r][c]->IsBlock = false;
+    Prefs::SetInt(CellKey(r, c), -1);
+}
+
+void SquareController::FreeInEngine(int r, int c) {
+    if (GameController* driver = GameController::GameControllerIns.get(); driver != nullptr && driver->BackEnd)
+        driver->BackEnd->SetFreeSquareOnBoard(c, r, true);  // the column first: empties (r, c), score untouched
+}
+
+void SquareController::DestroyCross() {
+    lisDestroy.clear();
+    // One pass row by row visits each cell once, so a cell on a crossing of the lines is taken once.
+    for (int r = 0; r < MaxSquare; ++r) {
+        for (int c = 0; c < MaxSquare; ++c) {
+            OneSquare* cell = MatrixSquare[r][c];
+            if (cell == nullptr || !cell->IsBlock || !InCross(r, c)) continue;
+            lisDestroy.push_back(cell);
+            EmptyByBomb(r, c);
+            cell->AnimationEat();
+            FreeInEngine(r, c);
+        }
+    }
+}
+
+void SquareController::Destroy3x3Matrix(int x, int y) {
+    if (x == -1) return;  // nothing under the bomb
+    for (int r = x - 1; r <= x + 1; ++r) {
+        for (int c = y - 1; c <= y + 1; ++c) {
+            OneSquare* cell = OnBoard(r, c) ? MatrixSquare[r][c] : nullptr;
+            if (cell == nullptr || !cell->IsBlock) continue;
+            EmptyByBomb(r, c);
+            StartRoutine(cell->SetEatBomAnimation());
+            ResetSquareColor();
+            FreeInEngine(r, c);
+        }
+    }
+}

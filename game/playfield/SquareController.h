@@ -77,6 +77,18 @@ public:
     platform::Routine ScoreTextEat(platform::Vector3 vtTextScore);
     void DelayTextEat(platform::Vector3 vtTextScore);
 
+    // Bomb effects. Every cell a bomb empties is emptied on the view, in its saved value and in the
+    // engine's board; no line check follows and no points are given.
+    std::vector<OneSquare*> lisDestroy;  // the cells the current cross clear emptied
+    // The hover marker of a bomb icon at world position vt: dims the 3 x 3 block around the first cell,
+    // row by row, within 30 units of vt in x and in y; returns that cell as (row, column), or (-1, -1).
+    platform::Vector2 CheckBoomPosition(platform::Vector3 vt);
+    void SetCollorNoBoom();  // lifts the marker from every cell
+    // The bomb's clear: every filled cell of rows 3 and 4 and of columns 3 and 4, whatever the board size.
+    void DestroyCross();
+    // Clears the 3 x 3 block centred on row x, column y with flying debris; x = -1 means no cell.
+    void Destroy3x3Matrix(int x, int y);
+
     // The cell key of the saved game: "NumberImageSquare_" + row + "_" + column.
     static std::string CellKey(int row, int column);
     // The saved value of a cell as the board reads it: a missing key reads 0; a value that is not an
@@ -91,6 +103,8 @@ private:
     bool OnBoard(int r, int c) const { return r >= 0 && c >= 0 && r < MaxSquare && c < MaxSquare; }
     bool FreeCell(int r, int c) const;
     platform::Vector3 CellWorld(int r, int c) const;
+    void EmptyByBomb(int r, int c);   // the view's flag and the saved value
+    static void FreeInEngine(int r, int c);  // the engine's cell, through the game driver if there is one
     template <class F>
     void ForEachCell(F&& f) {
         for (int r = 0; r < MaxSquare; ++r)
