@@ -1,9 +1,13 @@
 #include "game/config/Context.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "game/ads/AdsManager.h"
 #include "game/config/RemoteConfigController.h"
 #include "game/config/cloud/CloudSdk.h"
+#include "game/messaging/ConfirmPopup.h"
 #include "platform/services/Log.h"
 #include "platform/scene/Time.h"
 
@@ -26,6 +30,12 @@ void DependenciesResolved(const CloudTask<DependencyStatus>& check) {
     Log::Error("Could not resolve all cloud SDK dependencies: " + std::string(DependencyStatusName(status)));
 }
 
+// The rewarded-video notices: the first button only, with no action of its own.
+void ShowNotice(const std::string& title, const std::string& message, std::optional<std::string> button) {
+    if (ConfirmPopup* popup = ConfirmPopup::Init())
+        popup->ShowPopup(title, message, {}, {}, std::move(button), std::nullopt, {}, false, false);
+}
+
 }  // namespace
 
 void Context::Init() {
@@ -45,4 +55,33 @@ void Context::Init() {
             sdk->CheckDependenciesAsync().ContinueWithOnMainThread(DependenciesResolved);
         });
     });
+}
+
+void Context::ShowVideoAds(const std::string& /*reason*/, std::function<void()> callbackSuccess,
+                           std::function<void()> callbackFailed) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads->CheckVideoRewardReady()) {
+        ShowNotice("Notice", "Video not available now. Wait a second and Try again!", std::nullopt);
+        return;
+    }
+    CallbackVideoSuccess = std::move(callbackSuccess);
+    CallbackVideoFailed = std::move(callbackFailed);
+    ads->ShowRewardGoogleAdFirst(&Context::HandleVideoReward);
+}
+
+void Context::HandleVideoReward(VideoResult result) {
+    AdsManager::Instance()->ShowBanner();
+    switch (result) {
+        case VideoResult::Finished:
+            // A copy runs: the action may make a new request, which replaces the stored one.
+            if (std::function<void()> success = CallbackVideoSuccess) success();
+            return;
+        case VideoResult::Skipped:
+            ShowNotice("Notice", "you have to watch until ending video", "OK");
+            break;
+        case VideoResult::Failed:
+            ShowNotice("Error", "Watching ad failed. Try again!", "OK");
+            break;
+    }
+    if (std::function<void()> failed = CallbackVideoFailed) failed();
 }

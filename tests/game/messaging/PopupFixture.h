@@ -6,21 +6,16 @@
 
 #include "app/PopupBuilder.h"
 #include "game/messaging/ConfirmPopup.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/HeadlessFixture.h"
 
-// A clean headless runtime whose confirmation popup is the game's own template, and what a player
-// sees of the popup: its texts and which of its three controls show, and presses on them.
-class PopupFixture : public platform::test::HeadlessFixture {
-protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        PopupBuilder::Register();
-    }
-
+// What a player sees of the confirmation popup: its texts and which of its three controls show, and
+// presses on them.
+struct PopupView {
     // What the visible popup shows; a caption or text of a hidden control reads as it is stored.
     struct Shown {
         std::string title, message, yes, no;
@@ -47,14 +42,24 @@ protected:
 
     // A press and release on the button where it is drawn: the player sees the popup (a frame is
     // drawn) and then taps.
-    void Tap(const platform::WeakRef<platform::Button>& button) {
-        backend->AdvanceFrame();
+    static void Tap(platform::HeadlessBackend& backend, const platform::WeakRef<platform::Button>& button) {
+        backend.AdvanceFrame();
         ASSERT_TRUE(ShowsOnScreen(button));
-        backend->Tap(static_cast<platform::Vector2>(button->gameObject()->position()));
+        backend.Tap(static_cast<platform::Vector2>(button->gameObject()->position()));
     }
 
     static bool ShowsOnScreen(const platform::WeakRef<platform::Button>& button) {
         return button && button->gameObject()->activeInHierarchy();
     }
     static std::string TextOf(const platform::WeakRef<platform::Text>& text) { return text ? text->text : "<gone>"; }
+};
+
+// A clean headless runtime whose confirmation popup is the game's own template.
+class PopupFixture : public platform::test::HeadlessFixture, public PopupView {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        PopupBuilder::Register();
+    }
+    void Tap(const platform::WeakRef<platform::Button>& button) { PopupView::Tap(*backend, button); }
 };
