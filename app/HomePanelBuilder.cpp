@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameSceneBuilder.h"
+#include "app/GameScreenLayout.h"
 #include "app/PanelWidgets.h"
 #include "app/SoundFactory.h"
 #include "game/shell/HomeBestScore.h"
@@ -32,21 +33,23 @@ constexpr int kTitleSize = 72;
 constexpr float kTitleSeconds = 0.7f;
 const Color kBestScoreColor = Color::FromBytes(64, 60, 76);  // reads on both themes' light plate
 
-// Where the two plates go: as tall as the room between the board and the canvas edge allows.
+// Where the two plates go: as tall as the room between the board and the canvas's top edge allows.
 struct Layout {
     float width = 0.0f;
     float height = 0.0f;
-    float topY = 0.0f;  // the upper plate's centre; the lower plate mirrors it
+    float topY = 0.0f;     // the upper plate's centre
+    float bottomY = 0.0f;  // the lower plate's: as far below the board's centre as the upper is above
 };
 
 Layout PlateLayout() {
     const float board = PieceController::SizeOnePiecese * (float(SquareController::MaxSquare) + GameSceneBuilder::kFrameMargin);
-    const float boardHalf = board * 0.5f;
+    const float boardTop = board * 0.5f + GameScreenLayout::BoardLift();
     const float edge = Canvas::height() * 0.5f - kEdgeMargin;
     Layout layout;
     layout.width = std::min(Canvas::width() - 2.0f * kEdgeMargin, std::max(kMinPlateWidth, board + kPlateOverhang));
-    layout.height = std::clamp(edge - boardHalf - kBoardGap, kMinPlateHeight, kMaxPlateHeight);
+    layout.height = std::clamp(edge - boardTop - kBoardGap, kMinPlateHeight, kMaxPlateHeight);
     layout.topY = edge - layout.height * 0.5f;
+    layout.bottomY = 2.0f * GameScreenLayout::BoardLift() - layout.topY;
     return layout;
 }
 
@@ -167,7 +170,7 @@ HomePanelBuilder::Home HomePanelBuilder::Build(Scene& scene, SceneObject* parent
     AddCornerButtons(scene, top, layout, theme, sound, home);
 
     // The lower plate is the group the narrow-canvas fitting shrinks.
-    home.buttons = AddPlate(scene, panel, "PnButtonHome", layout, -layout.topY, theme);
+    home.buttons = AddPlate(scene, panel, "PnButtonHome", layout, layout.bottomY, theme);
     AddPlay(scene, home.buttons, layout, theme, *audio, home);
     AddSmallButtons(scene, home.buttons, layout, theme, sound, home);
     return home;

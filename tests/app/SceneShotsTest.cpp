@@ -109,7 +109,7 @@ public:
     }
     uint32_t Paused(bool) {
         StartGame();
-        const Vector2 outside(0.0f, -450.0f);  // the tray, below the plate
+        const Vector2 outside = (Where("ChangeBlocks") + Where("Bomb")) * 0.5f;  // between two item buttons, below the plate
         const uint32_t undimmed = Pixel(outside);
         pause->OnbuttonPause();
         backend->AdvanceSeconds(1.0f);
