@@ -1,6 +1,5 @@
 #include "game/gameflow/ItemController.h"
 
-#include "game/gameflow/ItemInit.h"
 #include "platform/prefs/Prefs.h"
 
 using namespace platform;

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/gameflow/ItemInit.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
-
-class ItemInit;
 
 // The item bar: three power-ups, each usable once per game. Their counts of uses left live in the
 // preference store under ITEMNUMBER + item index (0 change blocks, 1 bomb, 2 single cell); a missing

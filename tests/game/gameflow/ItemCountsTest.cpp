@@ -118,8 +118,7 @@ TEST_F(ItemCountsTest, TheBarIsPressableInPlayCoveredAtGameOverAndHiddenWhenShow
     }
     for (const int showItem : {1, 0}) {
         SCOPED_TRACE(showItem);
-        EndApp();
-        StartApp();
+        FreshApp();
         Open();
         DataManager::SetShowItem(showItem);
         Play();

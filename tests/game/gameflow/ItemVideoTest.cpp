@@ -130,8 +130,7 @@ TEST_F(ItemVideoTest, AVideoNotWatchedToTheEndAppliesNothing) {
     for (const int item : {0, 1}) {
         for (const auto& k : outcomes) {
             SCOPED_TRACE(std::string(ItemBarBuilder::kNames[item]) + ", " + k.name);
-            EndApp();
-            StartApp();
+            FreshApp();
             OpenGame();
             network->rewardedReady = k.ready;
             network->rewardedOutcome = k.outcome;
@@ -158,8 +157,7 @@ TEST_F(ItemVideoTest, AVideoNotWatchedToTheEndAppliesNothing) {
 TEST_F(ItemVideoTest, NoClosesThePopupAndAsksForNoVideo) {
     for (const int item : {0, 1}) {
         SCOPED_TRACE(ItemBarBuilder::kNames[item]);
-        EndApp();
-        StartApp();
+        FreshApp();
         OpenGame();
         Tap(PathOf(item));
         Answer(false);

@@ -16,6 +16,13 @@
 // and what a player sees of the bar and of the confirmation popup.
 class ItemsFixture : public GameSceneFixture {
 protected:
+    // A new installation: the app on an empty data folder.
+    void FreshApp() {
+        EndApp();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        StartApp();
+    }
     // Opens the scene on the saved game and adds the network (ready, videos watched to the end).
     void OpenWithVideos(int boardSize = 10) {
         Open(boardSize);
