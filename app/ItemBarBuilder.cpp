@@ -27,7 +27,7 @@ namespace {
 constexpr float kBadgeShare = 0.4f;   // a corner badge's diameter, in button sides
 constexpr float kBadgeAt = 0.34f;     // its centre from the button's centre, in x and in y, in sides
 constexpr float kCountFont = 0.26f;   // the count's height, in button sides
-constexpr float kBombCells = 1.6f;    // the bomb over the board, in cells
+constexpr float kBombCells = 1.9f;    // the bomb over the board, in cells
 constexpr float kBlastCells = 4.5f;   // its blast at full size, in cells: it covers the cross's middle
 
 struct Item {
