@@ -17,7 +17,7 @@ const Vector2 kPlateSize(600.0f, 520.0f);
 const Vector2 kButtonSize(220.0f, 92.0f);
 constexpr float kButtonPitch = 260.0f;
 constexpr float kTitleFromTop = 78.0f;
-constexpr int kTitleFont = 46;
+constexpr int kTitleFont = 40;  // a two-word title keeps clear of the close control
 const Vector2 kMessageSize(500.0f, 200.0f);
 constexpr float kMessageY = 16.0f;
 constexpr int kMessageFont = 36;
@@ -25,6 +25,7 @@ constexpr float kButtonsFromBottom = 100.0f;
 constexpr int kCloseDiameter = 76;
 constexpr float kCloseInset = 54.0f;
 
+// The scene's theme controller; in a scene without one, a controller of the popup's own.
 NightOrDayImageController& ThemeFor(SceneObject* popup) {
     if (auto* theme = FindObjectOfType<NightOrDayImageController>()) return *theme;
     return *popup->AddComponent<NightOrDayImageController>();
@@ -57,8 +58,9 @@ void AddButtons(Scene& scene, SceneObject* plate, ConfirmPopup& popup, NightOrDa
     SceneObject* row = scene.CreateObject("Buttons", plate);
     row->localPosition = Vector3(0.0f, -kPlateSize.y * 0.5f + kButtonsFromBottom);
     row->AddComponent<CentredRow>()->pitch = kButtonPitch;
-    popup.buttonYes = AddAnswer(scene, row, "Yes", Accent::Yes, theme, popup.textYes);
-    popup.buttonNo = AddAnswer(scene, row, "No", Accent::No, theme, popup.textNo);
+    // The first button goes on, green as Play; the second turns back, red as the close control.
+    popup.buttonYes = AddAnswer(scene, row, "Yes", Accent::Play, theme, popup.textYes);
+    popup.buttonNo = AddAnswer(scene, row, "No", Accent::Close, theme, popup.textNo);
     Button* close = Clicking(PanelWidgets::AddRoundButton(scene, plate, "Close", Icon::Close, Accent::Close, kCloseDiameter, theme));
     close->gameObject()->localPosition = Vector3(kPlateSize.x * 0.5f - kCloseInset, kPlateSize.y * 0.5f - kCloseInset);
     popup.buttonClose = close;

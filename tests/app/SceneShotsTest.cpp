@@ -9,6 +9,7 @@
 #include "app/LoadingSceneBuilder.h"
 #include "app/SceneList.h"
 #include "app/SpriteFactory.h"
+#include "game/messaging/ConfirmPopup.h"
 #include "tests/app/ScenePixels.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
@@ -144,6 +145,9 @@ public:
     void ExpectPanel(Vector2 plateSpot, Vector2 outside, uint32_t undimmed) {
         const uint32_t plate = Pixel(plateSpot);
         EXPECT_TRUE(Near(plate, 0x1a1e32ffu, 16)) << std::hex << plate;
+        ExpectDimmed(outside, undimmed);
+    }
+    void ExpectDimmed(Vector2 outside, uint32_t undimmed) {
         const uint32_t dimmed = Pixel(outside);
         for (int shift = 8; shift < 32; shift += 8)
             EXPECT_NEAR(int(dimmed >> shift & 0xff), int((undimmed >> shift & 0xff) * 0.45f), 3) << shift;
@@ -184,6 +188,30 @@ public:
             << std::hex << Pixel(at);
         return Pixel(at);
     }
+    // The confirmation popup over a game: the plate of the dialogs, the game dimmed around it.
+    uint32_t Popup(bool confirm, bool night) {
+        StartGame();
+        const Vector2 outside(0.0f, -560.0f);  // below the plate
+        const uint32_t undimmed = Pixel(outside);
+        ConfirmPopup* popup = ConfirmPopup::Init();
+        EXPECT_NE(popup, nullptr);
+        if (popup == nullptr) return 0;
+        if (confirm) {
+            popup->ShowPopup("CHANGE BLOCKS", "Watch a small video to use this item?", {}, {}, "YES", "NO", {}, true, true);
+        } else {
+            popup->ShowPopup("Notice", "Video not available now. Wait a second and Try again!", {}, {}, std::nullopt,
+                             std::nullopt, {}, false, false);
+        }
+        backend->AdvanceSeconds(0.2f);
+        const Vector2 centre(popup->mainPanel->position()), at = centre + Vector2(-285.0f, 0.0f);
+        const Vector2 size = popup->mainPanel->GetComponent<Image>()->size;
+        EXPECT_TRUE(Near(Pixel(at), SpritePixel(SpriteFactory::DialogPlate(int(size.x), int(size.y), night), centre, at), 8))
+            << std::hex << Pixel(at);
+        ExpectDimmed(outside, undimmed);
+        return Pixel(at);
+    }
+    uint32_t Confirmation(bool night) { return Popup(true, night); }
+    uint32_t Notice(bool night) { return Popup(false, night); }
     uint32_t Ranking(bool night) { return Dialog("Ranking", "RankingPanel", 880, night); }
     uint32_t Settings(bool night) { return Dialog("Settings", "SettingsPanel", 720, night); }
 };
@@ -195,7 +223,8 @@ TEST_F(SceneShotsTest, EveryScreenInDayAndNightShowsWhatItClaims) {
     } screens[] = {{"loading", &SceneShotsTest::Loading},   {"home", &SceneShotsTest::Home},
                    {"dragging", &SceneShotsTest::Dragging}, {"pause", &SceneShotsTest::Paused},
                    {"ranking", &SceneShotsTest::Ranking},   {"settings", &SceneShotsTest::Settings},
-                   {"gameover", &SceneShotsTest::GameOver}, {"items", &SceneShotsTest::Items},
+                   {"gameover", &SceneShotsTest::GameOver}, {"confirm", &SceneShotsTest::Confirmation},
+                   {"notice", &SceneShotsTest::Notice},     {"items", &SceneShotsTest::Items},
                    {"items-used", &SceneShotsTest::ItemsUsed}};
     std::filesystem::create_directories(ShotsFolder());
     for (const auto& screen : screens) {
