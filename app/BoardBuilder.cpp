@@ -67,6 +67,7 @@ GridLayout* AddGrid(SceneObject* o) {
 OneSquare* CellTemplate(Scene& scene, SceneObject* templates) {
     SceneObject* o = scene.CreateObject("OneSquare", templates);
     Image* debris = AddImage(scene, "Debris", o, Color::clear);
+    debris->drawOnTop = true;  // it flies over the filled cells that come after its own
     debris->gameObject()->SetActive(false);
     Image* image = AddImage(scene, "Image", o, Color::clear);
     AnimationPlayer* player = o->AddComponent<AnimationPlayer>();

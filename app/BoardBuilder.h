@@ -11,10 +11,10 @@ class SquareController;
 // board: the game scene, the play-field tests and the board benchmark all build it here.
 //
 // The template cell is laid out by the cell grid and scaled by the board (hidden at 0, revealed to 1);
-// its first child is the hidden debris image of the bomb effect, its second the visible image, centred
-// on the cell, which the clear clip "Eat" turns, moves and fades. The board builds its cells from the
-// template and restores the saved game before its first frame, so the board size and the cell side
-// (screen fitting) must be set by then.
+// its first child is the hidden debris image of the bomb effect, drawn over the whole board while it
+// flies, its second the visible image, centred on the cell, which the clear clip "Eat" turns, moves and
+// fades. The board builds its cells from the template and restores the saved game before its first
+// frame, so the board size and the cell side (screen fitting) must be set by then.
 class BoardBuilder {
 public:
     struct Board {

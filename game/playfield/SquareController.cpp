@@ -92,7 +92,8 @@ void SquareController::InitSquare() {
             cell->gameObject()->localScale = kHidden;
             if (cell->image) cell->image->size = Vector2(side, side);
             // The debris of the bomb's 3 x 3 clear is a copy of the filled cell, the same size.
-            if (Image* debris = cell->chil ? cell->chil->GetComponent<Image>() : nullptr) debris->size = Vector2(side, side);
+            if (Image* debris = cell->chil ? cell->chil->GetComponent<Image>() : nullptr)
+                debris->size = Vector2(side, side);
             cell->IsBlock = false;
             cell->SetStartColor();
         }

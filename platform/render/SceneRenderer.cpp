@@ -1,5 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <vector>
+
 #include "platform/render/DrawContext.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/SceneManager.h"
@@ -9,13 +11,25 @@
 namespace platform {
 namespace {
 
-void CollectTree(const SceneObject& object, const DrawContext& context) {
+// The tree's graphics in tree order, except those drawn on top, which are kept for after it.
+void CollectTree(const SceneObject& object, const DrawContext& context, std::vector<Graphic*>& onTop) {
     if (!object.IsAlive() || !object.activeInHierarchy()) return;
     for (const auto& c : object.components()) {
         auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (graphic && graphic->IsAlive() && graphic->enabled()) graphic->Draw(context);
+        if (!graphic || !graphic->IsAlive() || !graphic->enabled()) continue;
+        if (graphic->drawOnTop)
+            onTop.push_back(graphic);
+        else
+            graphic->Draw(context);
     }
-    for (int i = 0; i < object.childCount(); ++i) CollectTree(*object.GetChild(i), context);
+    for (int i = 0; i < object.childCount(); ++i) CollectTree(*object.GetChild(i), context, onTop);
+}
+
+void CollectRoot(const SceneObject& root, const DrawContext& context) {
+    static std::vector<Graphic*> onTop;  // main thread only; its storage is kept between frames
+    onTop.clear();
+    CollectTree(root, context, onTop);
+    for (Graphic* graphic : onTop) graphic->Draw(context);
 }
 
 }  // namespace
@@ -25,7 +39,7 @@ void SceneRenderer::Collect(const Viewport& viewport, DrawList& list) {
     const DrawContext context(list, viewport);
     for (Scene* scene : SceneManager::LoadedScenes()) {
         if (!scene) continue;
-        for (int i = 0; i < scene->rootCount(); ++i) CollectTree(*scene->GetRoot(i), context);
+        for (int i = 0; i < scene->rootCount(); ++i) CollectRoot(*scene->GetRoot(i), context);
     }
 }
 

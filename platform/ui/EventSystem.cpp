@@ -34,17 +34,24 @@ void Send(const WeakRef<SceneObject>& target, F call) {
 }
 
 // Topmost first: children after their parent are drawn over it, so they are tried before it, the last
-// child first; the object's own graphics, the last first, come after its children.
-Graphic* RaycastTree(SceneObject* o, Vector2 world) {
+// child first; the object's own graphics, the last first, come after its children. One pass tries the
+// graphics drawn on top only, the other the rest.
+Graphic* RaycastTree(SceneObject* o, Vector2 world, bool onTop) {
     if (!o->IsAlive() || !o->activeInHierarchy()) return nullptr;
     for (int i = o->childCount() - 1; i >= 0; --i)
-        if (Graphic* hit = RaycastTree(o->GetChild(i), world)) return hit;
+        if (Graphic* hit = RaycastTree(o->GetChild(i), world, onTop)) return hit;
     const auto& components = o->components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         auto* g = dynamic_cast<Graphic*>(it->get());
-        if (g && g->raycastTarget && Takes(*g) && g->Contains(world)) return g;
+        if (g && g->drawOnTop == onTop && g->raycastTarget && Takes(*g) && g->Contains(world)) return g;
     }
     return nullptr;
+}
+
+// A root's tree as it is drawn: the graphics drawn on top lie over the rest of it.
+Graphic* RaycastRoot(SceneObject* root, Vector2 world) {
+    if (Graphic* hit = RaycastTree(root, world, true)) return hit;
+    return RaycastTree(root, world, false);
 }
 
 }  // namespace
@@ -56,7 +63,7 @@ Graphic* EventSystem::Raycast(Vector2 world) {
         Scene* scene = *s;
         if (!scene) continue;
         for (int i = scene->rootCount() - 1; i >= 0; --i)
-            if (Graphic* hit = RaycastTree(scene->GetRoot(i), world)) return hit;
+            if (Graphic* hit = RaycastRoot(scene->GetRoot(i), world)) return hit;
     }
     return nullptr;
 }

@@ -15,6 +15,10 @@ public:
     Color color = Color::white;
     Vector2 size{100.0f, 100.0f};
     bool raycastTarget = true;
+    // Drawn over the rest of its root object's tree, after it (several such graphics in tree order),
+    // and tried before it for pointer hits: for an effect that flies across its later siblings. The
+    // root trees that come after still lie over it.
+    bool drawOnTop = false;
 
     // Whether a world point falls inside the rectangle as the object's transform places it.
     bool Contains(Vector2 worldPoint) const;

@@ -109,6 +109,18 @@ TEST_F(ScreenshotTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
     EXPECT_TRUE(Near(backend->ReadPixel(360 - 90, 640), kRed));
 }
 
+TEST_F(ScreenshotTest, AGraphicDrawnOnTopCrossesTheRestOfItsTreeButNotTheTreesAfterIt) {
+    Image* board = AddImage("board", {0, 0}, {300, 300}, Color::red);
+    Image* flying = AddImage("flying", {0, 0}, {100, 100}, Color::green, board->gameObject());
+    flying->drawOnTop = true;
+    AddImage("later child", {50, 0}, {100, 100}, Color::blue, board->gameObject());
+    AddImage("later tree", {-50, 0}, {40, 40}, Color::blue);
+    EXPECT_TRUE(Near(backend->ReadPixel(360 + 25, 640), kGreen));  // over its parent's later child
+    EXPECT_TRUE(Near(backend->ReadPixel(360 + 75, 640), kBlue));   // the later child where it is not
+    EXPECT_TRUE(Near(backend->ReadPixel(360 - 50, 640), kBlue));   // the next root's tree lies over it
+    EXPECT_TRUE(Near(backend->ReadPixel(360 - 130, 640), kRed));
+}
+
 TEST_F(ScreenshotTest, WritesAPngWithTheSamePixels) {
     AddImage("rounded", {0, 0}, {200, 200}, Color::white)->sprite = Sprite::RoundedRect(64, 64, 16, Color::blue);
     RawImage* raw = SceneObject::Create("raw")->AddComponent<RawImage>();

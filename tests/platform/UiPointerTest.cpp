@@ -105,6 +105,24 @@ TEST_F(UiPointerTest, APressGoesToTheTopmostHitAndBubblesToTheNearestHandler) {
     }
 }
 
+TEST_F(UiPointerTest, AGraphicDrawnOnTopTakesTheHitsOverTheRestOfItsTree) {
+    Image* board = AddImage("board", {0, 0}, {300, 300}, Color::red);
+    Image* flying = AddImage("flying", {0, 0}, {100, 100}, Color::green, board->gameObject());
+    flying->drawOnTop = true;
+    Record(flying);
+    Record(AddImage("later child", {50, 0}, {100, 100}, Color::blue, board->gameObject()));
+    Record(AddImage("later tree", {-40, 0}, {40, 40}, Color::blue));
+    const struct {
+        Vector2 at;
+        const char* expected;
+    } cases[] = {{{25, 0}, "flying"}, {{75, 0}, "later child"}, {{-40, 0}, "later tree"}};
+    for (const auto& c : cases) {
+        log.clear();
+        backend->Tap(c.at);
+        EXPECT_EQ(log.empty() ? "" : log.front(), std::string(c.expected) + ":down") << "at " << c.at.x;
+    }
+}
+
 TEST_F(UiPointerTest, HitAreasFollowRotationAndScale) {
     Image* image = AddImage("box", {100, 100}, {200, 40}, Color::red);
     SceneObject* o = image->gameObject();
