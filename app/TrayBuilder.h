@@ -7,8 +7,9 @@
 class PieceController;
 class PieceManager;
 
-// Builds the tray below the board (GameScreenLayout places it): the pool of cell objects the pieces are drawn with, and the three
-// slots, each a piece with its PieceController. Board size and cell side (screen fitting) must be set.
+// Builds the tray below the board (GameScreenLayout places it): the pool of cell objects the pieces are
+// drawn with, and the three slots, each a piece with its PieceController. Board size and cell side
+// (screen fitting) must be set.
 //
 // The pool goes on the game driver's object, where the driver adds its batches of cells; the slots are
 // handed to the GameController on that object when there is one (its ListPiece). The slots start hidden

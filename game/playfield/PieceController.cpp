@@ -158,7 +158,6 @@ void PieceController::EndMove() {
     }
     ItemBlock1x1* item = ItemBlock1x1::Block1x1ItemIns.get();
     if (item != nullptr && item->CheckPositionCanUseItem(gameObject()->position())) {
-        dropping_ = true;
         StartRoutine(DelayIteam1x1(item->gameObject()->position()));
         return;
     }
@@ -251,7 +250,6 @@ Routine PieceController::DelayIteam1x1(Vector3 ItemPos) {
     Tween::Scale(gameObject(), 0.0f, kPickUp);
     co_await WaitForSeconds{kPickUp};
     if (GameController* game = GameController::GameControllerIns.get()) game->ChangOneBlock(this, u'.');
-    dropping_ = false;
     gameObject()->SetPosition(ItemPos);
     Tween::Scale(gameObject(), sizeScalePiecese, kPickUp);
     Tween::Move(gameObject(), PositionStartPiece, kItemReturn);

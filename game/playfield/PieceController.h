@@ -96,8 +96,7 @@ private:
     // The drag began while the driver took none (a deal that replaces the tray is on its way): its
     // movements and its end are ignored.
     bool dragRefused_ = false;
-    // From the release over a fitting place until the piece is parked, or over the single-cell item
-    // until it has become the one-cell piece: an end arriving meanwhile (the pause right after a
-    // release) must not place or change the piece a second time.
+    // From the release over a fitting place until the piece is parked: an end arriving meanwhile (the
+    // pause right after a release) must not place the piece a second time.
     bool dropping_ = false;
 };
