@@ -36,8 +36,11 @@ Box BoxOf(const Graphic& graphic, const std::string& name) {
 // stays under the score header, and every item button can be reached with a dragged piece.
 class GameScreenLayoutTest : public GameSceneFixture {
 protected:
+    // A fresh installation on that canvas: its first tray is dealt behind the home panel.
     void OpenOn(Vector2 canvas, int boardSize) {
         EndApp();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
         StartApp();
         Canvas::SetSize(canvas);
         Open(boardSize);
@@ -64,6 +67,22 @@ protected:
         return areas;
     }
 
+    // The cells of every shape each slot can hold, at rest.
+    std::vector<Box> PieceCells() const {
+        std::vector<Box> cells;
+        for (int slot = 0; slot < 3; ++slot) {
+            PieceController* piece = Piece(slot);
+            for (const DataMatrix::PieceTable::Entry& entry : DataMatrix::PiecesesDic) {
+                piece->InitBlock(driver->SpriteOnePiece[0], entry.character, false);
+                piece->gameObject()->SetPosition(piece->PositionStartPiece);
+                for (SceneObject* cell : piece->listOnePiece)
+                    cells.push_back(BoxOf(*cell->GetComponent<Image>(), "a cell of slot " + std::to_string(slot)));
+            }
+            PieceManager::PiceManagerIns->NotUseGameObject();
+        }
+        return cells;
+    }
+
     // The item buttons with their badges, shown or not; the bomb and its blast lie over the board.
     static std::vector<Box> BarParts() {
         std::vector<Box> parts;
@@ -81,13 +100,15 @@ protected:
     }
 };
 
+struct Screen {
+    Vector2 canvas;
+    int board;
+};
+constexpr Screen kScreens[] = {{{720, 1280}, 10}, {{720, 1560}, 10}, {{1080, 1920}, 10},
+                               {{600, 1280}, 10}, {{720, 1280}, 8},  {{1080, 1920}, 8}};
+
 TEST_F(GameScreenLayoutTest, GrabAreasItemBarBannerStripAndHeaderNeverMeet) {
-    const struct {
-        Vector2 canvas;
-        int board;
-    } cases[] = {{{720, 1280}, 10}, {{720, 1560}, 10}, {{1080, 1920}, 10}, {{600, 1280}, 10},
-                 {{720, 1280}, 8},  {{1080, 1920}, 8}};
-    for (const auto& k : cases) {
+    for (const Screen& k : kScreens) {
         SCOPED_TRACE(std::to_string(int(k.canvas.x)) + "x" + std::to_string(int(k.canvas.y)) + ", board " + std::to_string(k.board));
         OpenOn(k.canvas, k.board);
         const float bannerTop = -k.canvas.y * 0.5f + AdSize::AnchoredAdaptiveFullWidth(k.canvas.x).height;
@@ -112,6 +133,37 @@ TEST_F(GameScreenLayoutTest, GrabAreasItemBarBannerStripAndHeaderNeverMeet) {
         // still on the screen.
         for (const char* name : ItemBarBuilder::kNames)
             EXPECT_GE(Named(name)->position().y - PieceController::kDragLift, -k.canvas.y * 0.5f) << name;
+    }
+}
+
+// The home panel frames the board between its two plates and hides the item bar and the tray under its
+// lower plate; a short title plate keeps its corner buttons clear of the title.
+TEST_F(GameScreenLayoutTest, HomePlatesFrameTheBoardAndCoverTheTrayAndTheBar) {
+    for (const Screen& k : kScreens) {
+        SCOPED_TRACE(std::to_string(int(k.canvas.x)) + "x" + std::to_string(int(k.canvas.y)) + ", board " + std::to_string(k.board));
+        OpenOn(k.canvas, k.board);
+        ASSERT_TRUE(AwaitDeal());  // the first deal, behind the home panel, fills the cells' pool
+        const Box frame = BoxOf(*Named("Frame")->GetComponent<Image>(), "frame");
+        const Box title = BoxOf(*Named("TitlePlate")->GetComponent<Image>(), "title plate");
+        const Box buttons = BoxOf(*Named("PnButtonHome")->GetComponent<Image>(), "buttons plate");
+        EXPECT_FALSE(title.Overlaps(frame)) << title;
+        EXPECT_FALSE(buttons.Overlaps(frame)) << buttons;
+        // On a canvas narrower than 700 the fitting shrinks the lower plate about its middle, and the tray
+        // shows above it; the bar stays covered.
+        std::vector<Box> covered = BarParts();
+        if (k.canvas.x >= 700.0f)
+            for (const Box& cell : PieceCells()) covered.push_back(cell);
+        for (const Box& part : covered)
+            EXPECT_TRUE(part.bottom >= buttons.bottom && part.top <= buttons.top && part.left >= buttons.left &&
+                        part.right <= buttons.right)
+                << part << " outside " << buttons;
+        // The title's line where it comes to rest (its holder's place), a font size high.
+        const float titleTop = Named("TitleHolder")->position().y + 0.5f * float(Named("Title")->GetComponent<Text>()->fontSize);
+        for (const char* corner : {"ThemeButton", "SoundButton"}) {
+            const Box button = BoxOf(*Named(corner)->GetComponent<Image>(), corner);
+            EXPECT_TRUE(button.left >= title.left && button.right <= title.right && button.top <= title.top) << button;
+            EXPECT_GE(button.bottom, titleTop) << button;
+        }
     }
 }
 

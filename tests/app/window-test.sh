@@ -117,11 +117,11 @@ placed_cells() {
 # 55 units above the canvas's centre, lifted by the item bar under the tray.
 # The Play button pops in a moment after the panel shows (at scale 0 it takes no press): tap it until
 # the panel has gone.
-play_shown() { import -window root "$shot" 2>/dev/null && has_colour "6x6+$(at 250 961 | tr ' ' '+')" "118 201 112"; }
+play_shown() { import -window root "$shot" 2>/dev/null && has_colour "6x6+$(at 250 1009 | tr ' ' '+')" "118 201 112"; }
 for _ in $(seq 20); do play_shown && break; sleep 0.25; done
 for _ in $(seq 10); do
   # shellcheck disable=SC2046
-  xdotool mousemove $(at 360 961) click 1
+  xdotool mousemove $(at 360 1009) click 1
   sleep 1
   play_shown || break
 done
