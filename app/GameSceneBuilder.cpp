@@ -5,6 +5,8 @@
 #include "app/BoardBuilder.h"
 #include "app/BoardReveal.h"
 #include "app/GameOverPanelBuilder.h"
+#include "app/GameScreenLayout.h"
+#include "app/ItemBarBuilder.h"
 #include "app/PausePanelBuilder.h"
 #include "app/PopupBuilder.h"
 #include "app/ShellPanels.h"
@@ -32,6 +34,9 @@ using namespace platform;
 namespace {
 
 const Color kTrophyGold = Color::FromBytes(226, 168, 40);
+// The header keeps close to the top, leaving the room under it to a board the item bar lifts.
+constexpr float kScoreFromTop = 105.0f;
+constexpr float kBestFromTop = 180.0f;
 
 Image* AddImage(Scene& scene, const std::string& name, SceneObject* parent, Sprite sprite, Color color, Vector2 size) {
     SceneObject* o = scene.CreateObject(name, parent);
@@ -46,15 +51,15 @@ Image* AddImage(Scene& scene, const std::string& name, SceneObject* parent, Spri
 void AddHeader(Scene& scene, bool night) {
     const float top = Canvas::height() * 0.5f;
     Image* plate = AddImage(scene, "ScorePanel", nullptr, SpriteFactory::Panel(300, 90), Color::white, Vector2(300.0f, 90.0f));
-    plate->gameObject()->localPosition = Vector3(0.0f, top - 140.0f);
+    plate->gameObject()->localPosition = Vector3(0.0f, top - kScoreFromTop);
     Text* score = scene.CreateObject("ScoreText", plate->gameObject())->AddComponent<Text>("0", 44, Color::white);
     // The best score follows a trophy, so that it does not read as a second score.
     Image* trophy = AddImage(scene, "BestIcon", nullptr, SpriteFactory::Glyph(Icon::Trophy, 34, kTrophyGold), Color::white,
                              Vector2(34.0f, 34.0f));
-    trophy->gameObject()->localPosition = Vector3(-34.0f, top - 220.0f);
+    trophy->gameObject()->localPosition = Vector3(-34.0f, top - kBestFromTop);
     Text* best = scene.CreateObject("BestText", nullptr)->AddComponent<Text>("0", 30, SpriteFactory::HeaderText(night));
     best->alignment = TextAnchor::MiddleLeft;
-    best->gameObject()->localPosition = Vector3(-8.0f, top - 220.0f);
+    best->gameObject()->localPosition = Vector3(-8.0f, top - kBestFromTop);
     ScoreManager* keeper = scene.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
     keeper->ScoreTx = score;
     keeper->BestTx = best;
@@ -98,6 +103,8 @@ Panels AddPanels(Scene& scene, GameController& game) {
     const GameOverPanelBuilder::Panel gameOver = GameOverPanelBuilder::Build(scene, game);
     pausePanel.plate->name = ShellPanels::kPauseName;
     gameOver.plate->name = ShellPanels::kGameOverName;
+    // Over the board, wherever the layout has put it.
+    for (SceneObject* plate : {pausePanel.plate, gameOver.plate}) plate->localPosition.y = GameScreenLayout::BoardLift();
     return {pause.controller, gameOver.panel};
 }
 
@@ -107,7 +114,7 @@ float GameSceneBuilder::CellSide(Vector2 canvas, int boardSize) { return FixedOb
 
 Vector2 GameSceneBuilder::CellCentre(int row, int column, int boardSize, float cellSide) {
     const float half = (boardSize - 1) * 0.5f;
-    return Vector2((column - half) * cellSide, (half - row) * cellSide);
+    return Vector2((column - half) * cellSide, (half - row) * cellSide + GameScreenLayout::BoardLift(boardSize, cellSide));
 }
 
 std::string GameSceneBuilder::CellKey(int row, int column) { return SquareController::CellKey(row, column); }
@@ -130,12 +137,14 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
     game->SpriteOnePiece = SpriteFactory::PieceSprites();
 
     SceneObject* board = scene.CreateObject("Board");
+    board->localPosition = Vector3(0.0f, GameScreenLayout::BoardLift());
     Image* frame = AddImage(scene, "Frame", board, SpriteFactory::BoardFrame(night), Color::white, Vector2(1.0f, 1.0f));
     frame->gameObject()->AddComponent<BoundSize>()->SizeBound = kFrameMargin;
 
     const BoardBuilder::Board cells = BoardBuilder::Build(scene, board);
     board->AddComponent<BoardReveal>();
     TrayBuilder::Build(scene, *driver);
+    const ItemBarBuilder::Bar items = ItemBarBuilder::Build(scene, *game);
     AddScoreText(scene, *cells.cells);
 
     game->fixO = fitting;
@@ -144,5 +153,6 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
     const ShellPanels::Built shell = ShellPanels::Build(scene, nullptr);
     panels.pause->HomePanel = shell.home->gameObject();
     panels.gameOver->homeController = shell.home;
+    ItemBarBuilder::FollowTheme(items, *shell.theme);
     PopupBuilder::Register();  // made on first use, over the whole scene
 }

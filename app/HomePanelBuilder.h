@@ -11,8 +11,9 @@
 // the title "Quellix Mordu" (which plays its entrance clip "SettingStartAni") with the theme button
 // (a sun by day, a moon by night) and the sound switch (a speaker, crossed out when sound is off) in
 // its corners; below it the large Play button and the ranking (trophy), rating (star) and settings
-// (gear) buttons, which pop in. A full-screen blocker under the plates keeps the board and the tray
-// from taking presses while the panel shows.
+// (gear) buttons, which pop in; this lower plate reaches down to the canvas's bottom edge, over the tray
+// and the item bar. A full-screen blocker under the plates keeps the board, the tray and the bar from
+// taking presses while the panel shows.
 //
 // Play calls ClickPlayBt on press (and clicks, through the panel's own audio source, muted with the
 // sound switch) and OnUpButtonPlay on release; rating opens the store page; the theme button switches

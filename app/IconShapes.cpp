@@ -117,6 +117,45 @@ float Games(Vector2 p) {
     return shape;
 }
 
+// A round bomb with its cap and fuse to the top right and a spark at the fuse's end; a curved glint
+// cut out of the body's upper left reads as its shine.
+float Bomb(Vector2 p) {
+    const Vector2 centre(-0.1f, -0.12f);
+    const float body = IconShapes::CircleDistance(p, centre, 0.58f);
+    const float cap = IconShapes::BoxDistance(Rotate(p - Vector2(0.3f, 0.3f), 45.0f), {0.0f, 0.0f}, {0.16f, 0.12f}, 0.03f);
+    const float fuse = IconShapes::SegmentDistance(p, {0.36f, 0.4f}, {0.54f, 0.62f}, 0.05f);
+    const float spark = IconShapes::CircleDistance(p, {0.66f, 0.74f}, 0.13f);
+    const float glint = Arc(Rotate(p - centre, -135.0f), 0.38f, 0.06f, 28.0f);
+    return Union(Cut(Union(body, cap), glint), Union(fuse, spark));
+}
+
+// Two arrows chasing each other round a circle: over the top to the right, under the bottom to the left.
+float ChangeBlocks(Vector2 p) {
+    const float ring = Cut(std::fabs(Length(p) - 0.54f) - 0.1f, std::fabs(p.y) - 0.16f);
+    const std::array<Vector2, 3> down{Vector2(0.3f, 0.16f), Vector2(0.78f, 0.16f), Vector2(0.54f, -0.2f)};
+    const std::array<Vector2, 3> up{Vector2(-0.3f, -0.16f), Vector2(-0.78f, -0.16f), Vector2(-0.54f, 0.2f)};
+    return Union(ring, Union(IconShapes::PolygonDistance(p, down.data(), 3), IconShapes::PolygonDistance(p, up.data(), 3)));
+}
+
+// One cell of a piece, with the bevel line of the cells on the board.
+float SingleCell(Vector2 p) {
+    const float cell = IconShapes::BoxDistance(p, {0.0f, 0.0f}, {0.5f, 0.5f}, 0.14f);
+    const float bevel = std::fabs(IconShapes::BoxDistance(p, {0.0f, 0.0f}, {0.3f, 0.3f}, 0.06f)) - 0.045f;
+    return Cut(cell, bevel);
+}
+
+// A film camera: the body and the lens cone to its right.
+float Video(Vector2 p) {
+    const float body = IconShapes::BoxDistance(p, {-0.16f, 0.0f}, {0.5f, 0.36f}, 0.1f);
+    const std::array<Vector2, 3> lens{Vector2(0.3f, 0.0f), Vector2(0.8f, 0.36f), Vector2(0.8f, -0.36f)};
+    return Union(body, IconShapes::PolygonDistance(p, lens.data(), 3) - 0.03f);
+}
+
+float Used(Vector2 p) {
+    return Union(IconShapes::SegmentDistance(p, {-0.5f, 0.04f}, {-0.14f, -0.34f}, 0.13f),
+                 IconShapes::SegmentDistance(p, {-0.14f, -0.34f}, {0.54f, 0.44f}, 0.13f));
+}
+
 }  // namespace
 
 float IconShapes::CircleDistance(Vector2 p, Vector2 centre, float radius) { return Length(p - centre) - radius; }
@@ -161,6 +200,11 @@ float IconShapes::Distance(Icon icon, Vector2 p) {
         case Icon::Play: return Play(p);
         case Icon::Shield: return Shield(p);
         case Icon::Games: return Games(p);
+        case Icon::Bomb: return Bomb(p);
+        case Icon::ChangeBlocks: return ChangeBlocks(p);
+        case Icon::SingleCell: return SingleCell(p);
+        case Icon::Video: return Video(p);
+        case Icon::Used: return Used(p);
     }
     return 1e9f;
 }

@@ -2,7 +2,11 @@
 #include "platform/math/Vector2.h"
 
 // The pictures on the game's buttons, each a shape a player knows at a glance.
-enum class Icon { Trophy, Star, Gear, Speaker, SpeakerOff, Sun, Moon, Close, Play, Shield, Games };
+enum class Icon {
+    Trophy, Star, Gear, Speaker, SpeakerOff, Sun, Moon, Close, Play, Shield, Games,
+    // The item bar: the bomb, the change-blocks arrows, the single cell, the video badge, the used mark.
+    Bomb, ChangeBlocks, SingleCell, Video, Used
+};
 
 // The icons' outlines as signed distance fields: for a point of the icon's square (x and y in -1..1,
 // y up) the distance to the outline in the same units, negative inside. A field can be drawn at any

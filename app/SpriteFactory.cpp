@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "platform/render/Texture.h"
@@ -219,6 +220,11 @@ Color SpriteFactory::AccentColor(Accent accent, bool night) {
         case Accent::SoundOff: day = Color::FromBytes(150, 150, 158); break;
         case Accent::Day: day = Color::FromBytes(250, 178, 40); break;
         case Accent::Night: day = Color::FromBytes(92, 84, 176); break;
+        case Accent::ChangeBlocks: day = Color::FromBytes(148, 92, 220); break;
+        case Accent::Bomb: day = Color::FromBytes(238, 112, 48); break;
+        case Accent::SingleCell: day = Color::FromBytes(44, 178, 142); break;
+        case Accent::Badge: day = Color::FromBytes(228, 52, 72); break;
+        case Accent::Used: day = Color::FromBytes(120, 132, 128); break;
     }
     return night ? Color::Lerp(day, Color::FromBytes(20, 24, 60), 0.22f) : day;
 }
@@ -276,4 +282,44 @@ Sprite SpriteFactory::AppIcon(int size) {
             return Over(WithAlpha(shade, Cover(d)), c);
         },
         "app_icon");
+}
+
+Sprite SpriteFactory::BombPicture(int size) {
+    const float half = size * 0.5f;
+    const Color body = Color::FromBytes(46, 50, 66), rim = Color::FromBytes(236, 232, 222), spark = Color::FromBytes(255, 206, 64);
+    return Painted(
+        size, size,
+        [=](float x, float y) {
+            const Vector2 p((x - half) / half, (half - y) / half);
+            const float distance = IconShapes::Distance(Icon::Bomb, p) * half;
+            // Lit from the top left; the spark at the fuse's end glows. A light rim keeps the bomb in
+            // sight over the night board's dark cells.
+            const float light = std::clamp(0.35f - 0.5f * Vector2::Distance(p, Vector2(-0.4f, 0.25f)), 0.0f, 0.35f);
+            const float glow = std::clamp(1.0f - Vector2::Distance(p, Vector2(0.66f, 0.74f)) / 0.22f, 0.0f, 1.0f);
+            const Color inside = Color::Lerp(Color::Lerp(body, Color::white, light), spark, glow);
+            const Color outline = WithAlpha(rim, Cover(distance - 0.05f * half));
+            return Over(WithAlpha(inside, Cover(distance)), outline);
+        },
+        "bomb");
+}
+
+Sprite SpriteFactory::Blast(int size) {
+    constexpr int kRays = 11;
+    const float half = size * 0.5f;
+    const Color hot = Color::FromBytes(255, 246, 196), fire = Color::FromBytes(255, 150, 30), ember = Color::FromBytes(214, 54, 24);
+    return Painted(
+        size, size,
+        [=](float x, float y) {
+            const float dx = (x - half) / half, dy = (half - y) / half;
+            const float along = std::hypot(dx, dy);
+            // The ragged edge: rays of two lengths round the centre.
+            const float turn = std::atan2(dy, dx) * kRays / (2.0f * std::numbers::pi_v<float>);
+            const float ray = std::fabs(turn - std::round(turn)) * 2.0f;  // 0 on a ray, 1 between two
+            const float reach = 0.98f - 0.32f * ray - (int(std::round(turn)) % 2 == 0 ? 0.0f : 0.14f);
+            const float edge = Cover((along - reach) * half, 3.0f);
+            const float t = std::clamp(along / reach, 0.0f, 1.0f);
+            const Color c = t < 0.45f ? Color::Lerp(hot, fire, t / 0.45f) : Color::Lerp(fire, ember, (t - 0.45f) / 0.55f);
+            return WithAlpha(c, edge * (1.0f - 0.35f * t));
+        },
+        "blast");
 }

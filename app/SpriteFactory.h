@@ -33,7 +33,10 @@ public:
     static platform::Sprite DialogPlate(int width, int height, bool night);
 
     // The colours of the buttons, one per job, so a button keeps its colour from screen to screen.
-    enum class Accent { Play, Ranking, Rating, Settings, Close, Yes, No, Link, SoundOn, SoundOff, Day, Night };
+    enum class Accent {
+        Play, Ranking, Rating, Settings, Close, Yes, No, Link, SoundOn, SoundOff, Day, Night,
+        ChangeBlocks, Bomb, SingleCell, Badge, Used  // the item bar's buttons and their corner badges
+    };
     static platform::Color AccentColor(Accent accent, bool night);
     // A round button: a plate lit from above with a light rim, the icon in white on it over a soft shadow.
     static platform::Sprite RoundButton(Icon icon, int diameter, platform::Color plate);
@@ -43,6 +46,11 @@ public:
     static platform::Sprite Glyph(Icon icon, int size, platform::Color color);
     // The game's own icon, as a desktop shows it, `size` pixels square: a few cells of a board in play.
     static platform::Sprite AppIcon(int size);
+
+    // The bomb shown over the board: dark, lit from the top left, its spark glowing. Its blast: a
+    // ragged star of fire, white-hot in the middle, fading out to its tips.
+    static platform::Sprite BombPicture(int size);
+    static platform::Sprite Blast(int size);
 
     // Tints used with the sprites above.
     static platform::Color HeaderText(bool night) {

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "app/GameSceneBuilder.h"
+#include "app/GameScreenLayout.h"
 #include "app/SpriteFactory.h"
 #include "game/gameflow/GameController.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/PieceManager.h"
-#include "game/playfield/SquareController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
@@ -49,10 +48,8 @@ PieceController* Slot(Scene& scene, SceneObject* tray, int slot) {
 float TrayBuilder::GrabSide() { return kGrabCells * PieceController::SizeOnePiecese; }
 
 Vector3 TrayBuilder::SlotPosition(int slot) {
-    const float s = PieceController::SizeOnePiecese;
-    const float frameBottom = -(0.5f * float(SquareController::MaxSquare) + GameSceneBuilder::kFrameMargin) * s;
     const float outer = 0.85f * 0.5f * Canvas::width() - 0.25f * GrabSide();
-    return Vector3(float(slot - 1) * outer, frameBottom - kTrayBelowFrameCells * s, 0.0f);
+    return Vector3(float(slot - 1) * outer, GameScreenLayout::CentredSlotY() + GameScreenLayout::BoardLift(), 0.0f);
 }
 
 TrayBuilder::Tray TrayBuilder::Build(Scene& scene, SceneObject& driverObject) {

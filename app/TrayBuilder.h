@@ -7,8 +7,9 @@
 class PieceController;
 class PieceManager;
 
-// Builds the tray below the board: the pool of cell objects the pieces are drawn with, and the three
-// slots, each a piece with its PieceController. Board size and cell side (screen fitting) must be set.
+// Builds the tray below the board (GameScreenLayout places it): the pool of cell objects the pieces are
+// drawn with, and the three slots, each a piece with its PieceController. Board size and cell side
+// (screen fitting) must be set.
 //
 // The pool goes on the game driver's object, where the driver adds its batches of cells; the slots are
 // handed to the GameController on that object when there is one (its ListPiece). The slots start hidden
@@ -26,8 +27,8 @@ public:
     // 5 x 5 matrix of any shape with a margin.
     static constexpr float kGrabCells = 5.5f;
     // From the bottom edge of the board's frame to the tray's centre line, in cells: room for the
-    // tallest shape at half size (2.5 cells) and a gap.
-    static constexpr float kTrayBelowFrameCells = 2.0f;
+    // tallest shape at half size (2.5 cells, half of it above the line) and a gap.
+    static constexpr float kTrayBelowFrameCells = 1.75f;
 
     static Tray Build(platform::Scene& scene, platform::SceneObject& driverObject);
 

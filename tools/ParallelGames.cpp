@@ -77,10 +77,10 @@ PlayedGames ParallelGames::Play(int32_t size, uint64_t seed, int64_t count, int 
 
     {
         std::unique_lock lock(shared.mutex);
-        int64_t told = 0;
-        while (shared.running > 0) {
+        // Games may finish while the caller is being told: the last ones are told before leaving.
+        for (int64_t told = 0;;) {
             shared.finished.wait(lock, [&] { return shared.done != told || shared.running == 0; });
-            if (shared.done == told) continue;
+            if (shared.done == told) break;
             told = shared.done;
             lock.unlock();
             if (progress) progress(told, count);

@@ -8,6 +8,7 @@
 #include "game/config/Context.h"
 #include "game/config/DataManager.h"
 #include "game/gameflow/GameBoard.h"  // the saved mirror, not the engine's board
+#include "game/gameflow/ItemController.h"
 #include "game/gameflow/PauseController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/PieceController.h"
@@ -54,6 +55,10 @@ ScoreManager* Score() { return ScoreManager::ScoreManagerIns.get(); }
 SoundController* Sound() { return SoundController::SoundControlerIns.get(); }
 PieceManager* Pool() { return PieceManager::PiceManagerIns.get(); }
 
+void ResetItems() {
+    if (ItemController* items = ItemController::ItemControllerIns.get()) items->ResetItem();
+}
+
 void ShowPiece(PieceController* piece) {
     const float s = PieceController::sizeScalePiecese;
     piece->gameObject()->SetActive(true);
@@ -68,6 +73,7 @@ GameController::GameController(const GameController& other)
       ListPiece(other.ListPiece),
       SpriteOnePiece(other.SpriteOnePiece),
       spSquare(other.spSquare),
+      itemController(other.itemController),
       Replay(other.Replay),
       fixO(other.fixO),
       sim(other.sim),
@@ -149,6 +155,7 @@ Routine GameController::IEStartGame() {
 // ---- Play ----
 
 void GameController::StartPlayGame() {
+    if (ItemController* items = itemController.get()) items->gameObject()->SetActive(DataManager::ShowItem() == 1);
     Log::Info(std::to_string(DataManager::ShowItem()));
     Log::Info("Log event scene main");
     if (Prefs::GetInt(kGameOver, 0) == 1) {
@@ -171,6 +178,7 @@ void GameController::NewGameAtPlay() {
     if (ScoreManager* score = Score()) score->UpdateScore(BackEnd->GetScore());
     Prefs::SetInt(ScoreManager::NOWSCORE, 0);
     GameCtr(-2);
+    ResetItems();
 }
 
 void GameController::RestoreTray() {
@@ -477,6 +485,7 @@ Routine GameController::DelayRePlayGameOver() {
     co_await WaitForSeconds{1.0f};
     if (SceneObject* panel = GameOverPanel.get()) panel->SetActive(false);
     if (Image* blocker = pnRaycast.get()) blocker->raycastTarget = false;
+    ResetItems();
 }
 
 // ---- pause and resume ----

@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 
 class FixedObject;
+class ItemController;
 class PauseController;
 class PieceController;
 
@@ -26,7 +27,9 @@ class PieceController;
 // tray from the worker's results, restores a saved game, decides game over (and ranks the lost game's
 // score), starts new games and answers the app's pause and resume. As the scene opens it runs the app's
 // start-up sequence and, 3 s later, starts the ads; every fixed step it lets the quit confirmation
-// read the back key.
+// read the back key. Play shows the item bar when the setting ShowItem is 1 and hides it otherwise; a
+// new game after a lost one and the game-over panel's replay (once its panel is gone) give every item
+// its use back.
 //
 // Deal modes (Replay): -1 restore pending, -2 first deal, 0 next deal, 1 playing, 3 new game,
 // 4 change blocks. A delivery is picked up at the first fixed step after the worker publishes it and
@@ -55,6 +58,7 @@ public:
     std::vector<platform::Sprite> SpriteOnePiece;  // the colours a piece can have, by colour index
     platform::Sprite spSquare;                     // sprite of the piece being dragged
     std::unique_ptr<Backend> BackEnd;              // engine facade and worker, created on start
+    platform::WeakRef<ItemController> itemController;  // the item bar, shown at Play when ShowItem is 1
     int32_t Replay = -1;                           // deal mode
     platform::WeakRef<FixedObject> fixO;           // screen fitting: its CanvasGame width places the tray
     GameBrixoCore::SimplifyIndex sim;              // lines cleared by the latest engine placement

@@ -2,6 +2,7 @@
 
 #include "game/ads/AdsManager.h"
 #include "game/gameflow/GameController.h"
+#include "game/gameflow/ItemController.h"
 #include "game/playfield/SquareController.h"
 #include "game/shell/HomeController.h"
 #include "platform/services/Log.h"
@@ -39,10 +40,14 @@ void PauseController::OnButtonHome() {
         StartRoutine(home->Appearance());
 }
 
-// The new game replaces the board, the score and the tray when its deal arrives.
+// The new game replaces the board, the score and the tray when its deal arrives; it offers every item
+// again.
 void PauseController::OnButtonReplay() {
     SetShown(PausePanel, false);
-    if (GameController* game = GameController::GameControllerIns.get()) game->GameCtr(3);
+    GameController* game = GameController::GameControllerIns.get();
+    if (game == nullptr) return;
+    if (ItemController* items = ItemController::ItemControllerIns.get()) items->ResetItem();
+    game->GameCtr(3);
 }
 
 // Back to the game without StartPlayGame: the board only plays its intro again.

@@ -1,9 +1,11 @@
 #include "game/playfield/PieceController.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/DataMatrix.h"
 #include "game/gameflow/GameController.h"
+#include "game/gameflow/ItemBlock1x1.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/PieceManager.h"
 #include "game/playfield/SquareController.h"
@@ -24,6 +26,7 @@ constexpr float kPickUp = 0.1f;          // growing to full size, shrinking back
 constexpr float kDraggedCell = 0.9f;     // cell scale while dragged: gaps show between the cells
 constexpr float kSnap = 0.01f;           // onto the anchor cell, and the wait before the slot is marked
 constexpr float kRise = 0.3f;            // the path into the slot
+constexpr float kItemReturn = 0.15f;     // from the single-cell item back to the slot
 constexpr float kRiseOvershoot = 50.0f;  // how far above its resting point the rise goes
 constexpr float kCellGap = 0.8f;         // between the cells of a piece, on top of the board's pitch
 constexpr float kFade = 0.4f;
@@ -137,6 +140,7 @@ void PieceController::BeginMovePiece() {
     if (dragRefused_) return;
     // A rise or a return still under way would pull the piece away from the finger.
     Tween::Kill(gameObject());
+    dragging_ = true;
     FollowPointer();
     Tween::Scale(gameObject(), 1.0f, kPickUp);
     ScaleCells(kDraggedCell, kPickUp);
@@ -152,6 +156,12 @@ void PieceController::EndMove() {
     if (dropping_) return;
     if (dragRefused_) {
         dragRefused_ = false;
+        return;
+    }
+    const bool dragged = std::exchange(dragging_, false);
+    ItemBlock1x1* item = ItemBlock1x1::Block1x1ItemIns.get();
+    if (dragged && item != nullptr && item->CheckPositionCanUseItem(gameObject()->position())) {
+        StartRoutine(DelayIteam1x1(item->gameObject()->position()));
         return;
     }
     CheckPutPiece();
@@ -235,6 +245,17 @@ void PieceController::ParkPlaced() {
     dropping_ = false;
     Prefs::SetInt(SlotKey("PieceActive_", NumberStt), 0);
     Prefs::SetInt(SlotKey("PieceSprite_", NumberStt), -1);
+}
+
+// Dropped on the single-cell item: the piece shrinks away, comes back as the one-cell piece from the
+// item's place and flies home to its slot.
+Routine PieceController::DelayIteam1x1(Vector3 ItemPos) {
+    Tween::Scale(gameObject(), 0.0f, kPickUp);
+    co_await WaitForSeconds{kPickUp};
+    if (GameController* game = GameController::GameControllerIns.get()) game->ChangOneBlock(this, u'.');
+    gameObject()->SetPosition(ItemPos);
+    Tween::Scale(gameObject(), sizeScalePiecese, kPickUp);
+    Tween::Move(gameObject(), PositionStartPiece, kItemReturn);
 }
 
 int32_t PieceController::PlacedSlots() {

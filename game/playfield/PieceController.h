@@ -99,4 +99,8 @@ private:
     // From the release over a fitting place until the piece is parked: an end arriving meanwhile (the
     // pause right after a release) must not place the piece a second time.
     bool dropping_ = false;
+    // From an accepted drag's beginning to its end: only the piece the player is carrying can be let go
+    // over the single-cell item. A pause ends every piece's move, also one still rising into its slot
+    // past the item, which must not use it.
+    bool dragging_ = false;
 };

@@ -12,8 +12,9 @@ using namespace platform;
 
 namespace {
 
-constexpr std::array kIcons{Icon::Trophy, Icon::Star,  Icon::Gear,  Icon::Speaker, Icon::SpeakerOff, Icon::Sun,
-                            Icon::Moon,   Icon::Close, Icon::Play,  Icon::Shield,  Icon::Games};
+constexpr std::array kIcons{Icon::Trophy, Icon::Star,  Icon::Gear,  Icon::Speaker,      Icon::SpeakerOff, Icon::Sun,
+                            Icon::Moon,   Icon::Close, Icon::Play,  Icon::Shield,       Icon::Games,      Icon::Bomb,
+                            Icon::ChangeBlocks, Icon::SingleCell, Icon::Video, Icon::Used};
 constexpr int kSize = 64;
 
 int Alpha(const Texture& t, int x, int y) { return int(t.PixelAt(x, y) & 0xff); }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/ItemBarBuilder.h"
 #include "app/LoadingSceneBuilder.h"
 #include "app/SceneList.h"
 #include "app/SpriteFactory.h"
@@ -100,6 +101,46 @@ public:
         return plain;
     }
 
+    // The item bar under the tray: at a spot of a round button's plate below its icon, or of a corner
+    // badge below its glyph, the picture of the theme.
+    void ExpectRound(const std::string& path, Icon icon, SpriteFactory::Accent accent, bool night) {
+        SceneObject* o = SceneManager::GetActiveScene().Find(path);
+        ASSERT_TRUE(o != nullptr && o->activeInHierarchy()) << path;
+        const float side = o->GetComponent<Image>()->size.x;
+        const Vector2 centre(o->position()), spot = centre + Vector2(0.0f, -0.42f * side);
+        const Sprite picture = SpriteFactory::RoundButton(icon, int(side), SpriteFactory::AccentColor(accent, night));
+        EXPECT_TRUE(Near(Pixel(spot), SpritePixel(picture, centre, spot), 10)) << path << " " << std::hex << Pixel(spot);
+    }
+    // Every item offered: a count of 1 in each button's corner.
+    uint32_t Items(bool night) {
+        StartGame();
+        ExpectRound("ItemBar/ChangeBlocks", Icon::ChangeBlocks, SpriteFactory::Accent::ChangeBlocks, night);
+        ExpectRound("ItemBar/Bomb", Icon::Bomb, SpriteFactory::Accent::Bomb, night);
+        ExpectRound("ItemBar/SingleCell", Icon::SingleCell, SpriteFactory::Accent::SingleCell, night);
+        const Vector2 count = Where("Count") + Vector2(-9.0f, -7.0f);  // on the disc, beside the figure
+        const Color red = SpriteFactory::AccentColor(SpriteFactory::Accent::Badge, night);
+        const uint32_t badge = uint32_t(red.r * 255.0f + 0.5f) << 24 | uint32_t(red.g * 255.0f + 0.5f) << 16 |
+                               uint32_t(red.b * 255.0f + 0.5f) << 8 | 0xffu;
+        EXPECT_TRUE(Near(Pixel(count), badge, 10)) << std::hex << Pixel(count);
+        EXPECT_EQ(ShellPanels::FindNamed(SceneManager::GetActiveScene(), "Number")->GetComponent<Text>()->text, "1");
+        return Pixel(Where("Bomb") + Vector2(0.0f, -0.42f * ItemBarBuilder::ButtonSide()));
+    }
+    // Change blocks used in an earlier run of this game, and the single cell used now: the "used" mark
+    // and the video badge in their corners; the bomb still offered.
+    uint32_t ItemsUsed(bool night) {
+        Prefs::SetInt("ItemNumber_0", 0);
+        StartGame();
+        PieceController* piece = Piece(1);
+        const Vector2 item = Where("SingleCell");
+        backend->Drag(Vector2(piece->PositionStartPiece), Vector2(item.x + piece->posCenterPiece.x, item.y - PieceController::kDragLift));
+        backend->AdvanceSeconds(0.5f);
+        EXPECT_EQ(Prefs::GetInt("ItemNumber_2"), -1);
+        ExpectRound("ItemBar/ChangeBlocks/Used", Icon::Used, SpriteFactory::Accent::Used, night);
+        ExpectRound("ItemBar/SingleCell/Video", Icon::Video, SpriteFactory::Accent::Badge, night);
+        ExpectRound("ItemBar/Bomb", Icon::Bomb, SpriteFactory::Accent::Bomb, night);
+        return Pixel(Where("SingleCell") + Vector2(0.0f, -0.42f * ItemBarBuilder::ButtonSide()));
+    }
+
     // The panel's plate at a spot clear of its labels and buttons, and the game dimmed around it.
     void ExpectPanel(Vector2 plateSpot, Vector2 outside, uint32_t undimmed) {
         const uint32_t plate = Pixel(plateSpot);
@@ -113,7 +154,7 @@ public:
     }
     uint32_t Paused(bool) {
         StartGame();
-        const Vector2 outside(0.0f, -450.0f);  // the tray, below the plate
+        const Vector2 outside = (Where("ChangeBlocks") + Where("Bomb")) * 0.5f;  // between two item buttons, below the plate
         const uint32_t undimmed = Pixel(outside);
         pause->OnbuttonPause();
         backend->AdvanceSeconds(1.0f);
@@ -183,7 +224,8 @@ TEST_F(SceneShotsTest, EveryScreenInDayAndNightShowsWhatItClaims) {
                    {"dragging", &SceneShotsTest::Dragging}, {"pause", &SceneShotsTest::Paused},
                    {"ranking", &SceneShotsTest::Ranking},   {"settings", &SceneShotsTest::Settings},
                    {"gameover", &SceneShotsTest::GameOver}, {"confirm", &SceneShotsTest::Confirmation},
-                   {"notice", &SceneShotsTest::Notice}};
+                   {"notice", &SceneShotsTest::Notice},     {"items", &SceneShotsTest::Items},
+                   {"items-used", &SceneShotsTest::ItemsUsed}};
     std::filesystem::create_directories(ShotsFolder());
     for (const auto& screen : screens) {
         uint32_t themed[2] = {};

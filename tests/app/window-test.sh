@@ -80,7 +80,7 @@ board_shown() {
   import -window root "$shot" 2>/dev/null || return 1
   has_colour 1x1+2+2 "0 0 0" &&
     has_colour "1x1+$((X + WIDTH / 25))+$((Y + HEIGHT / 2))" "$background" &&
-    has_colour "20x20+$(at 161 441 | tr ' ' '+')" "$empty_cell"  # cell (1, 1), which the test never fills
+    has_colour "20x20+$(at 161 386 | tr ' ' '+')" "$empty_cell"  # cell (1, 1), which the test never fills
 }
 wait_for_board() {
   for _ in $(seq 60); do board_shown && return 0; sleep 0.5; done
@@ -113,19 +113,20 @@ placed_cells() {
 }
 
 # Play on the home panel, then the middle piece of the tray dragged onto the middle of the empty board
-# (it floats 170 units above the finger, so the pointer ends below the board's centre).
+# (it floats 170 units above the finger, so the pointer ends below the board's centre). The board sits
+# 55 units above the canvas's centre, lifted by the item bar under the tray.
 # The Play button pops in a moment after the panel shows (at scale 0 it takes no press): tap it until
 # the panel has gone.
-play_shown() { import -window root "$shot" 2>/dev/null && has_colour "6x6+$(at 250 1047 | tr ' ' '+')" "118 201 112"; }
+play_shown() { import -window root "$shot" 2>/dev/null && has_colour "6x6+$(at 250 1009 | tr ' ' '+')" "118 201 112"; }
 for _ in $(seq 20); do play_shown && break; sleep 0.25; done
 for _ in $(seq 10); do
   # shellcheck disable=SC2046
-  xdotool mousemove $(at 360 1047) click 1
+  xdotool mousemove $(at 360 1009) click 1
   sleep 1
   play_shown || break
 done
 play_shown && fail "Play did not start the game"
-drag 360 1045 360 810
+drag 360 976 360 755
 for _ in $(seq 40); do [ "$(placed_cells)" -gt 0 ] 2>/dev/null && break; sleep 0.25; done
 cells=$(placed_cells)
 [ "$cells" -gt 0 ] 2>/dev/null || { import -window root "$shot"; keep_screenshot window-failed.png; fail "the dragged piece did not land: no cell is filled in the store"; }
@@ -160,7 +161,7 @@ xdotool windowmap --sync "$window"
 sleep 1
 import -window root "$shot" && keep_screenshot window-paused.png
 # shellcheck disable=SC2046
-xdotool mousemove $(at 360 600) click 1
+xdotool mousemove $(at 360 545) click 1
 wait_for_board || { keep_screenshot window-failed.png; fail "the board is not shown again after the window was mapped and Continue pressed"; }
 
 "$send_close" "$window" || fail "cannot ask the window to close"

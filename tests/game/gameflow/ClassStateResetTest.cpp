@@ -13,6 +13,8 @@
 #include "game/config/cloud/CloudSdk.h"
 #include "game/config/cloud/DesktopCloud.h"
 #include "game/gameflow/GameController.h"
+#include "game/gameflow/ItemBlock1x1.h"
+#include "game/gameflow/ItemController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/InitImageSquareBG.h"
 #include "game/playfield/PieceController.h"
@@ -64,6 +66,10 @@ TEST(ClassStateReset, EveryClassLevelValueIsBackToItsStart) {
          [] { return ScoreManager::ScoreManagerIns.id() == 0; }},
         {"SoundController", [&] { SoundController::SoundControlerIns = holder->AddComponent<SoundController>(); },
          [] { return SoundController::SoundControlerIns.id() == 0; }},
+        {"ItemController", [&] { ItemController::ItemControllerIns = holder->AddComponent<ItemController>(); },
+         [] { return ItemController::ItemControllerIns.id() == 0; }},
+        {"ItemBlock1x1", [&] { ItemBlock1x1::Block1x1ItemIns = holder->AddComponent<ItemBlock1x1>(); },
+         [] { return ItemBlock1x1::Block1x1ItemIns.id() == 0; }},
         {"InitImageSquareBG",
          [&] { InitImageSquareBG::InitImageSquareBGIns = holder->AddComponent<InitImageSquareBG>(); },
          [] { return InitImageSquareBG::InitImageSquareBGIns.id() == 0; }},
