@@ -6,6 +6,7 @@
 #include "app/GameScreenLayout.h"
 #include "app/PanelWidgets.h"
 #include "app/SoundFactory.h"
+#include "game/ads/sdk/AdSize.h"
 #include "game/shell/HomeBestScore.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
@@ -37,7 +38,7 @@ constexpr float kTitleSeconds = 0.7f;
 const Color kBestScoreColor = Color::FromBytes(64, 60, 76);  // reads on both themes' light plate
 
 // Where the two plates go: the title's as tall as the room above the board allows; the buttons' from
-// below the board down to the canvas's bottom edge, over the tray and the item bar.
+// below the board down to the banner's strip, over the tray and the item bar.
 struct Layout {
     float width = 0.0f;
     float height = 0.0f;        // the title plate's
@@ -59,8 +60,10 @@ Layout PlateLayout() {
     layout.height = std::clamp(edge - (lift + board * 0.5f) - kBoardGap, kMinTitlePlateHeight, kMaxTitlePlateHeight);
     layout.topY = edge - layout.height * 0.5f;
     layout.fit = std::min(1.0f, layout.height / kTitleContentsHeight);
-    layout.lowerHeight = std::max(kMinButtonsPlateHeight, edge + (lift - board * 0.5f) - kBoardGap);
-    layout.bottomY = -edge + layout.lowerHeight * 0.5f;
+    // The banner's strip at the bottom edge is the ad's: a banner loaded later would cover buttons in it.
+    const float floor = -Canvas::height() * 0.5f + AdSize::AnchoredAdaptiveFullWidth(Canvas::width()).height;
+    layout.lowerHeight = std::max(kMinButtonsPlateHeight, (lift - board * 0.5f) - kBoardGap - floor);
+    layout.bottomY = floor + layout.lowerHeight * 0.5f;
     return layout;
 }
 

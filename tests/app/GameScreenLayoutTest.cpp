@@ -148,6 +148,9 @@ TEST_F(GameScreenLayoutTest, HomePlatesFrameTheBoardAndCoverTheTrayAndTheBar) {
         const Box buttons = BoxOf(*Named("PnButtonHome")->GetComponent<Image>(), "buttons plate");
         EXPECT_FALSE(title.Overlaps(frame)) << title;
         EXPECT_FALSE(buttons.Overlaps(frame)) << buttons;
+        // Nothing of the panel lies in the banner's strip, where a banner loaded later would cover it.
+        const float strip = -k.canvas.y * 0.5f + AdSize::AnchoredAdaptiveFullWidth(k.canvas.x).height;
+        EXPECT_GE(buttons.bottom, strip - 0.01f) << buttons;
         // On a canvas narrower than 700 the fitting shrinks the lower plate about its middle, and the tray
         // shows above it; the bar stays covered.
         std::vector<Box> covered = BarParts();
