@@ -7,10 +7,14 @@
 #include "engine/DataMatrix.h"
 #include "game/ads/sdk/AdOverlay.h"
 #include "game/gameflow/GameController.h"
+#include "game/gameflow/ItemBlock1x1.h"
+#include "game/gameflow/ItemController.h"
+#include "game/gameflow/ItemInit.h"
 #include "game/gameflow/PauseController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
+#include "game/messaging/BasePopup.h"
 #include "game/shell/HomeController.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -71,6 +75,24 @@ SceneObject* FindButtonLabelled(SceneObject* from, std::string_view label) {
     return nullptr;
 }
 
+constexpr int kSingleCell = 2;  // the item index a piece is dragged onto
+constexpr const char* kItemNames[3] = {"change-blocks", "bomb", "single-cell"};
+
+const ItemInit* ItemButton(int item) {
+    const ItemController* bar = ItemController::ItemControllerIns.get();
+    if (bar == nullptr || !bar->gameObject()->activeInHierarchy()) return nullptr;
+    for (const WeakRef<ItemInit>& button : bar->Item)
+        if (const ItemInit* init = button.get(); init != nullptr && init->number == item) return init;
+    return nullptr;
+}
+
+// An item a player could use now: its button shows, takes presses and has a use left.
+bool Offered(int item) {
+    const ItemInit* init = ItemButton(item);
+    const Button* button = init != nullptr ? init->buttonItem.get() : nullptr;
+    return button != nullptr && Shows(button->gameObject()) && button->interactable && ItemController::GetItemNumber(item) >= 1;
+}
+
 // The cells and the score: what a placement changes.
 bool SameBoard(const GameBoard& a, const GameBoard& b) { return a.f1 == b.f1 && a.f2 == b.f2 && a.score == b.score; }
 
@@ -81,7 +103,8 @@ AutoplayBot::AutoplayBot(EventSystem& events, Settings settings, GameEnded gameE
       settings_(settings),
       gameEnded_(std::move(gameEnded)),
       planner_(settings.bot, settings.seed),
-      adChoices_(settings.seed ^ 0xA5A5F00DC0FFEE11ULL) {
+      adChoices_(settings.seed ^ 0xA5A5F00DC0FFEE11ULL),
+      itemChoices_(settings.seed ^ 0x3C6EF372FE94F82BULL) {
     Runtime::AddService(this);
     phaseStart_ = lastStep_ = Now();
 }
@@ -107,7 +130,7 @@ void AutoplayBot::Step() {
     if (!paused && !AdShows()) waited_ += now - lastStep_;
     lastStep_ = now;
     // A press of its own (a tap on Play or Replay, a drag) is let go of first.
-    if (phase_ != Phase::Release && phase_ != Phase::Drag && HandleAd()) return;
+    if (phase_ != Phase::Release && phase_ != Phase::Drag && (HandleAd() || HandlePopup())) return;
     switch (phase_) {
         case Phase::AwaitPlay: return AwaitButton(PlayButton(), "Play on the home panel");
         case Phase::Release: return Release();
@@ -115,6 +138,7 @@ void AutoplayBot::Step() {
         case Phase::Aim: return Aim();
         case Phase::Drag: return Drag();
         case Phase::Settle: return Settle();
+        case Phase::AwaitItem: return AwaitItem();
         case Phase::AwaitReplay: return AwaitButton(ReplayButton(), "Replay on the game-over panel");
         case Phase::AwaitNewGame: return AwaitNewGame();
         case Phase::Done: return;
@@ -154,6 +178,102 @@ bool AutoplayBot::HandleAd() {
     return true;
 }
 
+// A popup comes only from an item the bot went for: its first button confirms, or closes a notice.
+bool AutoplayBot::HandlePopup() {
+    if (popupTap_) {
+        events_.PointerUp(*popupTap_);
+        popupTap_.reset();
+        return true;
+    }
+    const BasePopup* popup = BasePopup::CurrentPopup();
+    const Button* yes = popup != nullptr && Shows(popup->gameObject()) ? popup->buttonYes.get() : nullptr;
+    if (yes == nullptr || !Shows(yes->gameObject())) return false;
+    const Button* no = popup->buttonNo.get();
+    if (itemUse_ && (no == nullptr || !Shows(no->gameObject()))) itemUse_->noticeSeen = true;
+    const Vector2 at = static_cast<Vector2>(yes->gameObject()->position());
+    std::string hit;
+    if (!Reaches(yes->gameObject(), at, hit)) {
+        Wait("the popup's first button: at " + Point(at) + " the pointer reaches " + hit);
+        return true;
+    }
+    events_.PointerDown(at);
+    popupTap_ = at;
+    return true;
+}
+
+// ---- items ----
+
+// Before a placement after which no other piece of the tray would have a place, an item is tried.
+bool AutoplayBot::UseItemBefore(const GameController& game, const AutoplayPlanner::Tray& tray,
+                                const AutoplayPlanner::Placement& placement) {
+    if (!settings_.items) return false;
+    GameBoard after = game.BackEnd->gameBoardManager.GetGameBoard();
+    after.PlaySingleMove(placement.piece, placement.at.row, placement.at.column, false);
+    after.Simplify();
+    int stuck = -1;
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::optional<char16_t> piece = tray[size_t(slot)];
+        if (!piece || slot == placement.slot) continue;
+        if (AutoplayPlanner::FitsAnywhere(after, *piece)) return false;
+        if (stuck < 0) stuck = slot;
+    }
+    if (stuck < 0) return false;
+    std::vector<int> offered;
+    for (int item = 0; item < 3; ++item)
+        if (!itemTried_[size_t(item)] && Offered(item)) offered.push_back(item);
+    if (offered.empty()) return false;
+    const int item = offered[size_t(itemChoices_.Next(0, int(offered.size())))];
+    itemTried_[size_t(item)] = true;
+    itemUse_ = ItemUse{item, ItemController::GetItemNumber(item)};
+    if (item == kSingleCell) return DragOntoSingleCell(game, tray, stuck);
+    SceneObject* button = ItemButton(item)->buttonItem->gameObject();
+    const Vector2 at = static_cast<Vector2>(button->position());
+    std::string hit;
+    if (!Reaches(button, at, hit)) {
+        Fail(std::string("the ") + kItemNames[item] + " item cannot be pressed: at " + Point(at) + " the pointer reaches " + hit);
+        return true;
+    }
+    events_.PointerDown(at);
+    itemTap_ = at;
+    Enter(Phase::AwaitItem);
+    return true;
+}
+
+// The piece that would have no place is carried onto the single-cell item and let go there.
+bool AutoplayBot::DragOntoSingleCell(const GameController& game, const AutoplayPlanner::Tray& tray, int slot) {
+    const PieceController* piece = game.ListPiece[size_t(slot)].get();
+    const ItemBlock1x1* item = ItemBlock1x1::Block1x1ItemIns.get();
+    if (piece == nullptr || item == nullptr) {
+        Fail("no single-cell item or no piece in slot " + std::to_string(slot) + " to drag onto it");
+        return true;
+    }
+    Drop drop;
+    drop.ontoItem = true;
+    drop.placement.slot = slot;
+    drop.placement.piece = *tray[size_t(slot)];
+    drop.from = static_cast<Vector2>(piece->PositionStartPiece);
+    drop.to = PointerFor(*piece, static_cast<Vector2>(item->gameObject()->position()));
+    drop_ = drop;
+    Enter(Phase::Aim);
+    return true;
+}
+
+// Done when the item's count has moved (it took effect), or when a notice said its video was not
+// watched; a bomb goes off a second after its video.
+void AutoplayBot::AwaitItem() {
+    if (itemTap_) {
+        events_.PointerUp(*itemTap_);
+        itemTap_.reset();
+        return;
+    }
+    const ItemUse use = *itemUse_;
+    const bool applied = ItemController::GetItemNumber(use.item) != use.countBefore;
+    if (!applied && !use.noticeSeen) return Wait(std::string("the ") + kItemNames[use.item] + " item to take effect");
+    if (applied) ++current_.items[size_t(use.item)];
+    itemUse_.reset();
+    Enter(Phase::AwaitTray);
+}
+
 // ---- the buttons ----
 
 SceneObject* AutoplayBot::PlayButton() {
@@ -185,6 +305,7 @@ void AutoplayBot::Release() {
     current_ = AutoplayReport::Game{};
     current_.game = gamesPlayed_ + 1;
     seen_ = {};
+    itemTried_ = {};
     Enter(Phase::AwaitNewGame);
 }
 
@@ -229,6 +350,7 @@ void AutoplayBot::CountDeal(const AutoplayPlanner::Tray& tray, const GameBoard& 
     }
     if (!dealt) return;
     ++current_.deals;
+    itemTried_ = {};
     planner_.Dealt(board, tray);
 }
 
@@ -242,6 +364,7 @@ void AutoplayBot::AwaitTray() {
     CountDeal(tray, board);
     const std::optional<AutoplayPlanner::Placement> placement = planner_.Next(board, tray);
     if (!placement) return Wait("the game over (no piece of the tray fits)");
+    if (UseItemBefore(*game, tray, *placement)) return;
     drop_ = PlanDrop(*game, *placement);
     if (!drop_) return;
     Enter(Phase::Aim);
@@ -313,6 +436,7 @@ void AutoplayBot::Drag() {
 
 // The driver plays a landing on its engine board in the frame of the release.
 void AutoplayBot::Settle() {
+    if (drop_->ontoItem) return Enter(Phase::AwaitItem);
     const GameController* game = GameController::GameControllerIns.get();
     if (game == nullptr || !game->BackEnd) return Fail("the game driver is gone");
     const Drop& drop = *drop_;

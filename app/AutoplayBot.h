@@ -23,7 +23,12 @@ class PieceController;
 // A player made of pointer events: it plays whole games through the real game scene as a person would,
 // with the same input path as the mouse. It taps Play on the home panel, drags the tray's pieces from
 // their resting points onto the board, and after each game over taps the game-over panel's Replay,
-// until it has played its games; then it asks the application to quit. A full-screen ad (AdOverlay)
+// until it has played its games; then it asks the application to quit.
+//
+// Items: when the placement it is about to make would leave no other piece of the tray a place (the
+// game would end), it uses an item of the bar that has a use left, chosen by its own seeded draw: the
+// single cell by dragging a piece that would not fit onto it, change blocks and the bomb by tapping
+// them. A popup is answered with its first button (YES to a confirmation, OK to a notice). A full-screen ad (AdOverlay)
 // that covers the game is closed with its close control: an interstitial at once; for a rewarded video
 // the bot's own seeded draw chooses, once per video, between waiting for the reward and skipping.
 //
@@ -43,6 +48,7 @@ public:
         CommandLineOptions::Bot bot = CommandLineOptions::Bot::Best;
         uint64_t seed = 0;
         int games = 1;
+        bool items = true;  // whether it uses the item bar
         float patience = 30.0f;
         // A person is watching (the window): while the pause panel shows, the bot waits without counting
         // the time, and a press the app cancels (it lost the window) is tried again.
@@ -67,8 +73,9 @@ public:
     static platform::Vector2 PointerFor(const PieceController& piece, platform::Vector2 cellCentre);
 
 private:
-    enum class Phase { AwaitPlay, Release, AwaitTray, Aim, Drag, Settle, AwaitReplay, AwaitNewGame, Done };
+    enum class Phase { AwaitPlay, Release, AwaitTray, Aim, Drag, Settle, AwaitItem, AwaitReplay, AwaitNewGame, Done };
     struct Drop {
+        bool ontoItem = false;                 // a drag onto the single-cell item, not onto the board
         AutoplayPlanner::Placement placement;
         int anchorRow = 0, anchorColumn = 0;   // the cell under the piece's centre element
         platform::Vector2 from, to;            // pointer path
@@ -79,6 +86,10 @@ private:
     void Step();
     bool AdShows() const;
     bool HandleAd();
+    bool HandlePopup();
+    bool UseItemBefore(const GameController& game, const AutoplayPlanner::Tray& tray, const AutoplayPlanner::Placement& placement);
+    bool DragOntoSingleCell(const GameController& game, const AutoplayPlanner::Tray& tray, int slot);
+    void AwaitItem();
     void AwaitButton(platform::SceneObject* button, const char* what);
     void Release();
     void AwaitTray();
@@ -124,4 +135,15 @@ private:
     uint64_t adSeen_ = 0;                     // the instance id of the last ad looked at
     bool adWaitsForReward_ = false;
     std::optional<platform::Vector2> adTap_;  // a press on an ad's close control, released in the next step
+
+    struct ItemUse {
+        int item = 0;
+        int32_t countBefore = 0;  // its stored count when the bot went for it
+        bool noticeSeen = false;  // a notice said the video was unavailable, skipped or failed
+    };
+    GameBrixoCore::UniformRandom itemChoices_;
+    std::optional<ItemUse> itemUse_;
+    std::array<bool, 3> itemTried_{};  // items gone for since the last deal: one that did not take effect waits for the next
+    std::optional<platform::Vector2> itemTap_;   // a press on an item button, released in the next step
+    std::optional<platform::Vector2> popupTap_;  // a press on a popup's first button, released in the next step
 };

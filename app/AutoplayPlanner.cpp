@@ -35,6 +35,8 @@ int SlotOf(const AutoplayPlanner::Tray& tray, char16_t piece) {
 AutoplayPlanner::AutoplayPlanner(CommandLineOptions::Bot bot, uint64_t seed)
     : bot_(bot), random_(seed ^ 0x9E3779B97F4A7C15ULL) {}
 
+bool AutoplayPlanner::FitsAnywhere(const GameBoard& board, char16_t piece) { return FirstFit(board, piece).has_value(); }
+
 void AutoplayPlanner::Dealt(const GameBoard& board, const Tray& tray) {
     plan_.clear();
     if (bot_ != CommandLineOptions::Bot::Best || !tray[0] || !tray[1] || !tray[2]) return;

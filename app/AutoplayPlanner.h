@@ -38,6 +38,9 @@ public:
     // The placement Next gave has landed.
     void Landed(const Placement& placement);
 
+    // Whether `piece` has a place anywhere on `board`.
+    static bool FitsAnywhere(const GameBrixoCore::GameBoard& board, char16_t piece);
+
 private:
     struct Planned {
         char16_t piece;

@@ -16,17 +16,20 @@ double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
 bool AutoplayReport::Add(const Game& game) {
     games_.push_back(game);
     nlohmann::ordered_json line{{"game", game.game},   {"score", game.score}, {"pieces", game.pieces},
-                                {"lines", game.lines}, {"deals", game.deals}, {"game_seconds", Rounded(game.gameSeconds)}};
+                                {"lines", game.lines}, {"deals", game.deals}, {"items", game.items},
+                                {"game_seconds", Rounded(game.gameSeconds)}};
     return Print(line.dump());
 }
 
 bool AutoplayReport::Finish(const Run& run) {
     std::vector<int32_t> scores;
     int64_t total = 0, pieces = 0;
+    std::array<int64_t, 3> items{};
     for (const Game& game : games_) {
         scores.push_back(game.score);
         total += game.score;
         pieces += game.pieces;
+        for (size_t item = 0; item < items.size(); ++item) items[item] += game.items[item];
     }
     const double mean = games_.empty() ? 0.0 : double(total) / double(games_.size());
     const double speed = run.wallSeconds > 0 ? run.gameSeconds / run.wallSeconds : 0.0;
@@ -34,6 +37,7 @@ bool AutoplayReport::Finish(const Run& run) {
                                 {"median_score", Median(scores)},
                                 {"mean_score", Rounded(mean)},
                                 {"total_pieces", pieces},
+                                {"items_used", items},
                                 {"game_seconds", Rounded(run.gameSeconds)},
                                 {"wall_seconds", Rounded(run.wallSeconds)},
                                 {"speed", Rounded(speed)},

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -7,9 +8,11 @@
 // What an autoplay run prints on standard output: one JSON object per line, one per game as it ends,
 // then the summary.
 //
-//   {"game":1,"score":1520,"pieces":212,"lines":90,"deals":71,"game_seconds":95.25}
-//   {"games":20,"median_score":1387.5,"mean_score":1401.2,"total_pieces":4010,"game_seconds":2001.3,
-//    "wall_seconds":3.4,"speed":588.6,"bot":"best","board":8,"seed":1}
+//   {"game":1,"score":1520,"pieces":212,"lines":90,"deals":71,"items":[1,1,0],"game_seconds":95.25}
+//   {"games":20,"median_score":1387.5,"mean_score":1401.2,"total_pieces":4010,"items_used":[14,12,17],
+//    "game_seconds":2001.3,"wall_seconds":3.4,"speed":588.6,"bot":"best","board":8,"seed":1}
+//
+// items: how often each item of the bar (change blocks, bomb, single cell) took effect in the game.
 //
 // game_seconds of a game: from the tap that started it (Play, Replay) to its game-over panel. The
 // summary's game_seconds is all the game time the run simulated (loading and panels included), speed
@@ -22,6 +25,7 @@ public:
         int pieces = 0;
         int lines = 0;
         int deals = 0;
+        std::array<int, 3> items{};
         double gameSeconds = 0;
     };
     struct Run {

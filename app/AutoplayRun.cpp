@@ -49,6 +49,7 @@ uint64_t AutoplayRun::ClockSeed() {
 AutoplayBot::Settings AutoplayRun::Settings(bool watched) const {
     AutoplayBot::Settings settings;
     settings.bot = options_.bot;
+    settings.items = options_.botItems;
     settings.seed = seed_;
     settings.games = options_.autoplay;
     settings.watched = watched;

@@ -63,6 +63,12 @@ bool ReadBot(const std::string& text, CommandLineOptions& options) {
     return true;
 }
 
+bool ReadItems(const std::string& text, CommandLineOptions& options) {
+    if (text != "on" && text != "off") return false;
+    options.botItems = text == "on";
+    return true;
+}
+
 bool ReadDataDir(const std::string& text, CommandLineOptions& options) {
     options.dataDir = text;
     return !text.empty();
@@ -99,6 +105,7 @@ std::vector<ValueOption> ValueOptions() {
         {"--seed", "S", "the autoplay run's seed (default: from the clock)",
          "a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()), ReadSeed, {}},
         {"--bot", "best|random", "how the autoplay bot chooses (default best)", "best or random", ReadBot, {}},
+        {"--items", "on|off", "whether the autoplay bot uses the item bar (default on)", "on or off", ReadItems, {}},
     };
 }
 
@@ -106,7 +113,7 @@ std::vector<ValueOption> ValueOptions() {
 std::string Unexpected(const std::string& word) {
     if (word.rfind('-', 0) == 0)
         return word + ": no such option (the options are --data-dir, --board, --canvas, --headless, --screenshot, "
-                      "--autoplay, --seed, --bot and --help)";
+                      "--autoplay, --seed, --bot, --items and --help)";
     return word + ": unexpected argument (quellix takes options only; see --help)";
 }
 
@@ -133,7 +140,7 @@ bool Given(const std::vector<ValueOption>& values, std::string_view name) {
 // The first option given with one it does not go with, as one line; empty when none is.
 std::string ReadCombination(const std::vector<ValueOption>& values) {
     const bool autoplay = Given(values, "--autoplay");
-    for (const char* name : {"--seed", "--bot"})
+    for (const char* name : {"--seed", "--bot", "--items"})
         if (Given(values, name) && !autoplay) return std::string(name) + ": only with --autoplay";
     if (autoplay && Given(values, "--screenshot")) return "--screenshot: not with --autoplay";
     return {};

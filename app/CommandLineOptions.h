@@ -16,10 +16,11 @@ public:
     // How the bot chooses a placement: the engine's search, or uniformly among those that fit.
     enum class Bot { Best, Random };
     Bot bot = Bot::Best;
+    bool botItems = true;    // whether the bot uses the item bar
     std::optional<uint64_t> seed;  // of every random source of an autoplay run; none: from the clock
 
     // The options, or nothing with `error` set to one line (a help request sets `error` empty and
-    // `helpText` to the usage). --seed and --bot go only with --autoplay, and --autoplay not with
+    // `helpText` to the usage). --seed, --bot and --items go only with --autoplay, and --autoplay not with
     // --screenshot.
     static std::optional<CommandLineOptions> Parse(int argc, const char* const* argv, std::string& error,
                                                    std::string& helpText);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AutoplaySeed,
                          ::testing::Values(SeedCase{"random", "10", "3", 0}, SeedCase{"best", "8", "1", 1}));
 
 // The summary is made of the games' lines: their count, the sum of their pieces, the median and the
-// mean of their scores; each game line holds exactly its six figures.
+// mean of their scores and their item uses; each game line holds exactly its seven figures.
 TEST(Autoplay, TheSummaryAddsUpTheGamesLines) {
     const QuellixProcess run = Autoplay("--board 8 --autoplay 4 --seed 3 --bot random");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
@@ -106,19 +107,22 @@ TEST(Autoplay, TheSummaryAddsUpTheGamesLines) {
     ASSERT_EQ(lines.size(), 5u) << run.output;
     std::vector<int> scores;
     int pieces = 0;
+    std::array<int, 3> items{};
     for (int i = 0; i < 4; ++i) {
         const json& game = lines[size_t(i)];
-        EXPECT_EQ(game.size(), 6u) << game;
+        EXPECT_EQ(game.size(), 7u) << game;
         EXPECT_EQ(game["game"], i + 1);
         EXPECT_GT(game["pieces"].get<int>(), 0) << game;
         EXPECT_GE(game["deals"].get<int>() * 3, game["pieces"].get<int>()) << game;
         EXPECT_GT(game["game_seconds"].get<double>(), 0.0) << game;
         scores.push_back(game["score"]);
         pieces += game["pieces"].get<int>();
+        for (size_t item = 0; item < 3; ++item) items[item] += game["items"][item].get<int>();
     }
     const json& summary = lines.back();
     EXPECT_EQ(summary["games"], 4);
     EXPECT_EQ(summary["total_pieces"], pieces);
+    EXPECT_EQ(summary["items_used"], json(items));
     std::sort(scores.begin(), scores.end());
     EXPECT_DOUBLE_EQ(summary["median_score"].get<double>(), (scores[1] + scores[2]) / 2.0);
     EXPECT_NEAR(summary["mean_score"].get<double>(), (scores[0] + scores[1] + scores[2] + scores[3]) / 4.0, 0.001);
@@ -127,13 +131,26 @@ TEST(Autoplay, TheSummaryAddsUpTheGamesLines) {
     EXPECT_EQ(summary["seed"], 3);
 }
 
+// With the ads on, as in the game (an interstitial after every game over, a rewarded video for change
+// blocks and the bomb), the bot gets through its games and uses every item of the bar; with --items off
+// it uses none.
+TEST(Autoplay, TheBotUsesEveryItemWhenItWouldOtherwiseLose) {
+    const QuellixProcess run = Autoplay("--board 8 --autoplay 20 --seed 2 --bot random");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const json summary = Lines(run.output).back();
+    for (size_t item = 0; item < 3; ++item) EXPECT_GE(summary["items_used"][item].get<int>(), 1) << summary;
+    const QuellixProcess without = Autoplay("--board 8 --autoplay 3 --seed 2 --bot random --items off");
+    ASSERT_EQ(without.exitCode, 0) << without.errors;
+    EXPECT_EQ(Lines(without.output).back()["items_used"], json::array({0, 0, 0}));
+}
+
 #ifdef QUELLIX_ENGINE_BINARY
-// Through the scene, the best bot's first game is the game the engine plays alone with the same seed
-// (quellix-engine play): the pointer drags place every piece where the search put it, and the board of
-// cells adds and loses nothing.
+// Through the scene, the best bot's first game (played without items) is the game the engine plays
+// alone with the same seed (quellix-engine play): the pointer drags place every piece where the search
+// put it, and the board of cells adds and loses nothing.
 TEST(Autoplay, TheBestBotsFirstGameIsTheEnginesOwnGame) {
     for (const char* seed : {"1", "2"}) {
-        const QuellixProcess run = Autoplay(std::string("--board 8 --autoplay 1 --bot best --seed ") + seed);
+        const QuellixProcess run = Autoplay(std::string("--board 8 --autoplay 1 --bot best --items off --seed ") + seed);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const std::string engineOut = (fs::temp_directory_path() / ("quellix-engine-" + std::to_string(::getpid()))).string();
         const std::string command =

@@ -30,14 +30,17 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, ReadsTheAutoplayOptions) {
     std::string error;
-    const auto o = Parse({"--autoplay", "3", "--seed", "18446744073709551615", "--bot", "random", "--board", "8"}, error);
+    const auto o =
+        Parse({"--autoplay", "3", "--seed", "18446744073709551615", "--bot", "random", "--items", "off", "--board", "8"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->autoplay, 3);
+    EXPECT_FALSE(o->botItems);
     EXPECT_EQ(o->seed, 18446744073709551615ULL);
     EXPECT_EQ(o->bot, CommandLineOptions::Bot::Random);
     const auto defaults = Parse({"--autoplay", "1"}, error);
     ASSERT_TRUE(defaults) << error;
     EXPECT_EQ(defaults->bot, CommandLineOptions::Bot::Best);
+    EXPECT_TRUE(defaults->botItems);
     EXPECT_FALSE(defaults->seed);
 }
 
@@ -73,7 +76,7 @@ const std::string kAutoplayTakes = "--autoplay: expected a whole number from 1 t
 const std::string kSeedTakes = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
 const std::string kNoSuchOption =
     ": no such option (the options are --data-dir, --board, --canvas, --headless, --screenshot, --autoplay, --seed, "
-    "--bot and --help)";
+    "--bot, --items and --help)";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
@@ -96,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"--autoplay 1 --bot smart", "--bot: expected best or random, got smart"},
                       BadLine{"--seed 1", "--seed: only with --autoplay"},
                       BadLine{"--bot random", "--bot: only with --autoplay"},
+                      BadLine{"--items off", "--items: only with --autoplay"},
+                      BadLine{"--autoplay 1 --items no", "--items: expected on or off, got no"},
                       BadLine{"--autoplay 1 --screenshot a.png", "--screenshot: not with --autoplay"},
                       BadLine{"--screenshot", "--screenshot: expected a file name, got nothing"},
                       BadLine{"--data-dir", "--data-dir: expected a folder, got nothing"},
