@@ -9,6 +9,7 @@
 #include "app/ItemBarBuilder.h"
 #include "app/PausePanelBuilder.h"
 #include "app/PopupBuilder.h"
+#include "app/PromotionBuilder.h"
 #include "app/ShellPanels.h"
 #include "game/shell/BoundSize.h"
 #include "game/shell/FixedObject.h"
@@ -154,5 +155,6 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
     panels.pause->HomePanel = shell.home->gameObject();
     panels.gameOver->homeController = shell.home;
     ItemBarBuilder::FollowTheme(items, *shell.theme);
+    PromotionBuilder::Build(scene, shell);
     PopupBuilder::Register();  // made on first use, over the whole scene
 }

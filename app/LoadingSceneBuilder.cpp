@@ -5,6 +5,7 @@
 #include "app/HomePanelBuilder.h"
 #include "app/PanelWidgets.h"
 #include "app/SpriteFactory.h"
+#include "game/promotion/GetAppPromotion.h"
 #include "game/shell/Loadding.h"
 #include "game/shell/NightOrDayImageController.h"
 #include "platform/scene/SceneObject.h"
@@ -52,5 +53,8 @@ void LoadingSceneBuilder::Build(Scene& scene) {
 
     Loadding* loading = root->AddComponent<Loadding>();
     loading->slide = AddProgressBar(scene, root, night);
+    // Before the loading screen's first frame, which waits for it: the game scene's promotion
+    // components take the catalogue as they are created.
+    GetAppPromotion::Instance()->LoadCatalogue();
     AdsSetup::Install();  // the first scene of the app: from here on the game has its ad networks
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/promotion/GetAppPromotion.h"
 #include "platform/scene/SceneManager.h"
 
 using namespace platform;
@@ -17,8 +18,11 @@ void Loadding::Start() { StartRoutine(LoadAsynchronously(kGameScene)); }
 
 void Loadding::loadGame(int sceneIndex) { StartRoutine(LoadAsynchronously(sceneIndex)); }
 
-// Ends with the loading screen itself once the scene switches; an unknown scene loads nothing.
+// Ends with the loading screen itself once the scene switches; an unknown scene loads nothing. A
+// promotion catalogue still being fetched is waited for (its fetch has a time-out): the scene's
+// promotion components weigh the catalogue as they are created.
 Routine Loadding::LoadAsynchronously(int sceneIndex) {
+    if (GetAppPromotion::IsLoading()) co_await WaitUntil{[] { return !GetAppPromotion::IsLoading(); }};
     const std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(sceneIndex);
     if (!operation) co_return;
     while (!operation->isDone) {

@@ -5,7 +5,7 @@
 #include "platform/ui/Slider.h"
 
 // The loading screen: loads a scene in the background and shows how far the load has got. It loads
-// the game scene (build index 1) as soon as it starts.
+// the game scene (build index 1) as soon as it starts, once the promotion catalogue is in place.
 class Loadding : public platform::Component {
 public:
     static constexpr int kGameScene = 1;

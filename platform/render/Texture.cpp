@@ -5,8 +5,11 @@
 
 #include <atomic>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "platform/services/Log.h"
+#include "platform/render/PictureHeader.h"
 #include "platform/render/RenderTarget.h"
 
 namespace platform {
@@ -55,6 +58,20 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
 std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t size, const std::string& what) {
     if (!bytes || size == 0) {
         Log::Error("Texture: " + what + " is empty");
+        return nullptr;
+    }
+    if (size > kMaxDecodeBytes) {
+        Log::Error("Texture: " + what + " is over " + std::to_string(kMaxDecodeBytes) + " bytes");
+        return nullptr;
+    }
+    const std::optional<PictureHeader> header = PictureHeader::Read(bytes, size);
+    if (!header) {
+        Log::Error("Texture: " + what + " is not a PNG or JPEG image");
+        return nullptr;
+    }
+    if (header->width > kMaxDecodeSide || header->height > kMaxDecodeSide) {
+        Log::Error("Texture: " + what + " is " + std::to_string(header->width) + " x " + std::to_string(header->height) +
+                   ", over " + std::to_string(kMaxDecodeSide) + " on a side");
         return nullptr;
     }
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes, int(size)), 1);

@@ -24,7 +24,11 @@ public:
 
     // Converts any surface format; null (and one error line) when the surface is null.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
-    // Decodes PNG or JPEG bytes; null (and one error line naming what) when they are not an image.
+    // Decodes PNG or JPEG bytes; null (and one error line naming what) when they are not an image, or
+    // are more than kMaxDecodeBytes, or say in their header that the picture is wider or taller than
+    // kMaxDecodeSide: both are checked before the decoder sees the bytes.
+    static constexpr size_t kMaxDecodeBytes = 16u * 1024u * 1024u;
+    static constexpr int kMaxDecodeSide = 4096;
     static std::shared_ptr<Texture> Decode(const uint8_t* bytes, size_t size, const std::string& what);
     static std::shared_ptr<Texture> Load(const std::string& path);
     // A 1 x 1 opaque white texture: what an image without a sprite shows (tinted by its colour).

@@ -1,15 +1,21 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "app/ItemBarBuilder.h"
 #include "app/LoadingSceneBuilder.h"
+#include "app/PromotionBuilder.h"
 #include "app/SceneList.h"
 #include "app/SpriteFactory.h"
 #include "game/messaging/ConfirmPopup.h"
+#include "game/promotion/GetAppPromotion.h"
 #include "tests/app/ScenePixels.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
@@ -72,6 +78,52 @@ public:
         EXPECT_TRUE(Near(Pixel(spot), SpritePixel(SpriteFactory::HomePlate(int(size.x), int(size.y), night), plate, spot), 8))
             << std::hex << Pixel(spot);
         return Pixel(spot);
+    }
+
+    // A catalogue of one app whose pictures are PNG files in the data folder, shown with ShowCross 1.
+    void OneAppCatalogue() {
+        const auto write = [this](const std::string& file, int side) {
+            SDL_Surface* surface = SpriteFactory::AppIcon(side).texture()->ToSurface();
+            IMG_SavePNG(surface, (dataDir / file).c_str());
+            SDL_FreeSurface(surface);
+            return "file://" + (dataDir / file).string();
+        };
+        GetAppPromotion::Instance()->listAppData = {
+            AppPromotionData("sample.one", "Sample App One", "com.example.one", write("icon.png", 96), write("full.png", 500),
+                             "https://example.com/one", 1)};
+        // The start-up's remote configuration decides ShowCross: a document of the data folder says 1.
+        std::ofstream(dataDir / "remote.json") << R"({"ShowCross": 1})";
+        Prefs::SetString("remote_config_url", "file://" + (dataDir / "remote.json").string());
+    }
+    SceneObject* Named(const std::string& name) { return ShellPanels::FindNamed(SceneManager::GetActiveScene(), name); }
+    bool Revealed(const std::string& holder) {
+        SceneObject* o = Named(holder);
+        SceneObject* button = o != nullptr ? o->Find("Button") : nullptr;
+        return button != nullptr && button->activeInHierarchy();
+    }
+    // Frames until `done`, with real time for the download thread to read the picture files.
+    bool FramesUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 3000 && !done(); ++frame) {
+            backend->AdvanceFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    uint32_t PromotionHome(bool night) {
+        OneAppCatalogue();
+        const uint32_t plate = Home(night);
+        EXPECT_TRUE(FramesUntil([this] { return Revealed(PromotionBuilder::kButtonName); }));
+        return plate;
+    }
+    uint32_t PromotionPanel(bool night) {
+        PromotionHome(night);
+        backend->Tap(Where(PromotionBuilder::kButtonName));
+        SceneObject* plate = Named(PromotionBuilder::kPanelName)->Find("Fit/Plate");
+        EXPECT_TRUE(FramesUntil([plate] { return plate->Find("Button")->activeInHierarchy(); }));
+        backend->AdvanceSeconds(0.5f);
+        const Vector2 centre(plate->position()), at = centre + Vector2(-285.0f, 0.0f);
+        EXPECT_TRUE(Near(Pixel(at), SpritePixel(SpriteFactory::DialogPlate(600, 760, night), centre, at), 8)) << std::hex << Pixel(at);
+        return Pixel(at);
     }
 
     // A game with a few cells down and the square dragged over cell (4, 4), not let go.
@@ -225,7 +277,9 @@ TEST_F(SceneShotsTest, EveryScreenInDayAndNightShowsWhatItClaims) {
                    {"ranking", &SceneShotsTest::Ranking},   {"settings", &SceneShotsTest::Settings},
                    {"gameover", &SceneShotsTest::GameOver}, {"confirm", &SceneShotsTest::Confirmation},
                    {"notice", &SceneShotsTest::Notice},     {"items", &SceneShotsTest::Items},
-                   {"items-used", &SceneShotsTest::ItemsUsed}};
+                   {"items-used", &SceneShotsTest::ItemsUsed},
+                   {"promotion-home", &SceneShotsTest::PromotionHome},
+                   {"promotion-panel", &SceneShotsTest::PromotionPanel}};
     std::filesystem::create_directories(ShotsFolder());
     for (const auto& screen : screens) {
         uint32_t themed[2] = {};

@@ -1,0 +1,81 @@
+#include "game/promotion/AppPromotionController.h"
+
+#include <utility>
+
+#include "game/config/DataManager.h"
+#include "game/config/cloud/CloudSdk.h"
+#include "game/promotion/GetAppPromotion.h"
+#include "game/promotion/PromotionPicture.h"
+#include "platform/scene/Time.h"
+#include "platform/services/Application.h"
+#include "platform/services/Random.h"
+
+using namespace platform;
+
+namespace {
+std::vector<AppPromotionData>& Catalogue() { return GetAppPromotion::Instance()->listAppData; }
+}  // namespace
+
+void AppPromotionController::Awake() {
+    const std::vector<AppPromotionData>& apps = Catalogue();
+    for (int i = 0; i < int(apps.size()); ++i)
+        for (int32_t n = 0; n < apps[i].score; ++n) listAppID.push_back(i);
+}
+
+void AppPromotionController::OnEnable() {
+    const std::vector<AppPromotionData>& apps = Catalogue();
+    if (listAppID.empty() || apps.empty()) return;
+    currentDataIndex = listAppID[Random::Range(0, int(listAppID.size()))];
+    // The catalogue may have been replaced since the weights were built.
+    if (currentDataIndex >= int(apps.size())) return;
+    SetupData(apps[currentDataIndex]);
+    timeOutApp = kRotationSeconds;
+}
+
+void AppPromotionController::Update() {
+    if (timeOutApp > 0.0f) {
+        timeOutApp -= Time::deltaTime;
+        return;
+    }
+    if (Catalogue().size() >= 2) Rotate();
+}
+
+// The app on display cannot come straight back: it is out of the list while the next is drawn.
+void AppPromotionController::Rotate() {
+    std::vector<AppPromotionData>& apps = Catalogue();
+    if (currentDataIndex < 0 || currentDataIndex >= int(apps.size())) currentDataIndex = 0;
+    AppPromotionData shown = std::move(apps[currentDataIndex]);
+    apps.erase(apps.begin() + currentDataIndex);
+    currentDataIndex = Random::Range(0, int(apps.size()));
+    SetupData(apps[currentDataIndex]);
+    timeOutApp = kRotationSeconds;
+    apps.push_back(std::move(shown));
+}
+
+void AppPromotionController::SetupData(const AppPromotionData& app) {
+    cloud::CloudSdk::Instance().LogEvent(app.ShowEvent());
+    dataPath = Application::persistentDataPath();
+    appData = app;
+    if (Text* name = textName.get()) name->text = appData.name;
+    filePath = PromotionPicture::FilePath(dataPath, Folder(), appData.id);
+    const uint64_t setup = ++setups_;
+    PromotionPicture::Fetch(WeakRef<Object>(this), dataPath, Folder(), appData.id, PictureUrl(appData),
+                            [this, setup](std::shared_ptr<Texture> picture) { ShowPicture(std::move(picture), setup); });
+}
+
+void AppPromotionController::ShowPicture(std::shared_ptr<Texture> picture, uint64_t setup) {
+    if (setup != setups_) return;
+    if (RawImage* image = icon.get()) image->texture = std::move(picture);
+    if (SceneObject* clickable = button.get(); clickable != nullptr && RevealsButton()) clickable->SetActive(true);
+}
+
+void AppPromotionController::OnClick() {
+    cloud::CloudSdk::Instance().LogEvent(appData.ClickEvent());
+    Application::OpenURL(appData.link);
+}
+
+const char* AppPromotionController::Folder() const { return PromotionPicture::kButtonFolder; }
+
+const std::string& AppPromotionController::PictureUrl(const AppPromotionData& app) const { return app.image; }
+
+bool AppPromotionController::RevealsButton() const { return DataManager::ShowCross() == 1; }

@@ -1,0 +1,11 @@
+#include "game/promotion/LoadAppController.h"
+
+#include "platform/scene/Time.h"
+
+using namespace platform;
+
+void LoadAppController::Update() {
+    if (isLoadApp || Time::time <= timeToShowAppPromotion) return;
+    isLoadApp = true;
+    if (SceneObject* shown = app.get()) shown->SetActive(true);
+}

@@ -1,0 +1,71 @@
+#include "game/promotion/PromotionPicture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "game/promotion/AppPromotionData.h"
+#include "platform/net/WebRequest.h"
+#include "platform/net/WebUrl.h"
+#include "platform/services/Log.h"
+
+using namespace platform;
+
+namespace {
+
+void ReadCached(const WeakRef<Object>& owner, const std::string& path, PromotionPicture::Loaded loaded) {
+    const std::string url = "file:///" + path;
+    Log::Info(url);
+    WebRequest::GetTexture(url, owner, [loaded = std::move(loaded)](const WebResponse& response, std::shared_ptr<Texture> picture) {
+        if (!response.ok || !picture) {
+            Log::Info(response.error);
+            return;
+        }
+        loaded(std::move(picture));
+    });
+}
+
+bool WriteCache(const std::string& folder, const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.close();
+    if (out) return true;
+    Log::Error("Promotion picture: cannot write " + path);
+    std::filesystem::remove(path, error);  // a half-written file would be taken for a cached picture
+    return false;
+}
+
+void Download(const WeakRef<Object>& owner, const std::string& folder, const std::string& path, const std::string& url,
+              PromotionPicture::Loaded loaded) {
+    WebRequest::GetTexture(url, owner, [folder, path, url, loaded = std::move(loaded)](const WebResponse& response,
+                                                                                    std::shared_ptr<Texture> picture) {
+        if (!response.ok || !picture) {
+            Log::Info(WebUrl::ErrorLine(url, response.error));
+            return;
+        }
+        WriteCache(folder, path, response.body);
+        loaded(std::move(picture));
+    });
+}
+
+}  // namespace
+
+std::string PromotionPicture::FilePath(const std::string& dataPath, const std::string& folder, const std::string& id) {
+    return dataPath + folder + id + ".png";
+}
+
+void PromotionPicture::Fetch(const WeakRef<Object>& owner, const std::string& dataPath, const std::string& folder,
+                             const std::string& id, const std::string& url, Loaded loaded) {
+    if (!AppPromotionData::IsSafeId(id)) {
+        Log::Error("Promotion picture: the app id \"" + id + "\" is not a plain file name; nothing is fetched");
+        return;
+    }
+    const std::string path = FilePath(dataPath, folder, id);
+    Log::Info("file Path :" + path);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) ReadCached(owner, path, std::move(loaded));
+    else Download(owner, dataPath + folder, path, url, std::move(loaded));
+}

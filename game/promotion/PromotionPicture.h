@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/render/Texture.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/WeakRef.h"
+
+// How a promoted app's picture reaches the screen: from its cache file when there is one, otherwise
+// downloaded and, when it is an image, written unchanged to that file for every later display.
+// The cache file is the data folder, the folder string ("/Apps/", "/AppsPromotion/") and the app's id
+// with ".png", joined without separators. Cached files are never refreshed or deleted, which is why
+// bytes that are not an image are never written: cached junk would fail on every display.
+class PromotionPicture {
+public:
+    static constexpr const char* kButtonFolder = "/Apps/";
+    static constexpr const char* kPanelFolder = "/AppsPromotion/";
+
+    using Loaded = std::function<void(std::shared_ptr<platform::Texture> picture)>;
+
+    static std::string FilePath(const std::string& dataPath, const std::string& folder, const std::string& id);
+
+    // Starts the fetch of the picture at `url` for the app `id`; `loaded` runs on the main thread with
+    // the picture once it has been read or downloaded and decoded, and never when that fails (a failed
+    // read of the cache file logs its error; a failed download only logs). Nothing runs once `owner`
+    // is gone. An id that is not a plain file name fetches nothing.
+    static void Fetch(const platform::WeakRef<platform::Object>& owner, const std::string& dataPath,
+                      const std::string& folder, const std::string& id, const std::string& url, Loaded loaded);
+};
