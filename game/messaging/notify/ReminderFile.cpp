@@ -1,9 +1,12 @@
 #include "game/messaging/notify/ReminderFile.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <system_error>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,8 @@ namespace notify {
 namespace {
 
 using nlohmann::json;
+
+std::atomic<unsigned> saves{0};
 
 json ToJson(const Reminder& r) {
     const float* c = r.smallIconColour;
@@ -73,7 +78,8 @@ std::vector<Reminder> ReminderFile::Load(const std::string& path) {
 bool ReminderFile::Save(const std::string& path, const std::vector<Reminder>& reminders) {
     json document = json::array();
     for (const Reminder& r : reminders) document.push_back(ToJson(r));
-    const std::string temporary = path + ".new";
+    // A name of its own per writer, so that two writers on one folder never write into the same file.
+    const std::string temporary = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++saves);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
