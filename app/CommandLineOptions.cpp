@@ -113,7 +113,7 @@ std::vector<ValueOption> ValueOptions() {
 std::string Unexpected(const std::string& word) {
     if (word.rfind('-', 0) == 0)
         return word + ": no such option (the options are --data-dir, --board, --canvas, --headless, --screenshot, "
-                      "--autoplay, --seed, --bot, --items and --help)";
+                      "--autoplay, --seed, --bot, --items, --reminders and --help)";
     return word + ": unexpected argument (quellix takes options only; see --help)";
 }
 
@@ -146,6 +146,14 @@ std::string ReadCombination(const std::vector<ValueOption>& values) {
     return {};
 }
 
+// --reminders only reads the data folder: the one option it goes with is --data-dir.
+std::string ReadRemindersAlone(const std::vector<ValueOption>& values, const CommandLineOptions& options) {
+    if (!options.reminders) return {};
+    for (const ValueOption& o : values)
+        if (!o.given.empty() && std::string_view(o.name) != "--data-dir") return std::string("--reminders: not with ") + o.name;
+    return options.headless ? "--reminders: not with --headless" : "";
+}
+
 }  // namespace
 
 std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char* const* argv, std::string& error,
@@ -161,6 +169,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     }
     app.add_flag("--headless", options.headless, "run without a window");
+    app.add_flag("--reminders", options.reminders, "list the pending reminders and exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -178,6 +187,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char
     }
     error = ReadValues(values, options);
     if (error.empty()) error = ReadCombination(values);
+    if (error.empty()) error = ReadRemindersAlone(values, options);
     if (!error.empty()) return std::nullopt;
     return options;
 }

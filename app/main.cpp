@@ -13,6 +13,7 @@
 #include "app/CommandLineOptions.h"
 #include "app/GameSceneBuilder.h"
 #include "app/LoadingSceneBuilder.h"
+#include "app/ReminderListing.h"
 #include "app/SceneList.h"
 #include "game/shell/HomeController.h"
 #include "platform/services/Application.h"
@@ -124,6 +125,13 @@ int Autoplay(CommandLineOptions options) {
     return run.Window(backend);
 }
 
+// The pending reminders of the data folder, read without taking the folder: a running game may hold it.
+int ListReminders(const CommandLineOptions& options) {
+    if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    std::fputs(ReminderListing::OfFolder(Application::persistentDataPath()).c_str(), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +149,7 @@ int main(int argc, char** argv) {
     Canvas::SetSize(Vector2(float(options->canvasWidth), float(options->canvasHeight)));
     SceneList::RegisterScenes(options->board);
 
+    if (options->reminders) return ListReminders(*options);
     int code = 0;
     if (options->autoplay > 0) {
         code = Autoplay(*options);

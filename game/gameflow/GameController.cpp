@@ -11,6 +11,9 @@
 #include "game/gameflow/ItemController.h"
 #include "game/gameflow/PauseController.h"
 #include "game/gameflow/ScoreManager.h"
+#include "game/messaging/MessageManager.h"
+#include "game/messaging/NotificationController.h"
+#include "game/messaging/notify/NotificationSdk.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/PieceManager.h"
 #include "game/playfield/SquareController.h"
@@ -94,6 +97,7 @@ void GameController::Awake() {
 // Runs after the score keeper's start (its first-run defaults are the cells read here) and before the
 // board of cells' (which takes its colours from this driver's sprites).
 void GameController::Start() {
+    ScheduleReminders();
     Replay = -1;
     if (!GameControllerIns) GameControllerIns = this;
     BackEnd = std::make_unique<Backend>(SquareController::MaxSquare);
@@ -103,6 +107,19 @@ void GameController::Start() {
     CheckBoarBackend();
     FirsttimePlay();
     StartRoutine(IEStartGame());
+}
+
+// The reminders always cover the next 24 hours from the latest start: the ones of the start before are
+// cancelled first. One every TimeNoti hours (24 / TimeNoti of them); none for a TimeNoti of 0, below 0
+// or above 24. TimeNoti is read again at every step, as the store is never cached.
+void GameController::ScheduleReminders() {
+    notify::NotificationSdk::Instance().CancelAllNotifications();
+    if (DataManager::TimeNoti() == 24) {
+        NotificationController::SendMessage(Random::Range(0, MessageManager::kCount), 24);
+        return;
+    }
+    for (int32_t i = 1; DataManager::TimeNoti() > 0 && i <= 24 / DataManager::TimeNoti(); ++i)
+        NotificationController::SendMessage(Random::Range(0, MessageManager::kCount), DataManager::TimeNoti() * i);
 }
 
 void GameController::SetStartPossOfPieces() {

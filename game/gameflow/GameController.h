@@ -25,9 +25,10 @@ class PieceController;
 
 // The game driver: owns the engine (Backend) and keeps it in step with the board of cells, deals the
 // tray from the worker's results, restores a saved game, decides game over (and ranks the lost game's
-// score), starts new games and answers the app's pause and resume. As the scene opens it runs the app's
-// start-up sequence and, 3 s later, starts the ads; every fixed step it lets the quit confirmation
-// read the back key. Play shows the item bar when the setting ShowItem is 1 and hides it otherwise; a
+// score), starts new games and answers the app's pause and resume. As the scene opens it replaces the
+// pending reminders with those of the next 24 hours, runs the app's start-up sequence and, 3 s later,
+// starts the ads; every fixed step it lets the quit confirmation read the back key. Play shows the item
+// bar when the setting ShowItem is 1 and hides it otherwise; a
 // new game after a lost one and the game-over panel's replay (once its panel is gone) give every item
 // its use back.
 //
@@ -88,6 +89,7 @@ public:
     void Reset3PiecesItem3(const PieceChars& chars);
 
     // Start.
+    void ScheduleReminders();
     void SetStartPossOfPieces();
     void CheckBoarBackend();
     void FirsttimePlay();

@@ -1,25 +1,17 @@
 #include "platform/services/Application.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
-#include <thread>
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/services/ChildProcess.h"
 #include "platform/services/Log.h"
 #include "platform/net/WebUrl.h"
-
-extern char** environ;
 
 namespace platform {
 
@@ -67,41 +59,13 @@ std::string RefusalReason(std::string_view url) {
     return scheme.empty() ? "it has no scheme" : "the scheme " + scheme + " is not opened";
 }
 
-// Starts xdg-open with the URL as its only argument (no shell reads it) and reaps it on a thread of its
-// own, so the frame never waits for the handler and no zombie is left behind.
+// Starts xdg-open with the URL as its only argument (no shell reads it); the frame never waits for the
+// handler.
 bool SpawnXdgOpen(const std::string& url) {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGCHLD);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    int error = posix_spawnp(&child, "xdg-open", &files, &attributes, argv, environ);
-    posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attributes);
-    if (error != 0) {
-        Log::Error("Cannot open " + url + ": starting xdg-open failed: " + std::strerror(error));
-        return false;
-    }
-    std::thread([child] {
-        int status;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+    const std::string why = ChildProcess::StartDetached({"xdg-open", url});
+    if (why.empty()) return true;
+    Log::Error("Cannot open " + url + ": starting xdg-open failed: " + why);
+    return false;
 }
 
 }  // namespace

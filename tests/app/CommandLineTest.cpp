@@ -76,7 +76,7 @@ const std::string kAutoplayTakes = "--autoplay: expected a whole number from 1 t
 const std::string kSeedTakes = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
 const std::string kNoSuchOption =
     ": no such option (the options are --data-dir, --board, --canvas, --headless, --screenshot, --autoplay, --seed, "
-    "--bot, --items and --help)";
+    "--bot, --items, --reminders and --help)";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"--autoplay 1 --screenshot a.png", "--screenshot: not with --autoplay"},
                       BadLine{"--screenshot", "--screenshot: expected a file name, got nothing"},
                       BadLine{"--data-dir", "--data-dir: expected a folder, got nothing"},
+                      BadLine{"--reminders --board 8", "--reminders: not with --board"},
+                      BadLine{"--reminders --headless", "--reminders: not with --headless"},
                       BadLine{"--bogus", "--bogus" + kNoSuchOption},
                       BadLine{"extra", "extra: unexpected argument (quellix takes options only; see --help)"},
                       BadLine{"--board 8 9", "9: unexpected argument (quellix takes options only; see --help)"}));

@@ -151,6 +151,8 @@ TEST_P(QuitSignal, EndsTheGameCleanlyWithTheStoreCommitted) {
     std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator(data)) files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
+    // The game scene, once open, keeps its pending reminders beside the store; nothing else may be left.
+    std::erase(files, std::string("reminders.json"));
     EXPECT_EQ(files, (std::vector<std::string>{".lock", "prefs.db"}));
     auto store = platform::PrefsStore::Open((data / "prefs.db").string());
     EXPECT_TRUE(store->persistent());

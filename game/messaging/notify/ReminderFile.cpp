@@ -1,0 +1,101 @@
+#include "game/messaging/notify/ReminderFile.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/Log.h"
+
+namespace notify {
+
+namespace {
+
+using nlohmann::json;
+
+std::atomic<unsigned> saves{0};
+
+json ToJson(const Reminder& r) {
+    const float* c = r.smallIconColour;
+    return {{"id", r.id},           {"scheduled_at", r.scheduledAt}, {"due_at", r.dueAt},
+            {"delay_hours", r.delayHours}, {"title", r.title},       {"message", r.message},
+            {"ticker", r.ticker},   {"sound", r.sound},              {"vibration", r.vibration},
+            {"light", r.light},     {"small_icon", r.smallIcon},     {"small_icon_colour", {c[0], c[1], c[2], c[3]}},
+            {"large_icon", r.largeIcon}};
+}
+
+// The entry as a reminder; nothing when a field is missing or of the wrong type (json throws then).
+std::optional<Reminder> FromJson(const json& entry) {
+    try {
+        Reminder r;
+        r.id = entry.at("id").get<int32_t>();
+        r.scheduledAt = entry.at("scheduled_at").get<int64_t>();
+        r.dueAt = entry.at("due_at").get<int64_t>();
+        r.delayHours = entry.at("delay_hours").get<int32_t>();
+        r.title = entry.at("title").get<std::string>();
+        r.message = entry.at("message").get<std::string>();
+        r.ticker = entry.at("ticker").get<std::string>();
+        r.sound = entry.at("sound").get<bool>();
+        r.vibration = entry.at("vibration").get<bool>();
+        r.light = entry.at("light").get<bool>();
+        r.smallIcon = entry.at("small_icon").get<std::string>();
+        const json& colour = entry.at("small_icon_colour");
+        if (!colour.is_array() || colour.size() != 4) return std::nullopt;
+        for (int i = 0; i < 4; ++i) r.smallIconColour[i] = colour.at(i).get<float>();
+        r.largeIcon = entry.at("large_icon").get<std::string>();
+        return r;
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<Reminder> ReminderFile::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    const json document = json::parse(in, nullptr, false);
+    if (!document.is_array()) {
+        platform::Log::Error("Reminders: " + path + " is not a JSON array of reminders; it counts as none");
+        return {};
+    }
+    std::vector<Reminder> reminders;
+    for (size_t i = 0; i < document.size(); ++i) {
+        if (std::optional<Reminder> r = FromJson(document[i]))
+            reminders.push_back(*r);
+        else
+            platform::Log::Error("Reminders: entry " + std::to_string(i) + " of " + path +
+                                 " has a missing or mistyped field; it is left out");
+    }
+    return reminders;
+}
+
+bool ReminderFile::Save(const std::string& path, const std::vector<Reminder>& reminders) {
+    json document = json::array();
+    for (const Reminder& r : reminders) document.push_back(ToJson(r));
+    // A name of its own per writer, so that two writers on one folder never write into the same file.
+    const std::string temporary = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++saves);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+        if (!out.flush()) {
+            platform::Log::Error("Reminders: cannot write " + temporary);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        platform::Log::Error("Reminders: cannot replace " + path + ": " + error.message());
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace notify

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/messaging/notify/Reminder.h"
+
+namespace notify {
+
+// The pending reminders of the desktop stand-in: "reminders.json" in the data folder, a JSON array with
+// one object per reminder, earliest due first:
+//   {"id": 123, "scheduled_at": 1767000000, "due_at": 1767086400, "delay_hours": 24,
+//    "title": "...", "message": "...", "ticker": "Ticker", "sound": true, "vibration": true, "light": true,
+//    "small_icon": "star", "small_icon_colour": [0, 0.5, 0, 1], "large_icon": "app_icon"}
+// Times are seconds since the epoch.
+class ReminderFile {
+public:
+    static constexpr const char* fileName = "reminders.json";
+
+    static std::string PathIn(const std::string& folder) { return folder + "/" + fileName; }
+
+    // The reminders kept at `path`; none when there is no file. A file that cannot be read as the array
+    // above counts as none, and an entry with a missing or mistyped field is left out: each with an
+    // error line.
+    static std::vector<Reminder> Load(const std::string& path);
+    // Replaces the file with `reminders` in one step (written beside it, then renamed over it), so that
+    // a reader never sees half a list. False, with an error line, when it cannot be written.
+    static bool Save(const std::string& path, const std::vector<Reminder>& reminders);
+};
+
+}  // namespace notify
