@@ -11,6 +11,7 @@
 #include "app/AutoplayRun.h"
 #include "app/BoardReveal.h"
 #include "app/CommandLineOptions.h"
+#include "app/DecorBuilder.h"
 #include "app/GameSceneBuilder.h"
 #include "app/LoadingSceneBuilder.h"
 #include "app/SceneList.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     }
     Canvas::SetSize(Vector2(float(options->canvasWidth), float(options->canvasHeight)));
     SceneList::RegisterScenes(options->board);
+    if (options->fps) DecorBuilder::AddFpsOverlay();
 
     int code = 0;
     if (options->autoplay > 0) {
