@@ -24,7 +24,7 @@ struct CloudPlace {
     float x, y;          // from the canvas's centre, in canvas widths and heights
     float width, height; // canvas units
 };
-// In the band between the header and the board, at three heights, so they pass one another.
+// In the upper part of the screen, above the title, at three heights, so they pass one another.
 constexpr CloudPlace kClouds[] = {
     {-0.28f, 0.300f, 240.0f, 70.0f},
     {0.30f, 0.316f, 190.0f, 56.0f},
@@ -63,12 +63,11 @@ void AddOrnament(Scene& scene, SceneObject* sky) {
 
 }  // namespace
 
-RestWhileCovered* DecorBuilder::AddSky(Scene& scene, bool night) {
-    SceneObject* sky = scene.CreateObject("Sky");
+void DecorBuilder::AddSky(Scene& scene, SceneObject* parent, bool night) {
+    SceneObject* sky = scene.CreateObject("Sky", parent);
     sky->AddComponent<RectSize>(Canvas::size());
     AddClouds(scene, sky, night);
     AddOrnament(scene, sky);
-    return sky->AddComponent<RestWhileCovered>();
 }
 
 void DecorBuilder::AddStars(Scene& scene, SceneObject* homePanel) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/BoardBuilder.h"
-#include "app/DecorBuilder.h"
 #include "app/BoardReveal.h"
 #include "app/GameOverPanelBuilder.h"
 #include "app/GameScreenLayout.h"
@@ -129,7 +128,6 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
 
     AddImage(scene, "Background", nullptr, Sprite(), night ? SpriteFactory::NightBackground() : SpriteFactory::DayBackground(),
              Canvas::size());
-    RestWhileCovered* sky = DecorBuilder::AddSky(scene, night);
     AddHeader(scene, night);
     AddSound(scene);
 
@@ -154,7 +152,6 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
     // Last: the home panel and the dialogs lie over everything. Home on either panel brings it back.
     const ShellPanels::Built shell = ShellPanels::Build(scene, nullptr);
     panels.pause->HomePanel = shell.home->gameObject();
-    sky->Cover = shell.home->gameObject();  // the home panel's title plate hides the clouds and the ornament
     panels.gameOver->homeController = shell.home;
     ItemBarBuilder::FollowTheme(items, *shell.theme);
     PopupBuilder::Register();  // made on first use, over the whole scene

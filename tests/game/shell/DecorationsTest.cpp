@@ -10,7 +10,6 @@
 #include "game/shell/AutoDisableObject.h"
 #include "game/shell/CloudsMove.h"
 #include "game/shell/FpsView.h"
-#include "game/shell/RestWhileCovered.h"
 #include "game/shell/Rotate.h"
 #include "game/shell/StarManager.h"
 #include "game/shell/StartController.h"
@@ -56,22 +55,6 @@ TEST_F(DecorationsTest, ACloudDriftsLeftAndComesBackPastTheRightEdge) {
         Destroy(sky);
         backend->AdvanceFrame();
     }
-}
-
-TEST_F(DecorationsTest, CoveredDecorationsRestUntilTheirCoverHides) {
-    SceneObject* sky = SceneObject::Create("Sky");
-    sky->AddComponent<RectSize>(Vector2(800.0f, 300.0f));
-    SceneObject* cloud = SceneObject::Create("Cloud", sky);
-    cloud->AddComponent<CloudsMove>();
-    SceneObject* panel = SceneObject::Create("HomePanel");
-    sky->AddComponent<RestWhileCovered>()->Cover = panel;
-    backend->AdvanceSeconds(0.5f);
-    EXPECT_FALSE(cloud->activeSelf());
-    EXPECT_FLOAT_EQ(cloud->position().x, 0.0f);
-    panel->SetActive(false);
-    backend->AdvanceSeconds(0.5f);
-    EXPECT_TRUE(cloud->activeSelf());
-    EXPECT_LT(cloud->position().x, -1.0f);
 }
 
 TEST_F(DecorationsTest, RotateSpinsAboutTheVerticalAxisFromTheStartingAngles) {
