@@ -112,8 +112,8 @@ std::vector<ValueOption> ValueOptions() {
 // One line for a word on the command line that is no option of ours.
 std::string Unexpected(const std::string& word) {
     if (word.rfind('-', 0) == 0)
-        return word + ": no such option (the options are --data-dir, --board, --canvas, --headless, --screenshot, "
-                      "--autoplay, --seed, --bot, --items, --reminders and --help)";
+        return word + ": no such option (the options are --data-dir, --board, --canvas, --headless, --fps, "
+                      "--screenshot, --autoplay, --seed, --bot, --items, --reminders and --help)";
     return word + ": unexpected argument (quellix takes options only; see --help)";
 }
 
@@ -170,6 +170,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char
     }
     app.add_flag("--headless", options.headless, "run without a window");
     app.add_flag("--reminders", options.reminders, "list the pending reminders and exit");
+    app.add_flag("--fps", options.fps, "show the frame rate in the top left corner");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -11,6 +11,7 @@ public:
     int canvasWidth = 720;
     int canvasHeight = 1280;
     bool headless = false;
+    bool fps = false;        // the frame-rate overlay
     std::string screenshot;  // empty: no screenshot
     int autoplay = 0;        // games for the bot; 0: none
     // How the bot chooses a placement: the engine's search, or uniformly among those that fit.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/DecorBuilder.h"
 #include "app/GameSceneBuilder.h"
 #include "app/GameScreenLayout.h"
 #include "app/PanelWidgets.h"
@@ -189,5 +190,6 @@ HomePanelBuilder::Home HomePanelBuilder::Build(Scene& scene, SceneObject* parent
     home.buttons = AddPlate(scene, panel, "PnButtonHome", Vector2(layout.width, layout.lowerHeight), layout.bottomY, theme);
     AddPlay(scene, home.buttons, layout, theme, *audio, home);
     AddSmallButtons(scene, home.buttons, layout, theme, sound, home);
+    DecorBuilder::AddStars(scene, panel);
     return home;
 }

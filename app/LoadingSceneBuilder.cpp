@@ -1,6 +1,7 @@
 #include "app/LoadingSceneBuilder.h"
 
 #include "app/AdsSetup.h"
+#include "app/DecorBuilder.h"
 #include "app/GameSceneBuilder.h"
 #include "app/HomePanelBuilder.h"
 #include "app/PanelWidgets.h"
@@ -43,6 +44,7 @@ void LoadingSceneBuilder::Build(Scene& scene) {
     const bool night = GameSceneBuilder::IsNight();
     SceneObject* root = scene.CreateObject("Loading");
     PanelWidgets::AddImage(scene, root, "Backdrop", SpriteFactory::Backdrop(night), Canvas::size());
+    DecorBuilder::AddSky(scene, root, night);
 
     const Vector2 plateSize(600.0f, 170.0f);
     PanelWidgets::AddImage(scene, root, "TitlePlate", SpriteFactory::HomePlate(int(plateSize.x), int(plateSize.y), night), plateSize);

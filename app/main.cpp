@@ -11,6 +11,7 @@
 #include "app/AutoplayRun.h"
 #include "app/BoardReveal.h"
 #include "app/CommandLineOptions.h"
+#include "app/DecorBuilder.h"
 #include "app/GameSceneBuilder.h"
 #include "app/LoadingSceneBuilder.h"
 #include "app/ReminderListing.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
     }
     Canvas::SetSize(Vector2(float(options->canvasWidth), float(options->canvasHeight)));
     SceneList::RegisterScenes(options->board);
+    if (options->fps) DecorBuilder::AddFpsOverlay();
 
     if (options->reminders) return ListReminders(*options);
     int code = 0;

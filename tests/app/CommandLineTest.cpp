@@ -16,8 +16,8 @@ std::optional<CommandLineOptions> Parse(std::vector<const char*> args, std::stri
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    const auto o = Parse({"--data-dir", "/tmp/x", "--board", "8", "--canvas", "1080x1920", "--headless", "--screenshot",
-                          "a.png"},
+    const auto o = Parse({"--data-dir", "/tmp/x", "--board", "8", "--canvas", "1080x1920", "--headless", "--fps",
+                          "--screenshot", "a.png"},
                          error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/tmp/x");
@@ -25,6 +25,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o->canvasWidth, 1080);
     EXPECT_EQ(o->canvasHeight, 1920);
     EXPECT_TRUE(o->headless);
+    EXPECT_TRUE(o->fps);
     EXPECT_EQ(o->screenshot, "a.png");
 }
 
@@ -52,6 +53,7 @@ TEST(CommandLine, DefaultsAreTheTenByTenBoardOnThePhoneCanvas) {
     EXPECT_EQ(o->canvasWidth, 720);
     EXPECT_EQ(o->canvasHeight, 1280);
     EXPECT_FALSE(o->headless);
+    EXPECT_FALSE(o->fps);
     EXPECT_TRUE(o->screenshot.empty());
 }
 
@@ -75,8 +77,8 @@ const std::string kCanvas = "--canvas: expected WIDTHxHEIGHT, two whole numbers 
 const std::string kAutoplayTakes = "--autoplay: expected a whole number from 1 to 1000000, got ";
 const std::string kSeedTakes = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
 const std::string kNoSuchOption =
-    ": no such option (the options are --data-dir, --board, --canvas, --headless, --screenshot, --autoplay, --seed, "
-    "--bot, --items, --reminders and --help)";
+    ": no such option (the options are --data-dir, --board, --canvas, --headless, --fps, --screenshot, --autoplay, "
+    "--seed, --bot, --items, --reminders and --help)";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,

@@ -1,0 +1,13 @@
+#include "game/shell/Rotate.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+
+using namespace platform;
+
+void Rotate::Start() { angle = gameObject()->localEulerAngles; }
+
+void Rotate::Update() {
+    angle.y += Time::deltaTime * kDegreesPerSecond;
+    gameObject()->localEulerAngles = angle;
+}
