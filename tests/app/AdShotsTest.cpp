@@ -13,21 +13,17 @@
 #include "game/ads/sdk/AdOverlay.h"
 #include "game/config/DataManager.h"
 #include "tests/app/ScenePixels.h"
-#include "tests/game/gameflow/GameSceneFixture.h"
+#include "tests/app/ShotsFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class AdShotsTest : public GameSceneFixture {
+class AdShotsTest : public ShotsFixture {
 protected:
     // A new app on an empty data folder in the theme, playing, with its ads loaded and the banner up.
     void PlayWithAds(bool night) {
-        EndApp();
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        StartApp();
-        Prefs::SetInt("FirstNightDays", night ? 1 : 0);
+        FreshApp(night);
         DataManager::SetShowAd(1);
         AdsSetup::Install();
         Open();
@@ -39,9 +35,6 @@ protected:
     static Vector2 Where(SceneObject* o) { return o != nullptr ? Vector2(o->position()) : Vector2(); }
     uint32_t Pixel(Vector2 world) { return ScenePixels::At(*backend, world); }
     static bool Near(uint32_t actual, uint32_t expected, int tolerance) { return ScenePixels::Near(actual, expected, tolerance); }
-    static std::filesystem::path ShotsFolder() {
-        return std::filesystem::path(QUELLIX_BINARY).parent_path().parent_path() / "artifacts" / "shots";
-    }
 
 public:
     // The screens; each returns the colour at a spot where the theme shows, or the same colour in both

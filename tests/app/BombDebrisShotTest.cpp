@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/app/ScenePixels.h"
-#include "tests/game/gameflow/GameSceneFixture.h"
+#include "tests/app/ShotsFixture.h"
 
 using namespace platform;
 
@@ -15,18 +15,8 @@ namespace {
 
 // The bomb's 3 x 3 clear caught mid-flight in both themes, drawn one pixel per canvas unit and written
 // to <build>/artifacts/shots to be looked at.
-class BombDebrisShotTest : public GameSceneFixture {
+class BombDebrisShotTest : public ShotsFixture {
 protected:
-    static std::filesystem::path ShotsFolder() {
-        return std::filesystem::path(QUELLIX_BINARY).parent_path().parent_path() / "artifacts" / "shots";
-    }
-    void FreshApp(bool night) {
-        EndApp();
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        StartApp();
-        Prefs::SetInt("FirstNightDays", night ? 1 : 0);
-    }
     // A patch of cells rows 3 to 7, columns 2 to 7, no line full, shown after the reveal.
     void StartGame() {
         SaveGame({{1, 0, "O"}, {1, 3, "."}, {1, 2, "H"}}, 120, 480);

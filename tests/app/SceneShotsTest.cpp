@@ -17,7 +17,7 @@
 #include "game/messaging/ConfirmPopup.h"
 #include "game/promotion/GetAppPromotion.h"
 #include "tests/app/ScenePixels.h"
-#include "tests/game/gameflow/GameSceneFixture.h"
+#include "tests/app/ShotsFixture.h"
 
 using namespace platform;
 
@@ -26,16 +26,8 @@ namespace {
 // Every screen of the game, in the day and the night theme, drawn in the headless backend one pixel
 // per canvas unit: each picture is written to <build>/artifacts/shots to be looked at, and a few of its
 // pixels prove it shows what it claims.
-class SceneShotsTest : public GameSceneFixture {
+class SceneShotsTest : public ShotsFixture {
 protected:
-    // A new app on an empty data folder whose store holds the theme, before any scene opens.
-    void FreshApp(bool night) {
-        EndApp();
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        StartApp();
-        Prefs::SetInt("FirstNightDays", night ? 1 : 0);
-    }
 
     uint32_t Pixel(Vector2 world) { return ScenePixels::At(*backend, world); }
     static Vector2 Where(const std::string& name) {
@@ -47,9 +39,6 @@ protected:
         return ScenePixels::OfSprite(sprite, centre, world);
     }
     static bool Near(uint32_t actual, uint32_t expected, int tolerance) { return ScenePixels::Near(actual, expected, tolerance); }
-    static std::filesystem::path ShotsFolder() {
-        return std::filesystem::path(QUELLIX_BINARY).parent_path().parent_path() / "artifacts" / "shots";
-    }
 
 public:
     // The screens (public: the test names them by member pointer). Each brings itself up on a fresh
