@@ -31,6 +31,7 @@ protected:
 
 TEST_F(ItemCountsTest, AFreshInstallationOffersEveryItemOnceAndAFirstUseStoresMinusOne) {
     Open();
+    ASSERT_TRUE(AwaitDeal());  // the first tray comes from the worker
     Play();
     ExpectAllStored(std::nullopt);
     ExpectAllOffered();

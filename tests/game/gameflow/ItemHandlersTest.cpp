@@ -104,6 +104,7 @@ TEST_F(ItemHandlersTest, APauseWhileAPieceRisesPastTheSingleCellItemLeavesBoth) 
 // No video gives it back.
 TEST_F(ItemHandlersTest, APressOnTheSingleCellItemOnlySaysAVideoWouldBeShownOnceItIsUsed) {
     OpenWithVideos();
+    ASSERT_TRUE(AwaitDeal());  // a fresh installation: the first tray comes from the worker
     Play();
     LogCapture log;
     Tap(PathOf(2));
