@@ -39,13 +39,7 @@ constexpr Item kItems[3] = {{Icon::ChangeBlocks, Accent::ChangeBlocks}, {Icon::B
 // An image in the stored theme's picture, listed to follow the theme.
 Image* AddThemed(Scene& scene, SceneObject* parent, const std::string& name, Sprite day, Sprite night, float side,
                  ItemBarBuilder::Bar& bar) {
-    Image* image = PanelWidgets::AddImage(scene, parent, name, PanelWidgets::Night() ? night : day, Vector2(side, side));
-    NightOrDayImageController::ObjectNightDay entry;
-    entry.gameObjectNightDay = image->gameObject();
-    entry.DayIm = std::move(day);
-    entry.nightIm = std::move(night);
-    bar.themed.push_back(std::move(entry));
-    return image;
+    return PanelWidgets::AddThemed(scene, parent, name, std::move(day), std::move(night), Vector2(side, side), bar.themed);
 }
 
 Image* AddRound(Scene& scene, SceneObject* parent, const std::string& name, Icon icon, Accent accent, float side,

@@ -41,12 +41,17 @@ Image* PanelWidgets::AddImage(Scene& scene, SceneObject* parent, const std::stri
 
 Image* PanelWidgets::AddThemed(Scene& scene, SceneObject* parent, const std::string& name, Sprite day, Sprite night,
                                Vector2 size, NightOrDayImageController& theme) {
+    return AddThemed(scene, parent, name, std::move(day), std::move(night), size, theme.NightDayList);
+}
+
+Image* PanelWidgets::AddThemed(Scene& scene, SceneObject* parent, const std::string& name, Sprite day, Sprite night,
+                               Vector2 size, std::vector<NightOrDayImageController::ObjectNightDay>& themed) {
     Image* image = AddImage(scene, parent, name, Night() ? night : day, size);
     NightOrDayImageController::ObjectNightDay entry;
     entry.gameObjectNightDay = image->gameObject();
     entry.DayIm = std::move(day);
     entry.nightIm = std::move(night);
-    theme.NightDayList.push_back(std::move(entry));
+    themed.push_back(std::move(entry));
     return image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/SpriteFactory.h"
 #include "game/shell/NightOrDayImageController.h"
@@ -31,6 +32,10 @@ public:
     static platform::Image* AddThemed(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
                                       platform::Sprite day, platform::Sprite night, platform::Vector2 size,
                                       NightOrDayImageController& theme);
+    // The same, listed in `themed` for a theme controller made later.
+    static platform::Image* AddThemed(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
+                                      platform::Sprite day, platform::Sprite night, platform::Vector2 size,
+                                      std::vector<NightOrDayImageController::ObjectNightDay>& themed);
     static platform::Text* AddText(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
                                    const std::string& text, int fontSize, platform::Color color, bool bold = true);
 
