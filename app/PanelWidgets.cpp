@@ -1,5 +1,7 @@
 #include "app/PanelWidgets.h"
 
+#include <SDL2/SDL_ttf.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -113,6 +115,21 @@ Image* PanelWidgets::AddDim(Scene& scene, SceneObject* parent, const std::string
     return dim;
 }
 
+namespace {
+
+// The heading's width in canvas units, as its font sets it at one pixel a unit; estimated from its
+// length when the font cannot say.
+float HeadingWidth(const Text& heading) {
+    Font& font = heading.font != nullptr ? *heading.font : Font::Default();
+    int width = 0, height = 0;
+    TTF_Font* face = font.Face(heading.fontSize);
+    if (face == nullptr || TTF_SizeUTF8(face, heading.text.c_str(), &width, &height) != 0)
+        return float(heading.text.size()) * float(heading.fontSize) * 0.6f;
+    return float(width);
+}
+
+}  // namespace
+
 PanelWidgets::Dialog PanelWidgets::AddDialog(Scene& scene, SceneObject* parent, const std::string& name, Vector2 size,
                                              const std::string& heading, Icon icon, NightOrDayImageController& theme) {
     Dialog dialog;
@@ -128,8 +145,8 @@ PanelWidgets::Dialog PanelWidgets::AddDialog(Scene& scene, SceneObject* parent, 
     Text* title = AddText(scene, dialog.plate, "Heading", heading, kHeadingSize, Color::white);
     title->gameObject()->localPosition = Vector3(24.0f, top - kHeadingFromTop);
     Image* glyph = AddImage(scene, dialog.plate, "HeadingIcon", SpriteFactory::Glyph(icon, 56, Color::white), Vector2(56.0f, 56.0f));
-    // Just before the heading, whose glyphs are about 0.6 of the font size wide.
-    glyph->gameObject()->localPosition = Vector3(24.0f - float(heading.size()) * kHeadingSize * 0.3f - 44.0f, top - kHeadingFromTop);
+    // Just before the heading, a small gap from its first letter.
+    glyph->gameObject()->localPosition = Vector3(24.0f - HeadingWidth(*title) * 0.5f - 40.0f, top - kHeadingFromTop);
 
     Button* close = AddRoundButton(scene, dialog.plate, "Close", Icon::Close, SpriteFactory::Accent::Close, kCloseDiameter, theme);
     close->gameObject()->localPosition = Vector3(size.x * 0.5f - kCloseInset, top - kCloseInset);
