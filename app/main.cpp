@@ -35,9 +35,13 @@ namespace {
 std::unique_ptr<DataFolderLock> dataFolderLock;
 
 // The data folder is touched only once the backend is running: a game that cannot start leaves nothing.
-// False, with one line, when another game holds the folder.
+// False, with one line, when the folder cannot be made (no game could be saved) or another game holds it.
 bool OpenStore(const CommandLineOptions& options) {
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    if (!Application::dataFolderError().empty()) {
+        std::fprintf(stderr, "quellix: %s\n", Application::dataFolderError().c_str());
+        return false;
+    }
     DataFolderLock::Acquired folder = DataFolderLock::Acquire(Application::persistentDataPath());
     if (!folder.lock) {
         std::fprintf(stderr, "quellix: %s\n", folder.why.c_str());

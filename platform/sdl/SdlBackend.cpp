@@ -9,6 +9,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Log.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/DirectRendering.h"
 #include "platform/sdl/FramePacer.h"
@@ -236,6 +238,15 @@ void SdlBackend::Draw() {
     SDL_RenderPresent(target_.renderer());
     std::swap(drawing_, shown_);
     stale_ = false;
+    NoteFirstFrameOfScene();
+}
+
+// The moment a scene first reaches the screen, for the start-up timings (QUELLIX_LOG=info shows it).
+void SdlBackend::NoteFirstFrameOfScene() {
+    const int scene = SceneManager::GetActiveScene().buildIndex();
+    if (scene == shownScene_) return;
+    shownScene_ = scene;
+    Log::Info("Window: first frame of scene " + std::to_string(scene) + " shown");
 }
 
 int SdlBackend::Run() {

@@ -63,6 +63,7 @@ private:
     Vector2 WindowToWorld(float x, float y) const;  // window coordinates (points)
     Vector2 FingerToWorld(float x, float y) const;  // fractions of the window
     void UpdateViewport();
+    void NoteFirstFrameOfScene();  // logs (info) the first presented frame of each newly active scene
     void ReadDisplay();
     void WaitForNextFrame(const FramePacer& pacer) const;
     bool StartVideo();
@@ -79,6 +80,7 @@ private:
     DrawList drawing_;     // this frame's picture
     DrawList shown_;       // what the window shows
     bool stale_ = true;    // the window no longer shows `shown_`
+    int shownScene_ = -1;  // build index of the scene `shown_` belongs to
 };
 
 }  // namespace platform

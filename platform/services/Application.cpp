@@ -23,6 +23,7 @@ constexpr const char* kFolderName = "quellix-mordu";
 
 std::string overridePath;  // --data-dir
 std::string resolvedPath;  // empty until resolved
+std::string folderError;   // why resolvedPath could not be created
 std::atomic<bool> quitting{false};
 Application::UrlLauncher launcher;
 
@@ -42,7 +43,7 @@ std::string ResolveDataPath() {
     std::string path = overridePath.empty() ? DataHome() + "/" + kFolderName : overridePath;
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error) Log::Error("Cannot create the data folder " + path + ": " + error.message());
+    folderError = error ? "cannot create the data folder " + path + ": " + error.message() : "";
     return path;
 }
 
@@ -73,6 +74,11 @@ bool SpawnXdgOpen(const std::string& url) {
 const std::string& Application::persistentDataPath() {
     if (resolvedPath.empty()) resolvedPath = ResolveDataPath();
     return resolvedPath;
+}
+
+const std::string& Application::dataFolderError() {
+    persistentDataPath();
+    return folderError;
 }
 
 void Application::SetPersistentDataPath(const std::string& path) {

@@ -11,6 +11,9 @@ public:
     // The persistent data folder: --data-dir, else $XDG_DATA_HOME/quellix-mordu, else
     // ~/.local/share/quellix-mordu. Created on first use. Main thread (or before other threads start).
     static const std::string& persistentDataPath();
+    // Why that first use could not create the folder ("cannot create the data folder <dir>: <why>"),
+    // or empty. Nothing is logged: the caller decides, since a game without its folder cannot keep a save.
+    static const std::string& dataFolderError();
     // An empty path drops the override: the next persistentDataPath() reads the environment again.
     static void SetPersistentDataPath(const std::string& path);
 

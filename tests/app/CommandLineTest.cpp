@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/CommandLineOptions.h"
@@ -126,5 +127,34 @@ TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndWritesNothing) {
     EXPECT_TRUE(!fs::exists(data) || fs::is_empty(data)) << "something was written in " << data;
     fs::remove_all(data);
 }
+
+// A data folder that cannot be made could never keep a save: whatever was asked of the game, it stops
+// with exit code 1 and one line naming the folder, instead of playing a game it would lose.
+struct UnmakeableFolder {
+    const char* place;      // where, under a plain file, the folder is asked for
+    const char* arguments;  // what the game was asked to do there
+};
+class UnmakeableDataFolder : public ::testing::TestWithParam<UnmakeableFolder> {};
+
+TEST_P(UnmakeableDataFolder, ExitsWithCodeOneAndOneLineNamingTheFolder) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() / ("quellix-plain-file-" + std::to_string(::getpid()));
+    std::ofstream(file) << "not a folder";
+    const std::string folder = file.string() + GetParam().place;
+    const fs::path picture = file.string() + ".png";
+    const QuellixProcess run = QuellixProcess::Run("--data-dir " + folder + " " + GetParam().arguments + " " +
+                                                   (std::string(GetParam().arguments) == "--screenshot" ? picture.string() : ""));
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_EQ(run.errors, "quellix: cannot create the data folder " + folder + ": Not a directory\n");
+    EXPECT_FALSE(fs::exists(picture));
+    fs::remove(file);
+    fs::remove(picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayToStart, UnmakeableDataFolder,
+    ::testing::Values(UnmakeableFolder{"", "--screenshot"}, UnmakeableFolder{"/data", "--screenshot"},
+                      UnmakeableFolder{"/data", "--headless --autoplay 1 --seed 1"},
+                      UnmakeableFolder{"/a/b", "--headless --autoplay 1 --board 8 --seed 1"}));
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -54,12 +55,32 @@ std::optional<Reminder> FromJson(const json& entry) {
     }
 }
 
+// The file's text, read through the stream (which turns a failed read into a failed stream rather than
+// an exception); nothing when there is no file, or when it is not a regular file, with an error line.
+std::optional<std::string> ReadText(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (error || status.type() != std::filesystem::file_type::regular) {
+        platform::Log::Error("Reminders: " + path + " is not a regular file; it counts as none");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();  // an empty file inserts nothing and only fails the insertion
+    if (!in || text.bad()) {
+        platform::Log::Error("Reminders: " + path + " cannot be read; it counts as none");
+        return std::nullopt;
+    }
+    return text.str();
+}
+
 }  // namespace
 
 std::vector<Reminder> ReminderFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    const json document = json::parse(in, nullptr, false);
+    const std::optional<std::string> text = ReadText(path);
+    if (!text) return {};
+    const json document = json::parse(*text, nullptr, false);
     if (!document.is_array()) {
         platform::Log::Error("Reminders: " + path + " is not a JSON array of reminders; it counts as none");
         return {};

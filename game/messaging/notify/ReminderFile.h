@@ -18,9 +18,9 @@ public:
 
     static std::string PathIn(const std::string& folder) { return folder + "/" + fileName; }
 
-    // The reminders kept at `path`; none when there is no file. A file that cannot be read as the array
-    // above counts as none, and an entry with a missing or mistyped field is left out: each with an
-    // error line.
+    // The reminders kept at `path`; none when there is no file. Something other than a regular file, a
+    // file that cannot be read, or one that is not the array above counts as none, and an entry with a
+    // missing or mistyped field is left out: each with an error line. The game plays on either way.
     static std::vector<Reminder> Load(const std::string& path);
     // Replaces the file with `reminders` in one step (written beside it, then renamed over it), so that
     // a reader never sees half a list. False, with an error line, when it cannot be written.

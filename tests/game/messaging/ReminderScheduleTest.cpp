@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -174,5 +176,33 @@ TEST_F(ReminderScene, WithoutANotificationProgramADueReminderIsLoggedAndDropped)
     EXPECT_EQ(log.Count(LogCapture::Level::Info, "Reminder due: Quellix Mordu"), 1);
     EXPECT_EQ(log.Count(LogCapture::Level::Warning, "Reminder not shown on the desktop"), 1);
 }
+
+// Whatever stands in the reminders' place, the game opens and deals: what cannot be read counts as no
+// reminders, with an error line naming it, and the start's reminders are still kept where they can be.
+struct HostileReminders {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* logged;
+};
+void PrintTo(const HostileReminders& h, std::ostream* os) { *os << h.what; }
+class RemindersFileInTheWay : public ReminderScene, public ::testing::WithParamInterface<HostileReminders> {};
+
+TEST_P(RemindersFileInTheWay, CountsAsNoneAndTheGamePlaysOn) {
+    GetParam().make(RemindersPath());
+    LogCapture log;
+    Open();
+    EXPECT_TRUE(AwaitDeal());
+    EXPECT_EQ(log.Count(LogCapture::Level::Error, "Reminders: " + RemindersPath() + GetParam().logged), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RemindersFileInTheWay,
+    ::testing::Values(
+        HostileReminders{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+                         " is not a regular file"},
+        HostileReminders{"Garbage", [](const std::filesystem::path& p) { std::ofstream(p) << "\x01\xff{["; },
+                         " is not a JSON array"},
+        HostileReminders{"Empty", [](const std::filesystem::path& p) { std::ofstream{p}; }, " is not a JSON array"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

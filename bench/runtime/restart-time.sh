@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# How soon a player is back in the game after a crash: a headless bot plays on a data folder and is killed
+# (SIGKILL) in the middle of a game; then, RUNS times, the window opens on that folder on a virtual X server
+# (Xvfb), the time from launch to the first presented frame of the game scene is read from the game's own
+# log line ("Window: first frame of scene 1 shown", shown with QUELLIX_LOG=info), and the window is killed
+# again with SIGKILL, so every start is a start after a crash.
+# Usage: bench/runtime/restart-time.sh [QUELLIX] [RUNS] [PLAY_S]
+#   defaults: build/release/app/quellix, 20 starts, 3 s of bot play before the first crash.
+# One line per start, then the median and the slowest. Needs Xvfb (package xvfb).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+quellix=${1:-build/release/app/quellix}
+runs=${2:-20}
+play=${3:-3}
+command -v Xvfb >/dev/null || { echo "restart-time: Xvfb is not installed (package xvfb)" >&2; exit 2; }
+
+work=$(mktemp -d)
+xvfb=""
+game=""
+cleanup() {
+  [ -n "$game" ] && kill -KILL "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 800x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "restart-time: Xvfb did not start" >&2; exit 2; }
+display=$(head -n1 "$work/display")
+
+SDL_AUDIODRIVER=dummy "$quellix" --headless --data-dir "$work/data" --autoplay 1000 --seed 7 >/dev/null 2>&1 &
+game=$!
+sleep "$play"
+kill -KILL "$game"
+wait "$game" 2>/dev/null || true
+game=""
+
+now() { date +%H:%M:%S.%N; }  # local time, as the log writes it
+seconds() { awk -F: '{printf "%.3f", $1 * 3600 + $2 * 60 + $3}' <<<"$1"; }
+marker="Window: first frame of scene 1 shown"
+times=()
+for run in $(seq "$runs"); do
+  launched=$(now)
+  QUELLIX_LOG=info DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$quellix" --data-dir "$work/data" >"$work/log" 2>&1 &
+  game=$!
+  for _ in $(seq 200); do grep -q "$marker" "$work/log" && break; sleep 0.05; done
+  line=$(grep -m1 "$marker" "$work/log" || true)
+  [ -n "$line" ] || { echo "restart-time: start $run did not show the game scene in 10 s:" >&2; cat "$work/log" >&2; exit 1; }
+  shown=$(sed -E 's/^\[[0-9-]+ ([0-9:.]+)\].*/\1/' <<<"$line")
+  ms=$(awk -v a="$(seconds "$launched")" -v b="$(seconds "$shown")" 'BEGIN {printf "%d", (b - a) * 1000}')
+  kill -KILL "$game"
+  wait "$game" 2>/dev/null || true
+  game=""
+  echo "start $run: game scene shown ${ms} ms after launch"
+  times+=("$ms")
+done
+sorted=$(printf '%s\n' "${times[@]}" | sort -n)
+echo "median $(awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}' <<<"$sorted") ms, slowest $(tail -n1 <<<"$sorted") ms over $runs starts"
