@@ -25,6 +25,7 @@ constexpr const char* kKeyIndex = "sqlite_autoindex_prefs_1";
 // Opening happens at start-up, so it may wait a little for another process to finish a write.
 constexpr int kOpenBusyMs = 2000;
 constexpr int kBusyRetryMs = 5;
+constexpr int kCommitBusyMs = 10;  // how long a frame's commit may wait for the checkpoint connection
 constexpr size_t kVerdictLength = 200;
 
 // Finalises a statement when it goes out of scope (for the statements of the opening checks).
@@ -384,10 +385,11 @@ bool PrefsDatabase::PrepareForWriting() {
     SetKeepCompanionFiles(false);
     checkpointer_ = std::make_unique<PrefsCheckpointer>(path_);
     sqlite3_wal_hook(db_, &PrefsDatabase::AfterCommit, this);  // replaces SQLite's checkpoints inside commits
-    // A frame's commit never waits on a lock: if another process holds it, the frame's values stay
-    // pending and go in with the next frame's commit.
-    busyMs_ = 0;
-    sqlite3_busy_timeout(db_, 0);
+    // No other process writes the file (the data folder's lock keeps a second game out), but the store's
+    // own checkpoint connection takes SQLite's locks for moments: a frame's commit waits that long at
+    // most. A lock held longer leaves the frame's values pending; they go in with a later commit.
+    busyMs_ = kCommitBusyMs;
+    sqlite3_busy_timeout(db_, kCommitBusyMs);
     return true;
 }
 
