@@ -56,7 +56,28 @@ std::optional<PictureHeader> ReadJpeg(const uint8_t* bytes, size_t size) {
     return std::nullopt;
 }
 
+bool IsPng(const uint8_t* bytes, size_t size) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return size >= 8 && std::memcmp(bytes, kSignature, 8) == 0;
+}
+
+// Each chunk is its 4-byte length, its 4-byte type, its data and a 4-byte check.
+bool ChunksReachEnd(const uint8_t* bytes, size_t size) {
+    size_t at = 8;
+    while (size - at >= 12) {
+        const size_t length = BigEndian(bytes + at, 4);
+        if (length > size - at - 12) return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool PictureHeader::IsCutShort(const uint8_t* bytes, size_t size) {
+    return bytes != nullptr && IsPng(bytes, size) && !ChunksReachEnd(bytes, size);
+}
 
 std::optional<PictureHeader> PictureHeader::Read(const uint8_t* bytes, size_t size) {
     if (bytes == nullptr) return std::nullopt;

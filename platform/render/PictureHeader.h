@@ -13,6 +13,12 @@ struct PictureHeader {
     int height = 0;
 
     static std::optional<PictureHeader> Read(const uint8_t* bytes, size_t size);
+
+    // True for a PNG whose chunks do not all lie within the bytes up to its IEND chunk. Such bytes must
+    // never reach the decoder: its reader does not notice the end of the bytes, and on some cut
+    // pictures it reads on for ever. JPEG bytes are never cut short here: that decoder ends a cut
+    // picture itself.
+    static bool IsCutShort(const uint8_t* bytes, size_t size);
 };
 
 }  // namespace platform

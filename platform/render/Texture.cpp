@@ -74,6 +74,10 @@ std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t size, cons
                    ", over " + std::to_string(kMaxDecodeSide) + " on a side");
         return nullptr;
     }
+    if (PictureHeader::IsCutShort(bytes, size)) {
+        Log::Error("Texture: " + what + " is a PNG image cut short");
+        return nullptr;
+    }
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes, int(size)), 1);
     if (!surface) {
         Log::Error("Texture: " + what + " is not a PNG or JPEG image: " + IMG_GetError());

@@ -26,7 +26,8 @@ public:
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     // Decodes PNG or JPEG bytes; null (and one error line naming what) when they are not an image, or
     // are more than kMaxDecodeBytes, or say in their header that the picture is wider or taller than
-    // kMaxDecodeSide: both are checked before the decoder sees the bytes.
+    // kMaxDecodeSide, or are a PNG cut short (PictureHeader::IsCutShort): all checked before the
+    // decoder sees the bytes.
     static constexpr size_t kMaxDecodeBytes = 16u * 1024u * 1024u;
     static constexpr int kMaxDecodeSide = 4096;
     static std::shared_ptr<Texture> Decode(const uint8_t* bytes, size_t size, const std::string& what);

@@ -18,6 +18,9 @@ template <class... Cases>
 struct Overloaded : Cases... {
     using Cases::operator()...;
 };
+// Aggregate deduction for a class template is C++20, but clang 14 does not do it yet: spell it out.
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/config/DataManager.h"
 #include "game/promotion/AppPromotionController.h"
@@ -75,6 +77,38 @@ TEST(PictureHeaderTest, OversizedPicturesAreRefusedBeforeDecoding) {
     EXPECT_EQ(log.Count(LogCapture::Level::Error, "on a side"), 1);
     const std::string text = "not a picture";
     EXPECT_FALSE(PictureHeader::Read(reinterpret_cast<const uint8_t*>(text.data()), text.size()).has_value());
+}
+
+static std::vector<uint8_t> PictureFile(const std::string& name) {
+    std::ifstream in(std::string(QUELLIX_TEST_DATA) + "/pictures/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The PNG decoder's reader runs on past the end of the bytes; on this picture (a chunk longer than
+// what is left) it never stops. A whole PNG still decodes, and JPEG bytes are left to their decoder.
+TEST(PictureHeaderTest, PngWhoseChunksRunPastTheEndNeverReachesTheDecoder) {
+    const std::vector<uint8_t> endless = PictureFile("png-chunk-past-end.png");
+    const std::vector<uint8_t> whole = PictureFile("red-3x2.png");
+    ASSERT_FALSE(endless.empty());
+    ASSERT_FALSE(whole.empty());
+    const std::vector<uint8_t> upToIend(whole.begin(), whole.end() - 12);
+    const std::vector<uint8_t> jpegStart = {0xff, 0xd8, 0xff, 0xe0, 0, 16};
+    const struct {
+        const char* name;
+        const std::vector<uint8_t>& bytes;
+        bool cutShort;
+    } cases[] = {{"endless", endless, true}, {"without IEND", upToIend, true}, {"whole", whole, false},
+                 {"jpeg", jpegStart, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureHeader::IsCutShort(c.bytes.data(), c.bytes.size()), c.cutShort) << c.name;
+
+    LogCapture log;
+    EXPECT_EQ(Texture::Decode(endless.data(), endless.size(), "endless"), nullptr);
+    EXPECT_EQ(log.Count(LogCapture::Level::Error, "cut short"), 1);
+    const auto texture = Texture::Decode(whole.data(), whole.size(), "whole");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
 }
 
 class PromotionTest : public PromotionFixture {
