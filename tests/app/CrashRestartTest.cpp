@@ -138,6 +138,9 @@ protected:
         EXPECT_EQ(driver->BackEnd->GetScore(), now) << at;
         bestShown = std::max<int64_t>(bestShown, now);
         EXPECT_GE(Prefs::GetInt("BestScore", -1), bestShown) << at;
+        // Files a killed writer left half-done are cleared by the next start's own saves.
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+            EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << at << ": " << entry.path();
         for (int n = 0; n < 3; ++n) {
             if (!Shown(n)) continue;
             EXPECT_TRUE(IsPiece(Piece(n)->numberBlock)) << at << ": slot " << n;
