@@ -1,12 +1,15 @@
 #include "game/messaging/notify/ReminderFile.h"
 
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <system_error>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +23,29 @@ namespace {
 using nlohmann::json;
 
 std::atomic<unsigned> saves{0};
+
+// The writer's process id in a temporary file's name ("<file>.new-<pid>-<n>"), or 0 for another name.
+pid_t WriterOf(const std::string& name, const std::string& prefix) {
+    if (name.rfind(prefix, 0) != 0) return 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(first, last, writer);
+    return error == std::errc{} && end != first && end != last && *end == '-' ? writer : 0;
+}
+
+// A game killed between writing its temporary file and renaming it leaves that file behind. Each save
+// removes those of writers that no longer run, so that crashes never pile files up in the data folder;
+// a running writer's file is its own to finish.
+void RemoveFilesOfDeadWriters(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + ".new-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        const pid_t writer = WriterOf(entry.path().filename().string(), prefix);
+        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) std::filesystem::remove(entry.path(), error);
+    }
+}
 
 json ToJson(const Reminder& r) {
     const float* c = r.smallIconColour;
@@ -97,6 +123,7 @@ std::vector<Reminder> ReminderFile::Load(const std::string& path) {
 }
 
 bool ReminderFile::Save(const std::string& path, const std::vector<Reminder>& reminders) {
+    RemoveFilesOfDeadWriters(path);
     json document = json::array();
     for (const Reminder& r : reminders) document.push_back(ToJson(r));
     // A name of its own per writer, so that two writers on one folder never write into the same file.
