@@ -23,11 +23,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 800x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "restart-time: Xvfb did not start" >&2; exit 2; }
-display=$(head -n1 "$work/display")
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb restart-time "$work"
 
 SDL_AUDIODRIVER=dummy "$quellix" --headless --data-dir "$work/data" --autoplay 1000 --seed 7 >/dev/null 2>&1 &
 game=$!

@@ -1,0 +1,10 @@
+# Sourced by the window benchmarks: starts a virtual X server for them.
+# start_xvfb NAME WORK: Xvfb picks a free display number itself and writes it to the descriptor given;
+# sets $xvfb (its pid, for the caller's cleanup) and $display, or says NAME's failure and exits 2.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 800x1400x24 -nolisten tcp 3>"$2/display" >"$2/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$2/display" ] && break; sleep 0.1; done
+  [ -s "$2/display" ] || { echo "$1: Xvfb did not start" >&2; exit 2; }
+  display=$(head -n1 "$2/display")
+}
