@@ -103,6 +103,7 @@ AutoplayBot::AutoplayBot(EventSystem& events, Settings settings, GameEnded gameE
       settings_(settings),
       gameEnded_(std::move(gameEnded)),
       planner_(settings.bot, settings.seed),
+      moment_(settings.momentFile),
       adChoices_(settings.seed ^ 0xA5A5F00DC0FFEE11ULL),
       itemChoices_(settings.seed ^ 0x3C6EF372FE94F82BULL) {
     Runtime::AddService(this);
@@ -119,7 +120,41 @@ Vector2 AutoplayBot::PointerFor(const PieceController& piece, Vector2 cellCentre
 void AutoplayBot::PollInput() {
     if (phase_ == Phase::Done) return;
     Step();
+    moment_.Enter(MomentName());
     if (phase_ == Phase::Done) Application::Quit();
+}
+
+// What holds until the next step, in the words the kill-and-restart test aims at.
+const char* AutoplayBot::MomentName() const {
+    const SceneObject* shown = SceneManager::DontDestroyOnLoadScene().Find(AdOverlay::kObjectName);
+    if (Shows(shown)) {
+        const AdOverlay* ad = shown->GetComponent<AdOverlay>();
+        return ad != nullptr && ad->rewarded() ? "video" : "interstitial";
+    }
+    const BasePopup* popup = BasePopup::CurrentPopup();
+    if (popup != nullptr && Shows(popup->gameObject())) return "popup";
+    const GameController* game = GameController::GameControllerIns.get();
+    if (game != nullptr && Shows(game->GameOverPanel.get())) return "game over";
+    switch (phase_) {
+        case Phase::AwaitPlay: return home_.get() != nullptr && Shows(home_.get()->gameObject()) ? "home" : "loading";
+        case Phase::Release:
+        case Phase::AwaitNewGame: return "new game";
+        case Phase::AwaitItem: return "item";
+        case Phase::Aim: return "aim";
+        case Phase::Drag: return "drag";
+        case Phase::Settle: return "drop";
+        case Phase::AwaitReplay: return "game over";
+        case Phase::Done: return "done";
+        case Phase::AwaitTray: break;
+    }
+    if (game == nullptr || !game->BackEnd) return "loading";
+    // A deal: the tray is empty and being dealt, or holds pieces the bot has not seen (still rising).
+    const AutoplayPlanner::Tray tray = ReadTray(*game);
+    bool dealing = game->BackEnd->IsGenerating() || (!tray[0] && !tray[1] && !tray[2]);
+    for (size_t slot = 0; slot < 3; ++slot) dealing = dealing || (tray[slot] && !seen_[slot]);
+    if (dealing) return "deal";
+    const bool cleared = drop_ && !drop_->ontoItem && !(drop_->cleared.GetRows().empty() && drop_->cleared.GetColumns().empty());
+    return cleared ? "clear" : "drop";
 }
 
 void AutoplayBot::Step() {

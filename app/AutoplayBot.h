@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayMoment.h"
 #include "app/AutoplayPlanner.h"
 #include "app/AutoplayReport.h"
 #include "app/CommandLineOptions.h"
@@ -53,6 +54,7 @@ public:
         // A person is watching (the window): while the pause panel shows, the bot waits without counting
         // the time, and a press the app cancels (it lost the window) is tried again.
         bool watched = false;
+        std::string momentFile;  // where to keep the bot's moment (AutoplayMoment); empty: nowhere
     };
     using GameEnded = std::function<void(const AutoplayReport::Game&)>;
 
@@ -84,6 +86,7 @@ private:
     };
 
     void Step();
+    const char* MomentName() const;
     bool AdShows() const;
     bool HandleAd();
     bool HandlePopup();
@@ -116,6 +119,7 @@ private:
     Settings settings_;
     GameEnded gameEnded_;
     AutoplayPlanner planner_;
+    AutoplayMoment moment_;
 
     Phase phase_ = Phase::AwaitPlay;
     double phaseStart_ = 0;        // game time the phase began

@@ -1,6 +1,7 @@
 #include "app/AutoplayRun.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "app/LoadingSceneBuilder.h"
@@ -53,6 +54,7 @@ AutoplayBot::Settings AutoplayRun::Settings(bool watched) const {
     settings.seed = seed_;
     settings.games = options_.autoplay;
     settings.watched = watched;
+    if (const char* file = std::getenv(AutoplayMoment::kEnvironment)) settings.momentFile = file;
     return settings;
 }
 

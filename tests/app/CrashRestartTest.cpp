@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/AutoplayMoment.h"
 #include "engine/DataMatrix.h"
 #include "tests/app/QuellixProcess.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
@@ -33,21 +36,70 @@ long EnvNumber(const char* name, long fallback) {
     return *end == '\0' && value > 0 ? value : fallback;
 }
 
-// One moment of a run: the seed and bot the killed game played with, and how long it lived.
+// What the bot was doing when a kill aims and when it lands (the words of app/AutoplayMoment).
+// An empty aim kills at the moment's time whatever the game is doing.
+constexpr const char* kAims[] = {"", "drag", "clear", "deal", "game over", "video", "interstitial"};
+// The phases the long form must have landed a kill in at least once.
+constexpr const char* kMustLandIn[] = {"drag", "clear", "deal", "game over", "video"};
+
+// One moment of a run: the seed and bot the killed game played with, when the kill came and what the
+// bot was doing then.
 struct Moment {
     int index = 0;
     unsigned long seed = 0;
     const char* bot = "best";
-    int millis = 0;
+    int millis = 0;           // the kill comes no sooner than this after launch
+    std::string aim;          // then at the first sight of the bot in this moment (empty: at once)
+    int micros = 0;           // and this much later
+    bool aimSeen = false;
+    std::string landedIn;     // what the bot was doing when the kill landed, as it had written
     std::string Describe() const {
-        return "moment " + std::to_string(index) + ": --seed " + std::to_string(seed) + " --bot " + bot +
-               ", killed after " + std::to_string(millis) + " ms";
+        return "moment " + std::to_string(index) + ": --seed " + std::to_string(seed) + " --bot " + bot + ", killed " +
+               std::to_string(millis) + " ms after launch" + (aim.empty() ? "" : aimSeen ? " at the first '" + aim + "' then" : " ('" + aim + "' not seen in 4 s)") +
+               " + " + std::to_string(micros) + " us, in '" + landedIn + "'";
     }
 };
 
-// The game playing without end on `dir`, killed with SIGKILL after the moment's time. Returns how it
-// ended: -1 when the kill ended it, else its own exit status (a fault the bot found before the kill).
-int PlayAndKill(const Moment& moment, const std::string& dir, const std::string& outFile, const std::string& errFile) {
+// The bot's moment as the game last wrote it (AutoplayMoment: one fixed-width line), read as often as
+// the watcher asks: the file is opened once it exists.
+class MomentWatch {
+public:
+    explicit MomentWatch(std::string file) : file_(std::move(file)) {}
+    ~MomentWatch() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    MomentWatch(const MomentWatch&) = delete;
+    MomentWatch& operator=(const MomentWatch&) = delete;
+
+    std::string Read() {
+        if (fd_ < 0) fd_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+        char line[AutoplayMoment::kWidth] = {};
+        const ssize_t got = fd_ >= 0 ? ::pread(fd_, line, sizeof line, 0) : -1;
+        if (got <= 0) return "loading";  // the bot has not stepped yet
+        std::string name(line, size_t(got));
+        name.erase(name.find_last_not_of(" \n") + 1);
+        return name;
+    }
+    // Waits for the game to be in `aim`, for at most `patience`; false when it never was. Some moments
+    // last a frame or two (tens of microseconds), so it looks without sleeping.
+    bool Await(const std::string& aim, std::chrono::milliseconds patience) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (Read() != aim) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            sched_yield();
+        }
+        return true;
+    }
+
+private:
+    std::string file_;
+    int fd_ = -1;
+};
+
+// The game playing without end on `dir`, killed with SIGKILL at the moment. Returns how it ended: -1
+// when the kill ended it, else its own exit status (a fault the bot found before the kill).
+int PlayAndKill(Moment& moment, const std::string& dir, const std::string& outFile, const std::string& errFile,
+                const std::string& momentFile) {
     const std::string seed = std::to_string(moment.seed);
     std::vector<std::string> args{QUELLIX_BINARY, "--headless", "--data-dir", dir, "--autoplay", "1000000",
                                   "--seed", seed, "--bot", moment.bot};
@@ -58,20 +110,28 @@ int PlayAndKill(const Moment& moment, const std::string& dir, const std::string&
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                                 std::string(AutoplayMoment::kEnvironment) + "=" + momentFile};
     for (char** e = environ; *e != nullptr; ++e)
         if (std::string(*e).rfind("SDL_", 0) != 0) env.emplace_back(*e);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
+    std::filesystem::remove(momentFile);
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, QUELLIX_BINARY, &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) return 127;
     std::this_thread::sleep_for(std::chrono::milliseconds(moment.millis));
+    MomentWatch watch(momentFile);
+    // A phase that seldom comes (a game over of the best bot) is waited for a few seconds at most.
+    if (!moment.aim.empty()) moment.aimSeen = watch.Await(moment.aim, std::chrono::seconds(4));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(moment.micros);
+    while (std::chrono::steady_clock::now() < until) sched_yield();
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    moment.landedIn = watch.Read();
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -154,16 +214,28 @@ TEST_F(CrashRestartTest, KilledAtAnyMomentRestartsOneConsistentGameThatPlaysOn) 
     const unsigned long baseSeed = static_cast<unsigned long>(EnvNumber("QUELLIX_KILL_SEED", 1));
     const std::string folder = dataDir.string();
     const std::string outFile = folder + "-stdout.txt", errFile = folder + "-stderr.txt";
+    const std::string momentFile = folder + "-moment.txt";
     std::mt19937 draw(static_cast<std::mt19937::result_type>(baseSeed));
     // Most moments land in play (a game of this build starts playing about 1.5 s after launch); a few
     // before, on the loading screen and its store.
     std::uniform_int_distribution<int> millis(800, 3500);
+    // After its aim is seen, the kill lands within the next frames (a headless frame of the sanitized
+    // build takes tens of microseconds).
+    std::uniform_int_distribution<int> micros(0, 100);
+    std::map<std::string, int> landings;
     int64_t bestShown = 0;
     size_t gamesFinished = 0;
     for (int i = 0; i < moments && !HasFailure(); ++i) {
-        const Moment moment{i, baseSeed + static_cast<unsigned long>(i), i % 2 == 0 ? "best" : "random", millis(draw)};
+        const std::string aim = kAims[size_t(i) % std::size(kAims)];
+        // The best bot's games on 10 x 10 last minutes of its time: the game over, an item's video and
+        // the interstitial after a game are aimed at in the random bot's short games.
+        const bool rare = aim == "game over" || aim == "video" || aim == "interstitial";
+        Moment moment{i, baseSeed + static_cast<unsigned long>(i), i % 2 == 0 && !rare ? "best" : "random",
+                      millis(draw), aim, micros(draw), false, ""};
         EndApp();  // the killed game owns the folder while it runs
-        const int ended = PlayAndKill(moment, folder, outFile, errFile);
+        const int ended = PlayAndKill(moment, folder, outFile, errFile, momentFile);
+        ++landings[moment.landedIn];
+        std::cout << moment.Describe() << "\n";
         ASSERT_EQ(ended, -1) << moment.Describe() << ": the game stopped by itself\n"
                              << QuellixProcess::Slurp(errFile);
         const std::vector<int64_t> scores = FinishedScores(QuellixProcess::Slurp(outFile));
@@ -181,9 +253,16 @@ TEST_F(CrashRestartTest, KilledAtAnyMomentRestartsOneConsistentGameThatPlaysOn) 
                                                     std::to_string(baseSeed) + " --data-dir " + folder);
     EXPECT_EQ(last.exitCode, 0) << last.messages();
     std::cout << moments << " kills; " << gamesFinished << " games ended between them; best score " << bestShown
-              << "\n";
+              << "\nkills landed in:";
+    for (const auto& [phase, count] : landings) std::cout << " '" << phase << "' " << count;
+    std::cout << "\n";
+    // The long form must have caught the game in each phase that writes the saved game.
+    if (moments >= 100) {
+        for (const char* phase : kMustLandIn) EXPECT_GT(landings[phase], 0) << "no kill landed in '" << phase << "'";
+    }
     std::filesystem::remove(outFile);
     std::filesystem::remove(errFile);
+    std::filesystem::remove(momentFile);
 }
 
 }  // namespace
