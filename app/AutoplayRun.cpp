@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+#include <chrono>
 
 #include "app/LoadingSceneBuilder.h"
 #include "game/gameflow/GameController.h"
@@ -24,15 +24,9 @@ constexpr std::chrono::seconds kWorkerPatience{60};
 // how long the generation took. A worker that gives nothing for kWorkerPatience is a fault: `stalled`
 // says so, and the run ends.
 void AwaitWorker(const Backend& backend, std::string& stalled) {
-    const auto deadline = std::chrono::steady_clock::now() + kWorkerPatience;
-    while (backend.IsGenerating()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            stalled = "the piece generation gave no deal within " + std::to_string(kWorkerPatience.count()) + " s";
-            Application::Quit();
-            return;
-        }
-        std::this_thread::yield();
-    }
+    if (backend.WaitIdle(kWorkerPatience)) return;
+    stalled = "the piece generation gave no deal within " + std::to_string(kWorkerPatience.count()) + " s";
+    Application::Quit();
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ bool Backend::IsGenerating() const {
     return running_ || pending_.has_value();
 }
 
+bool Backend::WaitIdle(std::chrono::nanoseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, timeout, [this] { return !running_ && !pending_.has_value(); });
+}
+
 void Backend::WorkerLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -56,6 +61,7 @@ void Backend::WorkerLoop() {
             Log(std::string("piece generation failed: ") + e.what());
             std::lock_guard failed(mutex_);
             running_ = false;
+            idle_.notify_all();
         }
         lock.lock();
     }
@@ -72,6 +78,7 @@ void Backend::Init3pieceEz(const Request& request) {
 void Backend::Publish(const PieceSet& pieces) {
     std::lock_guard lock(mutex_);
     running_ = false;
+    idle_.notify_all();
     // A newer request (or shutdown) makes this result stale: the driver waits for the latest one.
     if (stopping_ || pending_.has_value()) return;
     patternsChar = pieces;

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,9 @@ public:
     void StartThread(bool ez);
     // True from a request until its result is published (or dropped by a later request).
     bool IsGenerating() const;
+    // Blocks until no generation is running or queued, for at most `timeout`; returns !IsGenerating().
+    // For callers that may wait (the engine tool, the autoplay's headless run), never for a frame.
+    bool WaitIdle(std::chrono::nanoseconds timeout) const;
 
     int32_t GetScore() const { return gameBoardManager.GetScore(); }
     // The column comes first: free true empties cell (r, c), free false fills it.
@@ -67,6 +71,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    mutable std::condition_variable idle_;  // told whenever running_ falls
     std::optional<Request> pending_;
     bool running_ = false;
     bool stopping_ = false;

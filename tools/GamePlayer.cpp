@@ -3,7 +3,6 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,9 +15,6 @@ using GameBrixoCore::Position;
 
 namespace {
 
-// The game driver looks at the worker's flag once per fixed step; the tool is not tied to real time and
-// looks every millisecond, so a deal costs about what its generation costs.
-constexpr std::chrono::milliseconds kPollStep{1};
 // One generation takes milliseconds; a worker silent for this long is broken, and the game would hang.
 constexpr std::chrono::seconds kDealTimeout{60};
 
@@ -49,14 +45,14 @@ PieceSet GamePlayer::Deal() {
 }
 
 PieceSet GamePlayer::DealOnWorker() {
+    // The game driver looks at the worker's flag once per fixed step; the tool is not tied to real time
+    // and waits for the worker's own notice, so a deal costs what its generation costs.
     backend_.StartThread(false);
-    const auto deadline = std::chrono::steady_clock::now() + kDealTimeout;
-    while (!backend_.Complete3pieces.load(std::memory_order_acquire) || !backend_.patternsChar) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("the piece generation worker gave no result within " +
-                                     std::to_string(kDealTimeout.count()) + " s");
-        std::this_thread::sleep_for(kPollStep);
-    }
+    if (!backend_.WaitIdle(kDealTimeout))
+        throw std::runtime_error("the piece generation worker gave no result within " +
+                                 std::to_string(kDealTimeout.count()) + " s");
+    if (!backend_.Complete3pieces.load(std::memory_order_acquire) || !backend_.patternsChar)
+        throw std::runtime_error("the piece generation worker failed (see its log line)");
     const PieceSet pieces = *backend_.patternsChar;
     backend_.Complete3pieces.store(false);
     return pieces;

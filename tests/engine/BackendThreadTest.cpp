@@ -35,13 +35,11 @@ bool WaitForPieces(const Backend& backend) {
     return true;
 }
 
+// Blocks on the worker's own idle notice; also checks that it agrees with the flag it guards.
 bool WaitUntilIdle(const Backend& backend) {
-    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-    while (backend.IsGenerating()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    const bool idle = backend.WaitIdle(kTimeout);
+    EXPECT_EQ(idle, !backend.IsGenerating());
+    return idle;
 }
 
 // Reads the result the way the driver does and clears the flag.
