@@ -41,7 +41,7 @@ TEST(ReminderFileTest, ASaveRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
     };
     for (const auto& f : files) std::ofstream(dir / f.name) << "[]";
 
-    ASSERT_TRUE(ReminderFile::Save(path, {}));
+    ASSERT_EQ(ReminderFile::Save(path, {}), "");
     for (const auto& f : files) EXPECT_EQ(fs::exists(dir / f.name), f.kept) << f.name;
     EXPECT_TRUE(ReminderFile::Load(path).empty());
     fs::remove_all(dir);
