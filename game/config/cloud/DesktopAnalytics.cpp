@@ -27,6 +27,8 @@ void DesktopAnalytics::LogEvent(std::string_view name) {
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     std::lock_guard lock(mutex_);
     const std::string why = Append(path, text);
+    if (why == lastFailure_) return;
+    lastFailure_ = why;
     if (!why.empty()) platform::Log::Error("Cannot append the analytics event to " + path + ": " + why);
 }
 
