@@ -11,7 +11,10 @@
 // downloaded and, when it is an image, written unchanged to that file for every later display.
 // The cache file is the data folder, the folder string ("/Apps/", "/AppsPromotion/") and the app's id
 // with ".png", joined without separators. Cached files are never refreshed or deleted, which is why
-// bytes that are not an image are never written: cached junk would fail on every display.
+// bytes that are not an image are never written: cached junk would fail on every display. A cache file
+// that cannot be shown all the same (something other than a regular file, bytes that do not decode) is
+// set aside with one error line (FileAside) and that display shows nothing; the app's next display
+// finds no file and downloads the picture again, as the first one did.
 class PromotionPicture {
 public:
     static constexpr const char* kButtonFolder = "/Apps/";
