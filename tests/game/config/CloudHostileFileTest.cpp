@@ -92,26 +92,30 @@ TEST_F(CloudHostileFile, AStoredCopyThatCannotChangeIsReadAndKept) {
     EXPECT_TRUE(hostile::SetAside(StorePath()).empty());
 }
 
-// Events that cannot be appended (a folder, a FIFO, a device, a file no one may change) cost the events,
-// never the game: every call returns at once, and one line per start says why, however many events follow.
-TEST_F(CloudHostileFile, AnalyticsThatCannotBeAppendedAreReportedOncePerStart) {
+// Something other than a regular file where the events go is set aside with one line, and the events
+// of that start and the next go to a fresh file. A file no one may change costs the events, never the
+// game: one line per start says why, however many events follow. No call waits on what is there.
+TEST_F(CloudHostileFile, AnalyticsThatCannotBeAppendedAreSetAsideOrReportedOncePerStart) {
     const std::string path = dataDir + "/analytics.jsonl";
     const struct {
         const char* name;
         std::function<std::string()> make;
+        bool setAside;
     } cases[] = {
-        {"folder", [&] { return hostile::Place(hostile::Kind::Folder, path); }},
-        {"fifo", [&] { return hostile::Place(hostile::Kind::Fifo, path); }},
+        {"folder", [&] { return hostile::Place(hostile::Kind::Folder, path); }, true},
+        {"fifo", [&] { return hostile::Place(hostile::Kind::Fifo, path); }, true},
+        {"device", [&] { return hostile::Place(hostile::Kind::Device, path); }, true},
         {"immutable file",
          [&] {
              std::ofstream(path) << "{}\n";
              return hostile::SetImmutable(path, true);
-         }},
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        hostile::SetImmutable(path, false);
-        std::filesystem::remove_all(path);
+        hostile::RemoveFolder(dataDir);
+        std::filesystem::create_directories(dataDir);
         if (const std::string why = c.make(); !why.empty()) GTEST_SKIP() << why;
         for (int start = 0; start < 2; ++start) {
             NewProcess();
@@ -119,10 +123,15 @@ TEST_F(CloudHostileFile, AnalyticsThatCannotBeAppendedAreReportedOncePerStart) {
             const auto begin = std::chrono::steady_clock::now();
             for (int i = 0; i < 5; ++i) cloud::CloudSdk::Instance().LogEvent("SHOW_Sample_App_One");
             EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
-            EXPECT_EQ(log->Count(Level::Error, "analytics"), errors + 1);
+            EXPECT_EQ(log->Count(Level::Error, "analytics"), errors + (c.setAside && start > 0 ? 0 : 1));
         }
+        EXPECT_EQ(hostile::SetAside(path).size(), c.setAside ? 1u : 0u);
+        hostile::SetImmutable(path, false);
+        std::ifstream in(path);
+        int lines = 0;
+        for (std::string line; std::getline(in, line);) ++lines;
+        EXPECT_EQ(lines, c.setAside ? 10 : 1);
     }
-    hostile::SetImmutable(path, false);
 }
 
 }  // namespace
