@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -79,5 +81,51 @@ INSTANTIATE_TEST_SUITE_P(InPlaceOfEveryFile, HostileDataFolder,
                          ::testing::Values(hostile::Kind::Folder, hostile::Kind::Fifo, hostile::Kind::Device,
                                            hostile::Kind::Garbage),
                          [](const auto& info) { return std::string(hostile::NameOf(info.param)); });
+
+// The data folder on a full disk: a small file system of the game's own (in a mount namespace of its
+// own), filled before the game starts. The game plays its game in memory; each file it cannot write says
+// so in one line for the whole start, and the files it found are left exactly as they were.
+TEST(FullDataFolder, TheGamePlaysOnInMemoryAndEachFileSaysSoOncePerStart) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+    char pattern[] = "/tmp/quellix-full-folder-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string work = pattern, data = work + "/data", kept = work + "/kept";
+    fs::create_directories(data);
+    fs::create_directories(kept);
+    const std::string reminders = R"([{"id": 9, "scheduled_at": 1800000000, "due_at": 1800010800, "delay_hours": 3,
+        "title": "Quellix Mordu", "message": "a board is waiting", "ticker": "Ticker", "sound": true,
+        "vibration": true, "light": true, "small_icon": "star", "small_icon_colour": [0, 0.5, 0, 1],
+        "large_icon": "app_icon"}])";
+    std::ofstream(kept + "/reminders.json") << reminders;
+    std::ofstream(kept + "/analytics.jsonl") << R"({"event":"SHOW_One","time_ms":1})" << "\n";
+    // In the namespace: mount, put the files in, fill the disk, play, then copy out what is left.
+    const std::string script =
+        "mount -t tmpfs -o size=256k tmpfs " + data + " && cp " + kept + "/* " + data +
+        "/ && (dd if=/dev/zero of=" + data + "/filler bs=4k 2>/dev/null; true) && "
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 60 " + std::string(QUELLIX_BINARY) +
+        " --headless --data-dir " + data + " --board 8 --autoplay 1 --seed 1 --bot random >" + work +
+        "/out 2>" + work + "/err; echo $? >" + work + "/code; ls -A " + data + " >" + work + "/names; cp " +
+        data + "/reminders.json " + data + "/analytics.jsonl " + work + "/";
+    const int status = std::system(("unshare -m --propagation private sh -c '" + script + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the namespace could not be made: " << status;
+
+    const std::string errors = QuellixProcess::Slurp(work + "/err");
+    EXPECT_NE(std::stoi(QuellixProcess::Slurp(work + "/code")), 128 + SIGKILL) << "the game was held\n" << errors;
+    EXPECT_EQ(LineCount(QuellixProcess::Slurp(work + "/out")), 2) << "one game and the summary\n" << errors;
+    EXPECT_EQ(QuellixProcess::Slurp(work + "/names").find(".corrupt-"), std::string::npos);
+    for (const char* name : {"reminders.json", "analytics.jsonl"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(QuellixProcess::Slurp(work + "/" + name), QuellixProcess::Slurp(kept + "/" + name));
+    }
+    int reminderLines = 0, analyticsLines = 0;
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[error] Reminders") != std::string::npos) ++reminderLines;
+        if (line.find("[error] Cannot append the analytics event") != std::string::npos) ++analyticsLines;
+    }
+    EXPECT_EQ(reminderLines, 1) << errors;
+    EXPECT_LE(analyticsLines, 1) << errors;
+    fs::remove_all(work);
+}
 
 }  // namespace
