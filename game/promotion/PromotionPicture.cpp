@@ -53,7 +53,9 @@ bool WriteCache(const std::string& folder, const std::string& path, const std::v
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     out.close();
     if (out) return true;
-    Log::Error("Promotion picture: cannot write " + path);
+    if (!PromotionPicture::cacheWriteReported)
+        Log::Error("Promotion picture: cannot write " + path + "; pictures are shown without being cached");
+    PromotionPicture::cacheWriteReported = true;
     std::filesystem::remove(path, error);  // a half-written file would be taken for a cached picture
     return false;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/render/Texture.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/WeakRef.h"
 
@@ -21,6 +22,12 @@ public:
     static constexpr const char* kPanelFolder = "/AppsPromotion/";
 
     using Loaded = std::function<void(std::shared_ptr<platform::Texture> picture)>;
+
+    // A cache that cannot be written (a read-only folder, a full disk) still shows every download; the
+    // first failed write of a start says so in one error line, later ones are quiet.
+    inline static bool cacheWriteReported = false;
+    // Every Runtime::Reset puts the class-level state back to its start: name each member here.
+    inline static const platform::RestoredOnReset classState{cacheWriteReported};
 
     static std::string FilePath(const std::string& dataPath, const std::string& folder, const std::string& id);
 

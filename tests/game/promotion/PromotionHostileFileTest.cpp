@@ -18,7 +18,7 @@ using namespace platform;
 
 namespace {
 
-class PromotionHostileFile : public PromotionFixture, public ::testing::WithParamInterface<hostile::Kind> {
+class PromotionHostileFolder : public PromotionFixture {
 protected:
     PictureServer server;
 
@@ -44,6 +44,8 @@ protected:
         return controller;
     }
 };
+
+class PromotionHostileFile : public PromotionHostileFolder, public ::testing::WithParamInterface<hostile::Kind> {};
 
 // The button's and the panel's cache file replaced by something that is no picture: the display shows
 // nothing and makes no request, the thing is set aside as it was with one error line, and the app's next
@@ -78,6 +80,30 @@ TEST_P(PromotionHostileFile, CachedPictureThatCannotBeShownIsSetAsideAndDownload
         EXPECT_TRUE(std::filesystem::is_regular_file(cached));
         EXPECT_EQ(hostile::SetAside(cached).size(), 1u);
     }
+}
+
+// Cache folders the system keeps from changing: every display downloads and shows its picture, and the
+// first failed write says so in one line for the whole start.
+TEST_F(PromotionHostileFolder, ACacheThatCannotBeWrittenShowsEveryPictureAndSaysSoOnce) {
+    DataManager::SetShowCross(1);
+    Catalogue() = {AppPromotionData("one", "One", "com.example.one", server.Url("/icon.png"), server.Url("/full.png"),
+                                    "https://example.com/one", 1)};
+    for (const char* folder : {"Apps", "AppsPromotion"}) {
+        std::filesystem::create_directories(dataDir / folder);
+        if (const std::string why = hostile::SetImmutable((dataDir / folder).string(), true); !why.empty())
+            GTEST_SKIP() << why;
+    }
+    for (int display = 1; display <= 2; ++display) {
+        SCOPED_TRACE(display);
+        AppPromotionController* button = Make<AppPromotionController>();
+        PanelPromotion* panel = Make<PanelPromotion>();
+        ASSERT_TRUE(FramesUntil([&] { return button->icon.get()->texture && panel->icon.get()->texture; }));
+        EXPECT_EQ(server.Hits("/icon.png"), display);
+        EXPECT_EQ(server.Hits("/full.png"), display);
+        Destroy(button->gameObject());
+        Destroy(panel->gameObject());
+    }
+    EXPECT_EQ(log->Count(Level::Error, "Promotion picture: cannot write"), 1);
 }
 
 // The catalogue in the data folder replaced by something that is no catalogue: loading it returns at
