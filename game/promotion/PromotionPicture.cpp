@@ -9,8 +9,8 @@
 
 #include "game/promotion/AppPromotionData.h"
 #include "platform/net/WebRequest.h"
-#include "platform/prefs/FileAside.h"
 #include "platform/net/WebUrl.h"
+#include "platform/prefs/FileAside.h"
 #include "platform/services/Log.h"
 
 using namespace platform;
