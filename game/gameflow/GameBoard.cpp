@@ -6,6 +6,7 @@
 #include "game/config/DataManager.h"
 #include "game/playfield/SquareController.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Log.h"
 
 using namespace platform;
 
@@ -48,16 +49,21 @@ void GameBoard::LoadBoard() {
     bool rowsDone = false;
     for (int r = 0; r < m; ++r) {
         std::string_view rowText;
-        if (!NextPart(rows, rowsDone, '|', rowText)) return;
+        if (!NextPart(rows, rowsDone, '|', rowText)) return ReportDamage(r, 0);
         bool cellsDone = false;
         for (int c = 0; c < m; ++c) {
             std::string_view cellText;
             int32_t value = 0;
             // A damaged mirror keeps what was read before the first bad element.
-            if (!NextPart(rowText, cellsDone, ';', cellText) || !ParseCell(cellText, value)) return;
+            if (!NextPart(rowText, cellsDone, ';', cellText) || !ParseCell(cellText, value)) return ReportDamage(r, c);
             Board[size_t(r)][size_t(c)] = value;
         }
     }
+}
+
+void GameBoard::ReportDamage(int row, int column) {
+    Log::Error("GameBoard: the saved BoardGame cannot be read from row " + std::to_string(row) + ", column " +
+               std::to_string(column) + " on; those cells start empty");
 }
 
 std::string GameBoard::BoardText(const std::vector<std::vector<int32_t>>& grid) {

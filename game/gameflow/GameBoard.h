@@ -11,6 +11,7 @@ class GameBoard : public PersistentSingleton<GameBoard> {
 public:
     std::vector<std::vector<int32_t>> Board;  // [row][column], MaxSquare x MaxSquare
 
+    // Reads the mirror back; a damaged one keeps the cells before the first bad element, with one error line.
     void LoadBoard();
     void SaveBoard() const;
 
@@ -19,4 +20,7 @@ public:
     static void ConvertWhenDue();
     // An empty board of the current size in the "BoardGame" layout (written at new games).
     static std::string EmptyBoardText();
+
+private:
+    static void ReportDamage(int row, int column);
 };

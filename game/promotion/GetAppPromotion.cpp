@@ -18,10 +18,16 @@ using namespace platform;
 
 namespace {
 
-// The data folder's catalogue, when there is one of a readable size.
+// The data folder's catalogue, when there is one of a readable size. The game only reads this file, so
+// whatever stands in its place stays there; only a regular file is opened, so a FIFO never holds the start.
 std::optional<std::string> ReadDataFolderFile(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found) return std::nullopt;
+    if (type != std::filesystem::file_type::regular) {
+        Log::Error("Promotion catalogue " + path + " refused: it is not a regular file");
+        return std::nullopt;
+    }
     const auto size = std::filesystem::file_size(path, error);
     if (error || size > PromotionCatalogue::kMaxBytes) {
         Log::Error("Promotion catalogue " + path + " refused: it cannot be read or is over " +

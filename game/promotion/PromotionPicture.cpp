@@ -5,21 +5,41 @@
 #include <system_error>
 #include <utility>
 
+#include <unistd.h>
+
 #include "game/promotion/AppPromotionData.h"
 #include "platform/net/WebRequest.h"
 #include "platform/net/WebUrl.h"
+#include "platform/prefs/FileAside.h"
 #include "platform/services/Log.h"
 
 using namespace platform;
 
 namespace {
 
+// A cache file that can never be shown is set aside, so that the app's next display finds no file and
+// downloads the picture again; the file itself is kept, never deleted.
+void SetAside(const std::string& path, const std::string& fault) {
+    std::string why;
+    const std::string aside = FileAside::Move(path, why);
+    Log::Error("Promotion picture: " + path + " " + fault +
+               (aside.empty() ? "; it cannot be set aside: " + why : "; set aside as " + aside));
+}
+
+// A regular file the game may read, which the failed read therefore blames on its bytes.
+bool ReadableFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), R_OK) == 0;
+}
+
 void ReadCached(const WeakRef<Object>& owner, const std::string& path, PromotionPicture::Loaded loaded) {
     const std::string url = "file:///" + path;
     Log::Info(url);
-    WebRequest::GetTexture(url, owner, [loaded = std::move(loaded)](const WebResponse& response, std::shared_ptr<Texture> picture) {
+    WebRequest::GetTexture(url, owner, [path, loaded = std::move(loaded)](const WebResponse& response,
+                                                                          std::shared_ptr<Texture> picture) {
         if (!response.ok || !picture) {
             Log::Info(response.error);
+            if (ReadableFile(path)) SetAside(path, "is no picture");
             return;
         }
         loaded(std::move(picture));
@@ -33,7 +53,9 @@ bool WriteCache(const std::string& folder, const std::string& path, const std::v
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     out.close();
     if (out) return true;
-    Log::Error("Promotion picture: cannot write " + path);
+    if (!PromotionPicture::cacheWriteReported)
+        Log::Error("Promotion picture: cannot write " + path + "; pictures are shown without being cached");
+    PromotionPicture::cacheWriteReported = true;
     std::filesystem::remove(path, error);  // a half-written file would be taken for a cached picture
     return false;
 }
@@ -66,6 +88,8 @@ void PromotionPicture::Fetch(const WeakRef<Object>& owner, const std::string& da
     const std::string path = FilePath(dataPath, folder, id);
     Log::Info("file Path :" + path);
     std::error_code error;
-    if (std::filesystem::exists(path, error)) ReadCached(owner, path, std::move(loaded));
-    else Download(owner, dataPath + folder, path, url, std::move(loaded));
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found) Download(owner, dataPath + folder, path, url, std::move(loaded));
+    else if (type == std::filesystem::file_type::regular) ReadCached(owner, path, std::move(loaded));
+    else SetAside(path, "is not a regular file");
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/render/Texture.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/WeakRef.h"
 
@@ -11,13 +12,22 @@
 // downloaded and, when it is an image, written unchanged to that file for every later display.
 // The cache file is the data folder, the folder string ("/Apps/", "/AppsPromotion/") and the app's id
 // with ".png", joined without separators. Cached files are never refreshed or deleted, which is why
-// bytes that are not an image are never written: cached junk would fail on every display.
+// bytes that are not an image are never written: cached junk would fail on every display. A cache file
+// that cannot be shown all the same (something other than a regular file, bytes that do not decode) is
+// set aside with one error line (FileAside) and that display shows nothing; the app's next display
+// finds no file and downloads the picture again, as the first one did.
 class PromotionPicture {
 public:
     static constexpr const char* kButtonFolder = "/Apps/";
     static constexpr const char* kPanelFolder = "/AppsPromotion/";
 
     using Loaded = std::function<void(std::shared_ptr<platform::Texture> picture)>;
+
+    // A cache that cannot be written (a read-only folder, a full disk) still shows every download; the
+    // first failed write of a start says so in one error line, later ones are quiet.
+    inline static bool cacheWriteReported = false;
+    // Every Runtime::Reset puts the class-level state back to its start: name each member here.
+    inline static const platform::RestoredOnReset classState{cacheWriteReported};
 
     static std::string FilePath(const std::string& dataPath, const std::string& folder, const std::string& id);
 

@@ -15,7 +15,7 @@
 //
 // The stored text is read with bounds, whatever wrote it: a text longer than kMaxTextSize, or a key
 // holding another type, reads as an empty ranking; entries that are not a positive score and a valid
-// date are skipped; at most kMaxEntries entries are taken, best first. A game lost with a score above 0
+// date are skipped, with one error line for them all; at most kMaxEntries entries are taken, best first. A game lost with a score above 0
 // is recorded once (Record, from the game driver's game-over sequence).
 //
 // The component sits on the ranking panel and shows the ranking each time the panel opens.

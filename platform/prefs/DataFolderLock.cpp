@@ -34,9 +34,10 @@ void WritePid(int fd) {
 DataFolderLock::Acquired DataFolderLock::Acquire(const std::string& folder) {
     const std::string path = folder + "/.lock";
     // Close-on-exec: a program the game starts must not inherit the lock and keep it past the game.
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never waiting: a FIFO in the lock file's place, opened for reading, would wait for a writer.
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     const bool writable = fd >= 0;
-    if (!writable) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);  // someone else's file, or a read-only folder
+    if (!writable) fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // someone else's, or a read-only folder
     if (fd < 0) {
         Log::Warning("Data folder " + folder + ": cannot open the lock file " + path + " (" + std::strerror(errno) +
                      "); a second game on this folder will not be stopped");

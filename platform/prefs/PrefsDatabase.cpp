@@ -110,8 +110,16 @@ PrefsValue ReadValue(sqlite3_stmt* row, std::string& problem) {
 }
 
 // SQLite takes a file shorter than its header for an empty database and would write over it, so a file
-// that does not start with the header is judged here, before SQLite sees it.
+// that does not start with the header is judged here, before SQLite sees it. So is something that is no
+// file at all: SQLite would keep the store in a device that swallows every write, and opening a FIFO to
+// read its header would wait for a writer for ever.
 bool HasDatabaseHeader(const std::string& path, std::string& why) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found && !error) {
+        why = "not a regular file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return true;  // missing or unreadable: SQLite says which
     char header[16] = {};

@@ -46,8 +46,9 @@ TEST(ReminderListing, TheCommandListsTheDataFoldersRemindersEarliestFirst) {
     EXPECT_EQ(none.output, "No reminders pending.\n");
 
     const int64_t later = std::time(nullptr) + 48 * 3600;
-    ASSERT_TRUE(notify::ReminderFile::Save(notify::ReminderFile::PathIn(data.string()),
-                                           {Due(2, later + 3600, "second"), Due(1, later, "first")}));
+    ASSERT_EQ(notify::ReminderFile::Save(notify::ReminderFile::PathIn(data.string()),
+                                         {Due(2, later + 3600, "second"), Due(1, later, "first")}),
+              "");
     const QuellixProcess two = QuellixProcess::Run("--reminders --data-dir " + data.string());
     EXPECT_EQ(two.exitCode, 0) << two.errors;
     EXPECT_EQ(two.output.rfind("2 reminders pending:\n", 0), 0u) << two.output;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,6 +104,36 @@ TEST(PrefsDataFolderLockTest, FolderWithoutALockFileLetsTheGameGoOnAndSaysSo) {
     ASSERT_NE(lock.lock, nullptr);
     EXPECT_FALSE(lock.lock->held());
     EXPECT_EQ(log.Count(LogCapture::Level::Warning, folder.path + "/missing"), 1);
+}
+
+// Whatever stands where the lock file goes, taking the lock returns at once and the game goes on. The
+// cases run as an ordinary user, for whom a lock file of root's can only be opened for reading: a FIFO
+// opened so would wait for a writer for ever.
+TEST(PrefsDataFolderLockTest, ALockFileThatIsNoFileNeverHoldsTheStart) {
+    constexpr uid_t kNobody = 65534;
+    const struct {
+        const char* name;
+        int (*make)(const char* path);
+    } cases[] = {
+        {"fifo", [](const char* path) { return mkfifo(path, 0444); }},
+        {"device", [](const char* path) { return mknod(path, S_IFCHR | 0444, makedev(1, 3)); }},
+        {"folder", [](const char* path) { return mkdir(path, 0555); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        chmod(folder.path.c_str(), 0755);
+        ASSERT_EQ(c.make((folder.path + "/.lock").c_str()), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            alarm(3);  // a start held by the lock file ends here, by the signal
+            if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+            _exit(DataFolderLock::Acquire(folder.path).lock ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/prefs/FileAside.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
 
@@ -26,8 +27,22 @@ void DesktopAnalytics::LogEvent(std::string_view name) {
     // An event name is game text: replace broken UTF-8 rather than lose the event.
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     std::lock_guard lock(mutex_);
+    SetAsideWhatIsNoFile(path);
     const std::string why = Append(path, text);
+    if (why == lastFailure_) return;
+    lastFailure_ = why;
     if (!why.empty()) platform::Log::Error("Cannot append the analytics event to " + path + ": " + why);
+}
+
+// The game writes this file, so a thing in its place that can never take a line goes aside for a fresh file.
+void DesktopAnalytics::SetAsideWhatIsNoFile(const std::string& path) {
+    struct stat info {};
+    if (setAsideTried_ || ::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return;
+    setAsideTried_ = true;
+    std::string why;
+    const std::string aside = platform::FileAside::Move(path, why);
+    platform::Log::Error("The analytics file " + path + " is not a regular file" +
+                         (aside.empty() ? "; it cannot be set aside: " + why : "; set aside as " + aside));
 }
 
 // Only a regular file is appended to: opened without blocking, so a FIFO or a device in its place is

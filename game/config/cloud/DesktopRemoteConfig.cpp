@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/config/cloud/ConfigDocument.h"
+#include "platform/prefs/FileAside.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
 #include "platform/scene/MainThread.h"
@@ -55,7 +56,8 @@ std::string SystemError() { return std::strerror(errno); }
 
 // Writes all of `text` and makes it durable; empty when that worked, otherwise why not.
 std::string WriteDurably(const std::string& path, const std::string& text) {
-    OpenFile file{open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+    // Never waiting: a FIFO left in the temporary file's place is refused at once, not held open.
+    OpenFile file{open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644)};
     if (file.fd < 0) return SystemError();
     for (size_t written = 0; written < text.size();) {
         ssize_t step = write(file.fd, text.data() + written, text.size() - written);
@@ -70,10 +72,15 @@ std::string WriteDurably(const std::string& path, const std::string& text) {
 }
 
 // Written beside the old copy and renamed over it, so a crash or a full disk never leaves half a document.
+// A copy that its owner or the system keeps from changing (read-only, immutable) is never replaced.
 void WriteActiveFile(const ConfigDocument& document) {
     std::string path = ActiveFilePath();
     std::string temporary = path + ".tmp";
     std::string line;
+    if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
+        platform::Log::Error("Cannot replace " + path + ": " + SystemError() + "; the values stay active for this run only");
+        return;
+    }
     if (std::string why = WriteDurably(temporary, document.Compact()); !why.empty())
         line = "Cannot write the active remote configuration to " + temporary + ": " + why;
     else if (std::rename(temporary.c_str(), path.c_str()) != 0)
@@ -86,7 +93,8 @@ void WriteActiveFile(const ConfigDocument& document) {
 // The stored copy's text, at most one byte over the document cap (enough for Parse to refuse it); none
 // when there is no copy, or, with `why` set, when it cannot be read. Only a regular file is read, and
 // opening never waits: a FIFO put in its place would otherwise hold every start until someone writes.
-std::optional<std::string> ReadStoredText(const std::string& path, std::string& why) {
+// `unusable` says that what is there can never be read as a copy (it is not a regular file).
+std::optional<std::string> ReadStoredText(const std::string& path, std::string& why, bool& unusable) {
     OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) {
         if (errno != ENOENT) why = SystemError();
@@ -95,6 +103,7 @@ std::optional<std::string> ReadStoredText(const std::string& path, std::string& 
     struct stat info {};
     if (fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         why = "not a regular file";
+        unusable = true;
         return std::nullopt;
     }
     std::string text(ConfigDocument::kMaxBytes + 1, '\0');
@@ -113,13 +122,26 @@ std::optional<std::string> ReadStoredText(const std::string& path, std::string& 
     return text;
 }
 
+// A copy that is no document, or not a file at all, is set aside: the game writes this file, and the
+// next activation must find the place free. One that only cannot be opened now stays where it is.
 std::optional<ConfigDocument> ReadActiveFile() {
     std::string path = ActiveFilePath();
     std::string why;
+    bool unusable = false;
     std::optional<ConfigDocument> document;
-    if (std::optional<std::string> text = ReadStoredText(path, why)) document = ConfigDocument::Parse(*text, why);
-    if (!why.empty()) platform::Log::Error("Ignoring the stored remote configuration " + path + ": " + why);
-    return document;  // none without a line too: nothing has been activated on this device yet
+    if (std::optional<std::string> text = ReadStoredText(path, why, unusable)) {
+        document = ConfigDocument::Parse(*text, why);
+        unusable = !document;
+    }
+    if (why.empty()) return document;  // none without a line too: nothing has been activated on this device yet
+    std::string line = "Ignoring the stored remote configuration " + path + ": " + why;
+    if (unusable) {
+        std::string asideWhy;
+        const std::string aside = platform::FileAside::Move(path, asideWhy);
+        line += aside.empty() ? "; it cannot be set aside: " + asideWhy : "; set aside as " + aside;
+    }
+    platform::Log::Error(line);
+    return document;
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ namespace cloud {
 // The active values are kept, compact, in "remote-config.json" in the data folder (written beside it and
 // renamed over it), so a start whose fetch fails still reads the values activated at an earlier start, as
 // the device SDK does; a copy that is not a regular file or that ConfigDocument refuses is ignored with an
-// error line, as if there were none. Activation takes effect at once; its task completes on the main
-// thread. FetchAsync reads the URL from the preference store, so it belongs on the main thread; the other
-// calls may come from any thread.
+// error line, as if there were none, and set aside (FileAside) for the next activation to write afresh.
+// A copy that cannot be changed (read-only, immutable) is read and never replaced. Activation takes
+// effect at once; its task completes on the main thread. FetchAsync reads the URL from the preference
+// store, so it belongs on the main thread; the other calls may come from any thread.
 class DesktopRemoteConfig final : public RemoteConfig {
 public:
     static constexpr const char* urlPreference = "remote_config_url";

@@ -5,6 +5,7 @@
 
 #include "game/messaging/notify/DesktopNotifier.h"
 #include "game/messaging/notify/ReminderFile.h"
+#include "platform/prefs/FileAside.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
@@ -13,7 +14,7 @@ namespace notify {
 
 DesktopNotifications::DesktopNotifications()
     : path_(ReminderFile::PathIn(platform::Application::persistentDataPath())),
-      pending_(ReminderFile::Load(path_)),
+      pending_(LoadAtStart(path_)),
       watch_(ReminderWatch::StartFor(*this)) {
     std::stable_sort(pending_.begin(), pending_.end(),
                      [](const Reminder& a, const Reminder& b) { return a.dueAt < b.dueAt; });
@@ -60,6 +61,22 @@ void DesktopNotifications::ShowDue() {
     }
 }
 
-void DesktopNotifications::Save() const { ReminderFile::Save(path_, pending_); }
+std::vector<Reminder> DesktopNotifications::LoadAtStart(const std::string& path) {
+    ReminderFile::Contents contents = ReminderFile::Read(path);
+    if (contents.unusable.empty()) return std::move(contents.reminders);
+    std::string why;
+    const std::string aside = platform::FileAside::Move(path, why);
+    platform::Log::Error("Reminders: " + path + " " + contents.unusable +
+                         (aside.empty() ? "; it counts as none and cannot be set aside: " + why
+                                        : "; it is set aside as " + aside + " and a fresh list is kept"));
+    return {};
+}
+
+void DesktopNotifications::Save() {
+    const std::string why = ReminderFile::Save(path_, pending_);
+    if (why.empty() || saveFailureReported_) return;
+    saveFailureReported_ = true;
+    platform::Log::Error("Reminders: " + why + "; the reminders of this run stay in memory");
+}
 
 }  // namespace notify

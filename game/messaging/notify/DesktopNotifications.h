@@ -17,6 +17,11 @@ namespace notify {
 // through the desktop's notification service (DesktopNotifier) when there is one. A reminder that
 // fell due while the game was closed waits in the file until the next game start cancels it: the desktop
 // has no service that would wake the game to show it.
+//
+// The stand-in writes that file, so one it cannot read as reminders (something other than a regular
+// file, bytes that are no list) is set aside at the start (ReminderFile, FileAside) with one error line,
+// and the next save starts a fresh one. A file that cannot be written (read-only, a full disk) leaves
+// the reminders in memory: the first failed save of a start says so in one error line, later ones are quiet.
 class DesktopNotifications : public NotificationSdk {
 public:
     // Seconds since the epoch; empty: the system clock. Tests set it to move the wall clock.
@@ -41,9 +46,11 @@ public:
     static int64_t Now();
 
 private:
-    void Save() const;
+    static std::vector<Reminder> LoadAtStart(const std::string& path);
+    void Save();
 
     std::string path_;
+    bool saveFailureReported_ = false;
     std::vector<Reminder> pending_;
     platform::WeakRef<ReminderWatch> watch_;
 };

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -82,68 +83,84 @@ std::optional<Reminder> FromJson(const json& entry) {
 }
 
 // The file's text, read through the stream (which turns a failed read into a failed stream rather than
-// an exception); nothing when there is no file, or when it is not a regular file, with an error line.
-std::optional<std::string> ReadText(const std::string& path) {
+// an exception); nothing when there is no file, or, with `why` set, when it is not a regular file or
+// cannot be read.
+std::optional<std::string> ReadText(const std::string& path, std::string& why) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
     if (error || status.type() != std::filesystem::file_type::regular) {
-        platform::Log::Error("Reminders: " + path + " is not a regular file; it counts as none");
+        why = "is not a regular file";
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();  // an empty file inserts nothing and only fails the insertion
     if (!in || text.bad()) {
-        platform::Log::Error("Reminders: " + path + " cannot be read; it counts as none");
+        why = "cannot be read";
         return std::nullopt;
     }
     return text.str();
 }
 
+// Why the file at `path` must not be replaced, or empty: its owner made it read-only, or the system
+// keeps it from changing (an immutable file, a read-only file system).
+std::string KeptFromChanging(const std::string& path) {
+    if (::access(path.c_str(), W_OK) == 0 || errno == ENOENT) return {};
+    return path + " cannot be changed (" + std::strerror(errno) + ")";
+}
+
 }  // namespace
 
-std::vector<Reminder> ReminderFile::Load(const std::string& path) {
-    const std::optional<std::string> text = ReadText(path);
-    if (!text) return {};
+ReminderFile::Contents ReminderFile::Read(const std::string& path) {
+    Contents contents;
+    const std::optional<std::string> text = ReadText(path, contents.unusable);
+    if (!text) return contents;
     const json document = json::parse(*text, nullptr, false);
     if (!document.is_array()) {
-        platform::Log::Error("Reminders: " + path + " is not a JSON array of reminders; it counts as none");
-        return {};
+        contents.unusable = "is not a JSON array of reminders";
+        return contents;
     }
-    std::vector<Reminder> reminders;
     for (size_t i = 0; i < document.size(); ++i) {
         if (std::optional<Reminder> r = FromJson(document[i]))
-            reminders.push_back(*r);
+            contents.reminders.push_back(*r);
         else
             platform::Log::Error("Reminders: entry " + std::to_string(i) + " of " + path +
                                  " has a missing or mistyped field; it is left out");
     }
-    return reminders;
+    return contents;
 }
 
-bool ReminderFile::Save(const std::string& path, const std::vector<Reminder>& reminders) {
+std::vector<Reminder> ReminderFile::Load(const std::string& path) {
+    Contents contents = Read(path);
+    if (!contents.unusable.empty())
+        platform::Log::Error("Reminders: " + path + " " + contents.unusable + "; it counts as none");
+    return std::move(contents.reminders);
+}
+
+std::string ReminderFile::Save(const std::string& path, const std::vector<Reminder>& reminders) {
+    if (std::string kept = KeptFromChanging(path); !kept.empty()) return kept;
     RemoveFilesOfDeadWriters(path);
     json document = json::array();
     for (const Reminder& r : reminders) document.push_back(ToJson(r));
     // A name of its own per writer, so that two writers on one folder never write into the same file.
     const std::string temporary = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++saves);
+    std::error_code error;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
         if (!out.flush()) {
-            platform::Log::Error("Reminders: cannot write " + temporary);
-            return false;
+            std::filesystem::remove(temporary, error);  // what a full disk let through
+            return "cannot write " + temporary;
         }
     }
-    std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
-        platform::Log::Error("Reminders: cannot replace " + path + ": " + error.message());
+        const std::string why = "cannot replace " + path + ": " + error.message();
         std::filesystem::remove(temporary, error);
-        return false;
+        return why;
     }
-    return true;
+    return {};
 }
 
 }  // namespace notify

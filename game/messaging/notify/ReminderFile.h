@@ -18,13 +18,22 @@ public:
 
     static std::string PathIn(const std::string& folder) { return folder + "/" + fileName; }
 
+    struct Contents {
+        std::vector<Reminder> reminders;
+        std::string unusable;  // empty, or why the file as a whole cannot be read as reminders
+    };
+
     // The reminders kept at `path`; none when there is no file. Something other than a regular file, a
-    // file that cannot be read, or one that is not the array above counts as none, and an entry with a
-    // missing or mistyped field is left out: each with an error line. The game plays on either way.
+    // file that cannot be read, or one that is not the array above counts as none, and says why in
+    // `unusable`; an entry with a missing or mistyped field is left out with an error line. Opening the
+    // file never waits: a FIFO in its place is refused before it is opened.
+    static Contents Read(const std::string& path);
+    // Read's reminders, with an error line when the file is unusable. The game plays on either way.
     static std::vector<Reminder> Load(const std::string& path);
     // Replaces the file with `reminders` in one step (written beside it, then renamed over it), so that
-    // a reader never sees half a list. False, with an error line, when it cannot be written.
-    static bool Save(const std::string& path, const std::vector<Reminder>& reminders);
+    // a reader never sees half a list. A file that its owner or the system keeps from being changed is
+    // never replaced. Empty when saved; otherwise why not, for the caller to report.
+    static std::string Save(const std::string& path, const std::vector<Reminder>& reminders);
 };
 
 }  // namespace notify

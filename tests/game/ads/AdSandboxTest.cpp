@@ -1,6 +1,7 @@
 // The desktop stand-ins' script, ads-sandbox.json: what it makes of an ad, and what a file it cannot
 // use makes (one error line and the defaults).
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/scene/Time.h"
 #include "platform/services/LogCapture.h"
 #include "tests/game/ads/AdSandboxFixture.h"
+#include "tests/platform/HostileFiles.h"
 
 using namespace platform;
 
@@ -43,8 +45,9 @@ protected:
 TEST_F(AdSandboxTest, AFileItCannotUseIsOneErrorLineAndEveryAdOnTheDefaults) {
     struct Case {
         const char* name;
-        std::string text;  // empty: a folder in the file's place
+        std::string text;
         const char* says;
+        std::optional<hostile::Kind> instead = std::nullopt;  // what stands in the file's place, and stays there
     };
     const std::string banner = R"({"admob": {"banner": )";
     const Case cases[] = {
@@ -62,13 +65,16 @@ TEST_F(AdSandboxTest, AFileItCannotUseIsOneErrorLineAndEveryAdOnTheDefaults) {
         {"negative seconds", R"({"vexa": {"rewarded": [{"countdown": -1}]}})", "vexa.rewarded[0].countdown is -1, not between 0"},
         {"a countdown for a banner", banner + R"([{"countdown": 3}]}})", "only rewarded videos count down"},
         {"over 64 KiB", banner + "[" + std::string(70 * 1024, ' ') + R"("fail-load"]}})", "larger than 64 KiB"},
-        {"not a regular file", "", "not a regular file"},
+        {"a folder", "", "not a regular file", hostile::Kind::Folder},
+        {"a FIFO", "", "not a regular file", hostile::Kind::Fifo},
+        {"a device", "", "not a regular file", hostile::Kind::Device},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Restart();
-        if (k.text.empty()) {
-            std::filesystem::create_directory(dataDir / AdSandbox::kFileName);
+        const std::string path = (dataDir / AdSandbox::kFileName).string();
+        if (k.instead) {
+            ASSERT_EQ(hostile::Place(*k.instead, path), "");
         } else {
             WriteSandbox(k.text);
         }
@@ -80,6 +86,10 @@ TEST_F(AdSandboxTest, AFileItCannotUseIsOneErrorLineAndEveryAdOnTheDefaults) {
         EXPECT_NE(errors[0].find(k.says), std::string::npos) << errors[0];
         EXPECT_TRUE(load.loaded);
         EXPECT_NEAR(load.at, AdSandbox::kDefaultLoadDelay, 0.15);
+        if (k.instead) {
+            EXPECT_TRUE(hostile::IsStill(*k.instead, path));
+        }
+        EXPECT_TRUE(hostile::SetAside(path).empty());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/LogCapture.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/platform/HeadlessFixture.h"
 
@@ -161,6 +162,32 @@ TEST_F(SavedBoardTest, LoadSurvivesRandomAndTruncatedTexts) {
             }
             SCOPED_TRACE(testing::Message() << "damaged element " << damaged << " in " << text);
             ASSERT_EQ(Load(text), expected);
+        }
+    }
+}
+
+// A damaged mirror says where it stops being read in one line; a whole one, or none, says nothing.
+TEST_F(SavedBoardTest, ADamagedMirrorIsOneErrorLineNamingWhereItStops) {
+    SquareController::MaxSquare = 2;
+    const struct {
+        const char* text;
+        const char* line;  // what the one error line names, or nothing
+    } cases[] = {
+        {"5;-1|0;12", nullptr},
+        {"", nullptr},
+        {"5;-1|0;x", "row 1, column 1"},
+        {"5;-1", "row 1, column 0"},
+        {"5", "row 0, column 1"},
+        {"garbage", "row 0, column 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::LogCapture log;
+        Load(c.text);
+        const std::vector<std::string> errors = log.Texts(platform::LogCapture::Level::Error);
+        ASSERT_EQ(errors.size(), c.line ? 1u : 0u);
+        if (c.line) {
+            EXPECT_NE(errors[0].find(c.line), std::string::npos) << errors[0];
         }
     }
 }

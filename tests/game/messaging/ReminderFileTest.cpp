@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "game/messaging/notify/ReminderFile.h"
@@ -41,10 +43,35 @@ TEST(ReminderFileTest, ASaveRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
     };
     for (const auto& f : files) std::ofstream(dir / f.name) << "[]";
 
-    ASSERT_TRUE(ReminderFile::Save(path, {}));
+    ASSERT_EQ(ReminderFile::Save(path, {}), "");
     for (const auto& f : files) EXPECT_EQ(fs::exists(dir / f.name), f.kept) << f.name;
     EXPECT_TRUE(ReminderFile::Load(path).empty());
     fs::remove_all(dir);
+}
+
+// A reminders file its owner made read-only is never replaced, though its folder would let a rename
+// through: the save says why and the file stays as it was. Run as an ordinary user, for whom modes count.
+TEST(ReminderFileTest, AFileMadeReadOnlyIsNeverReplaced) {
+    constexpr uid_t kNobody = 65534;
+    char pattern[] = "/tmp/quellix-reminders-readonly-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern, path = ReminderFile::PathIn(folder);
+    std::ofstream(path) << "[]\n";
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+        ::_exit(ReminderFile::Save(path, {notify::Reminder{}}).find("cannot be changed") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[]\n");
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(ReminderMessages, TheKeptFileReadsBackAndSkipsWhatItCannotRead) {
     r.message = "tab\there, line\nthere, \u2B50";
     r.smallIconColour[1] = 0.5f;
     const std::string path = ReminderFile::PathIn(folder.string());
-    ASSERT_TRUE(ReminderFile::Save(path, {r, r}));
+    ASSERT_EQ(ReminderFile::Save(path, {r, r}), "");
     EXPECT_EQ(ReminderFile::Load(path), (std::vector<Reminder>{r, r}));
     std::ifstream saved(path);
     const std::string goodEntries((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());

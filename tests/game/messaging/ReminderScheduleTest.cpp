@@ -55,7 +55,7 @@ protected:
         old.delayHours = 3;
         old.title = "old";
         old.message = "from the run before";
-        ASSERT_TRUE(ReminderFile::Save(RemindersPath(), {old}));
+        ASSERT_EQ(ReminderFile::Save(RemindersPath(), {old}), "");
     }
 
     int64_t now = kFirstStart;

@@ -58,6 +58,30 @@ TEST_F(RankingControllerTest, StoredRankingIsReadWithBounds) {
     }
 }
 
+// What cannot be read of a stored ranking is left out with one line for it all, naming how much; empty
+// pieces between separators are no fault.
+TEST_F(RankingControllerTest, SkippedEntriesAreOneErrorLine) {
+    const struct {
+        std::string text;
+        const char* line;  // the one error line, or nothing
+    } cases[] = {
+        {"2480@2026-12-24;1312@2026-12-20", nullptr},
+        {";;7@2026-12-24;;", nullptr},
+        {"x@2026-01-01;6@2026-01-03;12@2026-13-01;", "Ranking: 2 stored entries are"},
+        {"garbage", "Ranking: 1 stored entry is"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        LogCapture log;
+        RankingController::Parse(c.text);
+        const std::vector<std::string> errors = log.Texts(LogCapture::Level::Error);
+        ASSERT_EQ(errors.size(), c.line ? 1u : 0u);
+        if (c.line) {
+            EXPECT_NE(errors[0].find(c.line), std::string::npos) << errors[0];
+        }
+    }
+}
+
 TEST_F(RankingControllerTest, ARankingOfAnotherTypeReadsEmptyAndIsReplacedByTheNextRecord) {
     Prefs::SetInt(RankingController::kKey, 2480);
     EXPECT_TRUE(RankingController::Read().empty());
