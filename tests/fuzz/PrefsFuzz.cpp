@@ -2,8 +2,9 @@
 // reads as a number or a character, each of any stored type (an integer, a float, a string of any
 // bytes) or absent, as a damaged or an old store may hold them. The scene opens, the home panel's
 // ranking and settings dialogs show, Play is pressed and a deal lands; then what the player sees must
-// be one consistent game: the board of cells is the engine's board, the score shown is a number, and
-// every piece shown in the tray is a piece of the game in one of its colours.
+// be one consistent game: the board of cells is the engine's board, the score shown is a number and
+// every place that shows a score shows the one the game keeps, and every piece shown in the tray is a
+// piece of the game in one of its colours.
 //
 // The keys, from the game's reads (grep Prefs::Get and Prefs::HasKey in game/ and app/):
 //   integers  TheFirstTimeScore (ScoreManager), firstTimePlay, GameOver, PieceActive_0..2,
@@ -22,7 +23,8 @@
 //
 // The input, read front to back (bytes past the end read as 0): one byte of choices (bit 0: a board of
 // 8 x 8, else 10 x 10; bit 1: the store already holds a real saved game, else it is empty; bit 2: the
-// dialogs are visited), then records until the bytes run out: a byte for the key (its index in Keys(),
+// dialogs are visited; bit 3: the game's bot plays on instead of a single Play, its best bot when bit 0
+// is set, else its random one), then records until the bytes run out: a byte for the key (its index in Keys(),
 // modulo their count), a byte for the type (modulo 4: 0 absent, 1 integer, 2 float, 3 string) and the
 // value (4 bytes little-endian for an integer or a float's bits; for a string, 2 bytes of length and
 // that many bytes). A key no record names keeps what the store held.
@@ -30,6 +32,7 @@
 #include <bit>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -40,12 +43,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/AutoplayBot.h"
 #include "app/GameSceneBuilder.h"
 #include "app/ShellPanels.h"
 #include "engine/DataMatrix.h"
 #include "game/config/GameEnums.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ItemController.h"
+#include "game/gameflow/PanelGameOver.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
@@ -183,6 +188,25 @@ public:
         driver = GameController::GameControllerIns.get();
         board = SquareController::SquareControllerIns.get();
         FUZZ_CHECK(driver != nullptr && board != nullptr && driver->BackEnd != nullptr);
+        keeper = ScoreManager::ScoreManagerIns.get();
+        FUZZ_CHECK(keeper != nullptr && keeper->ScoreTx.get() != nullptr && keeper->BestTx.get() != nullptr);
+    }
+
+    // Every place that shows a score shows the one the game keeps: the home panel's best score, on
+    // the opened scene; then, when the game played is lost, the game-over panel once it has counted up.
+    void CheckHomeScore() const {
+        const platform::Text* best = Named<platform::Text>("BestScore");
+        if (best->gameObject()->activeInHierarchy()) FUZZ_CHECK(best->text == "Best score: " + keeper->BestTx->text);
+    }
+    void CheckGameOverScores() {
+        if (Prefs::GetInt("GameOver", 0) != 1) return;
+        backend->AdvanceSeconds(2.1f);  // the lost board's colours, then the panel
+        PanelGameOver* over = driver->GameOverPanel->GetComponent<PanelGameOver>();
+        FUZZ_CHECK(over != nullptr);
+        if (!over->gameObject()->activeInHierarchy()) return;  // Play was not pressed: a game lost before
+        backend->AdvanceSeconds(2.5f);  // the count-up takes at most 2 s
+        FUZZ_CHECK(over->textScore->text == "Score: " + keeper->ScoreTx->text);
+        FUZZ_CHECK(over->textHScore->text == "H-Score: " + keeper->BestTx->text);
     }
 
     // Each dialog of the home panel opened and closed again, the settings' switches pressed on the
@@ -208,6 +232,26 @@ public:
         AwaitDeal();
     }
 
+    // The game's own bot plays on from the home panel (Play, drags, items, a game over) for at most
+    // `seconds` of game time; what it checks of every move must hold. Then its last move settles.
+    void BotPlays(uint8_t seed, float seconds) {
+        AutoplayBot::Settings settings;
+        settings.bot = seed & 1 ? CommandLineOptions::Bot::Best : CommandLineOptions::Bot::Random;
+        settings.seed = seed;
+        settings.patience = 5.0f;
+        {
+            AutoplayBot bot(backend->eventSystem(), settings, {});
+            for (float t = 0.0f; t < seconds && !bot.finished(); t += platform::HeadlessBackend::kFrameTime) {
+                AwaitWorker();
+                backend->AdvanceFrame();
+            }
+            if (!bot.failure().empty()) std::fprintf(stderr, "the bot: %s\n", bot.failure().c_str());
+            FUZZ_CHECK(bot.failure().empty());
+        }
+        backend->AdvanceSeconds(0.5f);
+        AwaitDeal();
+    }
+
     void CheckOneGame() const {
         for (int r = 0; r < SquareController::MaxSquare; ++r)
             for (int c = 0; c < SquareController::MaxSquare; ++c) {
@@ -215,9 +259,7 @@ public:
                 FUZZ_CHECK(cell != nullptr);
                 FUZZ_CHECK(cell->IsBlock == driver->BackEnd->gameBoardManager.CheckPosition(r, c));
             }
-        ScoreManager* score = ScoreManager::ScoreManagerIns.get();
-        FUZZ_CHECK(score != nullptr && score->ScoreTx.get() != nullptr);
-        FUZZ_CHECK(IsNumber(score->ScoreTx->text));
+        FUZZ_CHECK(IsNumber(keeper->ScoreTx->text));
         const size_t colours = driver->SpriteOnePiece.size();
         for (int n = 0; n < kSlots; ++n) {
             const PieceController* piece = driver->ListPiece[size_t(n)].get();
@@ -235,30 +277,40 @@ private:
         return !text.empty() && read.ec == std::errc() && read.ptr == text.data() + text.size();
     }
 
-    // By the name of an object of the scene, then a path below it, as the dialogs are built.
-    void Tap(const std::string& path) {
+    // An object of the scene by its name, then a path below it, as the dialogs are built.
+    template <class T>
+    static T* Named(const std::string& path) {
         const size_t slash = path.find('/');
         platform::SceneObject* o = ShellPanels::FindNamed(platform::SceneManager::GetActiveScene(), path.substr(0, slash));
         if (o != nullptr && slash != std::string::npos) o = o->Find(path.substr(slash + 1));
-        platform::Button* button = o != nullptr ? o->GetComponent<platform::Button>() : nullptr;
-        FUZZ_CHECK(button != nullptr);
+        T* component = o != nullptr ? o->GetComponent<T>() : nullptr;
+        FUZZ_CHECK(component != nullptr);
+        return component;
+    }
+
+    void Tap(const std::string& path) {
+        platform::Button* button = Named<platform::Button>(path);
         if (button->gameObject()->activeInHierarchy())
             backend->Tap(static_cast<platform::Vector2>(button->gameObject()->position()));
     }
 
     // The worker's pieces, and the fixed steps that deal them; a worker that never answers is a hang.
-    void AwaitDeal() {
+    void AwaitWorker() const {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (driver->BackEnd->IsGenerating()) {
             FUZZ_CHECK(std::chrono::steady_clock::now() < end);
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
+    }
+    void AwaitDeal() {
+        AwaitWorker();
         backend->AdvanceSeconds(0.04f);
     }
 
     std::unique_ptr<platform::HeadlessBackend> backend;
     GameController* driver = nullptr;
     SquareController* board = nullptr;
+    ScoreManager* keeper = nullptr;
 };
 
 }  // namespace
@@ -272,8 +324,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (choices & 2) SaveRealGame();
     while (!in.Done()) StoreRecord(in, keys);
     app.Open((choices & 1) ? 8 : 10);
+    app.CheckHomeScore();
     if (choices & 4) app.VisitDialogs();
-    app.Play();
+    if (choices & 8)
+        app.BotPlays(choices, 4.0f);
+    else
+        app.Play();
     app.CheckOneGame();
+    app.CheckGameOverScores();
     return 0;
 }
