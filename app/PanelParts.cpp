@@ -1,6 +1,9 @@
 #include "app/PanelParts.h"
 
+#include <string>
+
 #include "app/PanelWidgets.h"
+#include "app/PictureCache.h"
 #include "app/SpriteFactory.h"
 #include "platform/render/Sprite.h"
 
@@ -16,7 +19,10 @@ constexpr int kLabelSize = 36;
 Image* PanelParts::Backdrop(Scene& scene, SceneObject* parent) { return PanelWidgets::AddDim(scene, parent, "Backdrop"); }
 
 Image* PanelParts::Plate(Scene& scene, SceneObject* parent, Vector2 size) {
-    const Sprite plate = Sprite::RoundedRect(int(size.x), int(size.y), 28.0f, kPlateFill, 4.0f, kPlateRim, "panel_plate");
+    const int width = int(size.x), height = int(size.y);
+    const Sprite plate = PictureCache::Get("panel_plate," + std::to_string(width) + "," + std::to_string(height), [=] {
+        return Sprite::RoundedRect(width, height, 28.0f, kPlateFill, 4.0f, kPlateRim, "panel_plate");
+    });
     Image* image = scene.CreateObject("Plate", parent)->AddComponent<Image>(plate, Color(1.0f, 1.0f, 1.0f, kPlateAlpha));
     image->size = size;
     image->raycastTarget = false;  // the backdrop behind it takes the presses

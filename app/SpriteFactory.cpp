@@ -1,11 +1,14 @@
 #include "app/SpriteFactory.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <string_view>
 
+#include "app/PictureCache.h"
 #include "platform/render/Texture.h"
 
 using namespace platform;
@@ -20,6 +23,27 @@ float RoundedCoverage(int width, int height, float radius, float inset, int x, i
     const float qx = std::max(px - (halfX - radius), 0.0f), qy = std::max(py - (halfY - radius), 0.0f);
     const float edge = std::sqrt(qx * qx + qy * qy) - radius;  // signed distance outside the shape
     return std::clamp(0.5f - edge, 0.0f, 1.0f);
+}
+
+// A picture's key for the cache: what it is, then everything it is drawn from.
+void Append(std::string& key, float number) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, number);
+    key.append(text, written.ptr);
+    key += ',';
+}
+void Append(std::string& key, Color c) {
+    for (const float channel : {c.r, c.g, c.b, c.a}) Append(key, channel);
+}
+void Append(std::string& key, std::string_view text) {
+    key += text;
+    key += ',';
+}
+template <class... Parts>
+std::string Key(const Parts&... parts) {
+    std::string key;
+    (Append(key, parts), ...);
+    return key;
 }
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -129,9 +153,10 @@ const std::vector<Color>& SpriteFactory::PieceColors() {
 }
 
 Sprite SpriteFactory::PieceCell(Color base, std::string name) {
-    return ShadedSquare(
-        kCellPixels, 10.0f, 5.0f, [base](float u, float v, float rim) { return PieceShade(base, u, v, rim); },
-        std::move(name));
+    return PictureCache::Get(Key("piece_cell", base, name), [=] {
+        return ShadedSquare(
+            kCellPixels, 10.0f, 5.0f, [base](float u, float v, float rim) { return PieceShade(base, u, v, rim); }, name);
+    });
 }
 
 std::vector<Sprite> SpriteFactory::PieceSprites() {
@@ -142,34 +167,42 @@ std::vector<Sprite> SpriteFactory::PieceSprites() {
 }
 
 Sprite SpriteFactory::DayCell() {
-    return ShadedSquare(kCellPixels, 8.0f, 3.0f, [](float, float v, float rim) { return DayCellShade(v, rim); },
-                        "cell_day");
+    return PictureCache::Get(Key("cell_day"), [=] {
+        return ShadedSquare(kCellPixels, 8.0f, 3.0f, [](float, float v, float rim) { return DayCellShade(v, rim); },
+                            "cell_day");
+    });
 }
 
 Sprite SpriteFactory::NightCell() {
-    const Color base = Color::FromBytes(44, 52, 82);
-    return ShadedSquare(
-        kCellPixels, 8.0f, 3.0f,
-        [base](float, float v, float rim) {
-            const Color c = Color::Lerp(base, Color::black, 0.2f * v);
-            return rim > 0 ? Color::Lerp(c, Color::FromBytes(70, 82, 120), rim) : c;
-        },
-        "cell_night");
+    return PictureCache::Get(Key("cell_night"), [=] {
+        const Color base = Color::FromBytes(44, 52, 82);
+        return ShadedSquare(
+            kCellPixels, 8.0f, 3.0f,
+            [base](float, float v, float rim) {
+                const Color c = Color::Lerp(base, Color::black, 0.2f * v);
+                return rim > 0 ? Color::Lerp(c, Color::FromBytes(70, 82, 120), rim) : c;
+            },
+            "cell_night");
+    });
 }
 
 Sprite SpriteFactory::Frame(Color fill, Color rim) {
-    return Sprite::RoundedRect(256, 256, 24.0f, fill, 6.0f, rim, "board_frame");
+    return PictureCache::Get(Key("board_frame", fill, rim), [=] {
+        return Sprite::RoundedRect(256, 256, 24.0f, fill, 6.0f, rim, "board_frame");
+    });
 }
 
 Sprite SpriteFactory::Panel(int width, int height) {
-    const Color base = Color::FromBytes(72, 150, 232);
-    return ShadedRect(
-        width, height, std::min(width, height) * 0.3f, 4.0f,
-        [base](float, float v, float rim) {
-            const Color c = Color::Lerp(Color::Lerp(base, Color::white, 0.25f), Color::Lerp(base, Color::black, 0.2f), v);
-            return rim > 0 ? Color::Lerp(c, Color::white, rim * 0.5f) : c;
-        },
-        "panel");
+    return PictureCache::Get(Key("panel", width, height), [=] {
+        const Color base = Color::FromBytes(72, 150, 232);
+        return ShadedRect(
+            width, height, std::min(width, height) * 0.3f, 4.0f,
+            [base](float, float v, float rim) {
+                const Color c = Color::Lerp(Color::Lerp(base, Color::white, 0.25f), Color::Lerp(base, Color::black, 0.2f), v);
+                return rim > 0 ? Color::Lerp(c, Color::white, rim * 0.5f) : c;
+            },
+            "panel");
+    });
 }
 
 Sprite SpriteFactory::BoardFrame(bool night) {
@@ -182,26 +215,30 @@ Sprite SpriteFactory::Backdrop(bool night) {
 }
 
 Sprite SpriteFactory::HomePlate(int width, int height, bool night) {
-    const Color base = night ? Color::FromBytes(178, 194, 224) : Color::FromBytes(250, 242, 226);
-    const Color rim = night ? Color::FromBytes(120, 138, 186) : Color::FromBytes(206, 186, 154);
-    return ShadedRect(
-        width, height, 36.0f, 5.0f,
-        [base, rim](float, float v, float edge) {
-            const Color c = Color::Lerp(base, Color::Lerp(base, Color::black, 0.06f), v);
-            return edge > 0.0f ? Color::Lerp(c, rim, edge) : c;
-        },
-        night ? "home_plate_night" : "home_plate_day");
+    return PictureCache::Get(Key("home_plate", width, height, night), [=] {
+        const Color base = night ? Color::FromBytes(178, 194, 224) : Color::FromBytes(250, 242, 226);
+        const Color rim = night ? Color::FromBytes(120, 138, 186) : Color::FromBytes(206, 186, 154);
+        return ShadedRect(
+            width, height, 36.0f, 5.0f,
+            [base, rim](float, float v, float edge) {
+                const Color c = Color::Lerp(base, Color::Lerp(base, Color::black, 0.06f), v);
+                return edge > 0.0f ? Color::Lerp(c, rim, edge) : c;
+            },
+            night ? "home_plate_night" : "home_plate_day");
+    });
 }
 
 Sprite SpriteFactory::DialogPlate(int width, int height, bool night) {
-    const Color base = night ? Color::FromBytes(52, 62, 118) : Color::FromBytes(62, 136, 218);
-    return ShadedRect(
-        width, height, 40.0f, 5.0f,
-        [base](float, float v, float rim) {
-            const Color c = Color::Lerp(Color::Lerp(base, Color::white, 0.12f), Color::Lerp(base, Color::black, 0.18f), v);
-            return rim > 0.0f ? Color::Lerp(c, Color::white, rim * 0.45f) : c;
-        },
-        night ? "dialog_plate_night" : "dialog_plate_day");
+    return PictureCache::Get(Key("dialog_plate", width, height, night), [=] {
+        const Color base = night ? Color::FromBytes(52, 62, 118) : Color::FromBytes(62, 136, 218);
+        return ShadedRect(
+            width, height, 40.0f, 5.0f,
+            [base](float, float v, float rim) {
+                const Color c = Color::Lerp(Color::Lerp(base, Color::white, 0.12f), Color::Lerp(base, Color::black, 0.18f), v);
+                return rim > 0.0f ? Color::Lerp(c, Color::white, rim * 0.45f) : c;
+            },
+            night ? "dialog_plate_night" : "dialog_plate_day");
+    });
 }
 
 Color SpriteFactory::AccentColor(Accent accent, bool night) {
@@ -230,33 +267,39 @@ Color SpriteFactory::AccentColor(Accent accent, bool night) {
 }
 
 Sprite SpriteFactory::RoundButton(Icon icon, int diameter, Color plate) {
-    constexpr float kRim = 4.0f, kIconShare = 0.6f;
-    const float r = diameter * 0.5f;
-    return Painted(
-        diameter, diameter,
-        [=](float x, float y) {
-            const float fromCentre = std::hypot(x - r, y - r);
-            const float rim = 1.0f - Cover(fromCentre - (r - kRim));
-            Color c = WithAlpha(PlateShade(plate, y / float(diameter), rim), Cover(fromCentre - r));
-            return IconOver(c, icon, x, y, r, r, diameter * kIconShare, plate);
-        },
-        "round_button");
+    return PictureCache::Get(Key("round_button", int(icon), diameter, plate), [=] {
+        constexpr float kRim = 4.0f, kIconShare = 0.6f;
+        const float r = diameter * 0.5f;
+        return Painted(
+            diameter, diameter,
+            [=](float x, float y) {
+                const float fromCentre = std::hypot(x - r, y - r);
+                const float rim = 1.0f - Cover(fromCentre - (r - kRim));
+                Color c = WithAlpha(PlateShade(plate, y / float(diameter), rim), Cover(fromCentre - r));
+                return IconOver(c, icon, x, y, r, r, diameter * kIconShare, plate);
+            },
+            "round_button");
+    });
 }
 
 Sprite SpriteFactory::PillButton(int width, int height, Color plate) {
-    return ShadedRect(
-        width, height, height * 0.5f, 4.0f, [plate](float, float v, float rim) { return PlateShade(plate, v, rim); }, "pill_button");
+    return PictureCache::Get(Key("pill_button", width, height, plate), [=] {
+        return ShadedRect(
+            width, height, height * 0.5f, 4.0f, [plate](float, float v, float rim) { return PlateShade(plate, v, rim); }, "pill_button");
+    });
 }
 
 Sprite SpriteFactory::Glyph(Icon icon, int size, Color color) {
-    const float half = size * 0.5f;
-    return Painted(
-        size, size,
-        [=](float x, float y) {
-            const Vector2 p((x - half) / half, (half - y) / half);
-            return WithAlpha(color, Cover(IconShapes::Distance(icon, p) * half));
-        },
-        "glyph");
+    return PictureCache::Get(Key("glyph", int(icon), size, color), [=] {
+        const float half = size * 0.5f;
+        return Painted(
+            size, size,
+            [=](float x, float y) {
+                const Vector2 p((x - half) / half, (half - y) / half);
+                return WithAlpha(color, Cover(IconShapes::Distance(icon, p) * half));
+            },
+            "glyph");
+    });
 }
 
 Sprite SpriteFactory::AppIcon(int size) {
@@ -285,41 +328,45 @@ Sprite SpriteFactory::AppIcon(int size) {
 }
 
 Sprite SpriteFactory::BombPicture(int size) {
-    const float half = size * 0.5f;
-    const Color body = Color::FromBytes(46, 50, 66), rim = Color::FromBytes(236, 232, 222), spark = Color::FromBytes(255, 206, 64);
-    return Painted(
-        size, size,
-        [=](float x, float y) {
-            const Vector2 p((x - half) / half, (half - y) / half);
-            const float distance = IconShapes::Distance(Icon::Bomb, p) * half;
-            // Lit from the top left; the spark at the fuse's end glows. A light rim keeps the bomb in
-            // sight over the night board's dark cells.
-            const float light = std::clamp(0.35f - 0.5f * Vector2::Distance(p, Vector2(-0.4f, 0.25f)), 0.0f, 0.35f);
-            const float glow = std::clamp(1.0f - Vector2::Distance(p, Vector2(0.66f, 0.74f)) / 0.22f, 0.0f, 1.0f);
-            const Color inside = Color::Lerp(Color::Lerp(body, Color::white, light), spark, glow);
-            const Color outline = WithAlpha(rim, Cover(distance - 0.05f * half));
-            return Over(WithAlpha(inside, Cover(distance)), outline);
-        },
-        "bomb");
+    return PictureCache::Get(Key("bomb", size), [=] {
+        const float half = size * 0.5f;
+        const Color body = Color::FromBytes(46, 50, 66), rim = Color::FromBytes(236, 232, 222), spark = Color::FromBytes(255, 206, 64);
+        return Painted(
+            size, size,
+            [=](float x, float y) {
+                const Vector2 p((x - half) / half, (half - y) / half);
+                const float distance = IconShapes::Distance(Icon::Bomb, p) * half;
+                // Lit from the top left; the spark at the fuse's end glows. A light rim keeps the bomb in
+                // sight over the night board's dark cells.
+                const float light = std::clamp(0.35f - 0.5f * Vector2::Distance(p, Vector2(-0.4f, 0.25f)), 0.0f, 0.35f);
+                const float glow = std::clamp(1.0f - Vector2::Distance(p, Vector2(0.66f, 0.74f)) / 0.22f, 0.0f, 1.0f);
+                const Color inside = Color::Lerp(Color::Lerp(body, Color::white, light), spark, glow);
+                const Color outline = WithAlpha(rim, Cover(distance - 0.05f * half));
+                return Over(WithAlpha(inside, Cover(distance)), outline);
+            },
+            "bomb");
+    });
 }
 
 Sprite SpriteFactory::Blast(int size) {
-    constexpr int kRays = 11;
-    const float half = size * 0.5f;
-    const Color hot = Color::FromBytes(255, 246, 196), fire = Color::FromBytes(255, 150, 30), ember = Color::FromBytes(214, 54, 24);
-    return Painted(
-        size, size,
-        [=](float x, float y) {
-            const float dx = (x - half) / half, dy = (half - y) / half;
-            const float along = std::hypot(dx, dy);
-            // The ragged edge: rays of two lengths round the centre.
-            const float turn = std::atan2(dy, dx) * kRays / (2.0f * std::numbers::pi_v<float>);
-            const float ray = std::fabs(turn - std::round(turn)) * 2.0f;  // 0 on a ray, 1 between two
-            const float reach = 0.98f - 0.32f * ray - (int(std::round(turn)) % 2 == 0 ? 0.0f : 0.14f);
-            const float edge = Cover((along - reach) * half, 3.0f);
-            const float t = std::clamp(along / reach, 0.0f, 1.0f);
-            const Color c = t < 0.45f ? Color::Lerp(hot, fire, t / 0.45f) : Color::Lerp(fire, ember, (t - 0.45f) / 0.55f);
-            return WithAlpha(c, edge * (1.0f - 0.35f * t));
-        },
-        "blast");
+    return PictureCache::Get(Key("blast", size), [=] {
+        constexpr int kRays = 11;
+        const float half = size * 0.5f;
+        const Color hot = Color::FromBytes(255, 246, 196), fire = Color::FromBytes(255, 150, 30), ember = Color::FromBytes(214, 54, 24);
+        return Painted(
+            size, size,
+            [=](float x, float y) {
+                const float dx = (x - half) / half, dy = (half - y) / half;
+                const float along = std::hypot(dx, dy);
+                // The ragged edge: rays of two lengths round the centre.
+                const float turn = std::atan2(dy, dx) * kRays / (2.0f * std::numbers::pi_v<float>);
+                const float ray = std::fabs(turn - std::round(turn)) * 2.0f;  // 0 on a ray, 1 between two
+                const float reach = 0.98f - 0.32f * ray - (int(std::round(turn)) % 2 == 0 ? 0.0f : 0.14f);
+                const float edge = Cover((along - reach) * half, 3.0f);
+                const float t = std::clamp(along / reach, 0.0f, 1.0f);
+                const Color c = t < 0.45f ? Color::Lerp(hot, fire, t / 0.45f) : Color::Lerp(fire, ember, (t - 0.45f) / 0.55f);
+                return WithAlpha(c, edge * (1.0f - 0.35f * t));
+            },
+            "blast");
+    });
 }

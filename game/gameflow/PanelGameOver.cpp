@@ -28,20 +28,23 @@ void PanelGameOver::OnEnable() {
     if (SceneObject* group = buttons.get()) group->SetActive(false);
     isShowAds = false;
     currentScore = 0.0f;
-    targetScore = static_cast<float>(Prefs::GetInt(ScoreManager::NOWSCORE, 0));
-    if (Text* best = textHScore.get()) best->text = "H-Score: " + std::to_string(Prefs::GetInt(ScoreManager::BESTSCORE, 0));
+    finalScore = ScoreManager::ReadBounded(ScoreManager::NOWSCORE);
+    targetScore = static_cast<float>(finalScore);
+    if (Text* best = textHScore.get()) best->text = "H-Score: " + std::to_string(ScoreManager::ReadBounded(ScoreManager::BESTSCORE));
     Log::Info("Show Ads");
     speedScore = std::max(kMinSpeed, static_cast<int32_t>(targetScore * 0.5f));
 }
 
-// Counts in real time, so the count-up lasts score / speed seconds whatever the game clock does.
+// Counts in real time, so the count-up lasts score / speed seconds whatever the game clock does. The
+// count is a float, which holds a large score only roughly: what it shows never passes the score, and
+// the end shows the score itself.
 void PanelGameOver::Update() {
     if (targetScore > currentScore) {
         currentScore = std::min(targetScore, currentScore + Time::unscaledDeltaTime * static_cast<float>(speedScore));
-        ShowScore(static_cast<int64_t>(currentScore));
+        ShowScore(std::min<int64_t>(static_cast<int64_t>(currentScore), finalScore));
         return;
     }
-    ShowScore(static_cast<int64_t>(targetScore));
+    ShowScore(finalScore);
     if (isShowAds) return;
     isShowAds = true;
     if (SceneObject* group = buttons.get()) group->SetActive(true);

@@ -21,6 +21,7 @@ public:
     platform::WeakRef<platform::Text> textScore;
     int32_t speedScore = 100;   // points per second of real time
     bool isShowAds = false;     // the end of the count-up has been handled
+    int32_t finalScore = 0;     // the score counted up to, as the score keeping reads it
     float targetScore = 0.0f;
     float currentScore = 0.0f;
 

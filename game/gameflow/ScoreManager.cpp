@@ -13,8 +13,12 @@ void Show(const WeakRef<Text>& text, int32_t value) {
 }
 }  // namespace
 
+// The first start's defaults are written as soon as the keeper is awake, before the components made
+// after it in the scene read the store: the home panel shows the best score when it is enabled, which
+// comes before any start.
+void ScoreManager::Awake() { TheFirstTimeScore(); }
+
 void ScoreManager::Start() {
-    TheFirstTimeScore();
     InitScore();
     if (!ScoreManagerIns) ScoreManagerIns = this;
 }

@@ -32,12 +32,15 @@ public:
     int32_t GetScoreBonus() const { return ScoreBonus; }
     void TheFirstTimeScore();
     void InitScore();
+    // A stored score (NOWSCORE or BESTSCORE) as the game reads it: one above the engine's bound is
+    // damage and reads as the bound, said once per key. Every panel that shows a score reads it so.
+    static int32_t ReadBounded(const std::string& key);
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
-    static int32_t ReadBounded(const std::string& key);
     void UPdateBesst();
     void ShowScores();
 };

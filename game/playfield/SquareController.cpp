@@ -385,22 +385,27 @@ void SquareController::checkMatrixBlock(const Shape& matrixx, const Sprite& sp, 
             Prefs::SetInt(CellKey(row, column), nbSprite);
             // Back to the normal look under the now opaque cell: a placed piece leaves no highlight.
             if (bg != nullptr) bg->ChangeSpriteImage(column, row, true);
-            CheckWinOneCR(column, row);
         }
     }
     if (!isBlocked) return;
+    FindFullLines();
     for (const int32_t c : ListCollumWin) WinColum(c);
     for (const int32_t r : ListRowWin) WinRow(r);
 }
 
-void SquareController::CheckWinOneCR(int c, int r) {
-    int inColumn = 0, inRow = 0;
-    for (int i = 0; i < MaxSquare; ++i) {
-        if (MatrixSquare[i][c] != nullptr && MatrixSquare[i][c]->IsBlock) ++inColumn;
-        if (MatrixSquare[r][i] != nullptr && MatrixSquare[r][i]->IsBlock) ++inRow;
+// Every full line of the board, not only those through the piece just placed: the engine clears every
+// full line at a placement, and a restored board may already hold one (a damaged store), which the
+// cells must then clear too.
+void SquareController::FindFullLines() {
+    for (int line = 0; line < MaxSquare; ++line) {
+        int inColumn = 0, inRow = 0;
+        for (int i = 0; i < MaxSquare; ++i) {
+            if (MatrixSquare[i][line] != nullptr && MatrixSquare[i][line]->IsBlock) ++inColumn;
+            if (MatrixSquare[line][i] != nullptr && MatrixSquare[line][i]->IsBlock) ++inRow;
+        }
+        if (inRow == MaxSquare) ListRowWin.push_back(line);
+        if (inColumn == MaxSquare) ListCollumWin.push_back(line);
     }
-    if (inRow == MaxSquare) ListRowWin.push_back(r);
-    if (inColumn == MaxSquare) ListCollumWin.push_back(c);
 }
 
 void SquareController::WinColum(int c) {

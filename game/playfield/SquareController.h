@@ -65,12 +65,12 @@ public:
     std::vector<int32_t> CheckCanPut3Pieces(const Shape* p1, const Shape* p2, const Shape* p3) const;
 
     // Placing pieces and clearing lines.
-    std::vector<int32_t> ListCollumWin;  // columns completed by the placement being made
-    std::vector<int32_t> ListRowWin;     // rows completed by the placement being made
+    std::vector<int32_t> ListCollumWin;  // the full columns the placement being made clears
+    std::vector<int32_t> ListRowWin;     // the full rows the placement being made clears
     platform::WeakRef<platform::Text> tx_ScoreEat;  // the floating "+N" text
 
     void checkMatrixBlock(const Shape& matrixx, const platform::Sprite& sp, bool isBlocked, int nbSprite);
-    void CheckWinOneCR(int c, int r);
+    void FindFullLines();
     void WinColum(int c);
     void WinRow(int r);
     platform::Routine DelayEat(int c1, int c2, int r1, int r2, float timedelay);

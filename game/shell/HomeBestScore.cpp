@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/prefs/Prefs.h"
+#include "game/gameflow/ScoreManager.h"
 #include "platform/ui/Text.h"
 
 using namespace platform;
 
 void HomeBestScore::OnEnable() {
-    if (Text* text = GetComponent<Text>()) text->text = "Best score: " + std::to_string(Prefs::GetInt("BestScore", 0));
+    if (Text* text = GetComponent<Text>()) text->text = "Best score: " + std::to_string(ScoreManager::ReadBounded(ScoreManager::BESTSCORE));
 }

@@ -2,7 +2,8 @@
 #include "platform/scene/Component.h"
 
 // The best score under the title of the home panel, on the text it fills: read from the saved game
-// ("BestScore") each time the panel shows, so it includes the game just lost.
+// ("BestScore", as the score keeping reads it) each time the panel shows, so it includes the game just
+// lost.
 class HomeBestScore : public platform::Component {
 protected:
     void OnEnable() override;

@@ -70,6 +70,7 @@ TEST_F(ShellPanelsTest, HomePanelShowsTheThemesPicturesAroundTheBoard) {
 
 TEST_F(ShellPanelsTest, RankingDialogListsTheStoredScoresOverTheDimmedGame) {
     Prefs::SetString("Ranking", "2480@2026-12-24;1312@2026-12-20;77@2025-01-31");
+    Prefs::SetInt("TheFirstTimeScore", 1);  // not a first start, which would begin from a best score of 0
     Prefs::SetInt("BestScore", 2480);
     OpenGame();
     EXPECT_EQ(TextOf("TitlePlate/BestScore"), "Best score: 2480");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "app/SpriteFactory.h"
 #include "platform/render/Texture.h"
@@ -59,3 +60,35 @@ TEST(SpriteFactory, DayAndNightCellsAndPanelDiffer) {
 }
 
 }  // namespace
+
+// A picture is drawn once and served again to every image that asks for it; whatever differs in what
+// is asked (a size, the theme, a colour, an icon, a name) is another picture.
+TEST(SpriteFactory, APictureAskedForAgainIsTheOneDrawnAndAnyDifferenceDrawsAnother) {
+    const Color red = Color::FromBytes(200, 40, 40), blue = Color::FromBytes(40, 40, 200);
+    struct Case {
+        const char* what;
+        std::function<Sprite()> asked, other;
+    };
+    const Case cases[] = {
+        {"piece cell: colour", [&] { return SpriteFactory::PieceCell(red, "a"); }, [&] { return SpriteFactory::PieceCell(blue, "a"); }},
+        {"piece cell: name", [&] { return SpriteFactory::PieceCell(red, "a"); }, [&] { return SpriteFactory::PieceCell(red, "b"); }},
+        {"cells: theme", [] { return SpriteFactory::DayCell(); }, [] { return SpriteFactory::NightCell(); }},
+        {"frame: rim", [&] { return SpriteFactory::Frame(red, red); }, [&] { return SpriteFactory::Frame(red, blue); }},
+        {"panel: height", [] { return SpriteFactory::Panel(90, 40); }, [] { return SpriteFactory::Panel(90, 41); }},
+        {"home plate: theme", [] { return SpriteFactory::HomePlate(90, 40, false); }, [] { return SpriteFactory::HomePlate(90, 40, true); }},
+        {"dialog plate: width", [] { return SpriteFactory::DialogPlate(90, 40, false); }, [] { return SpriteFactory::DialogPlate(91, 40, false); }},
+        {"round button: icon", [&] { return SpriteFactory::RoundButton(Icon::Play, 40, red); }, [&] { return SpriteFactory::RoundButton(Icon::Trophy, 40, red); }},
+        {"pill button: plate", [&] { return SpriteFactory::PillButton(90, 30, red); }, [&] { return SpriteFactory::PillButton(90, 30, blue); }},
+        {"glyph: size", [&] { return SpriteFactory::Glyph(Icon::Bomb, 24, red); }, [&] { return SpriteFactory::Glyph(Icon::Bomb, 25, red); }},
+        {"bomb: size", [] { return SpriteFactory::BombPicture(40); }, [] { return SpriteFactory::BombPicture(41); }},
+        {"blast: size", [] { return SpriteFactory::Blast(40); }, [] { return SpriteFactory::Blast(41); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Sprite first = c.asked(), again = c.asked(), other = c.other();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(again.texture(), first.texture());
+        EXPECT_EQ(again.name(), first.name());
+        EXPECT_NE(other.texture(), first.texture());
+    }
+}

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 
 #include "platform/scene/Time.h"
@@ -46,6 +47,32 @@ TEST_F(PanelsTest, GameOverPanelCountsTheScoreUpInRealTimeThenShowsItsButtons) {
         EXPECT_TRUE(gameOver->buttons->activeSelf());
         EXPECT_LT(Time::timeAsDouble - gameStart, 0.25);
         driver->GameOverPanel->SetActive(false);
+    }
+}
+
+// The home panel's best score and the game-over panel's two scores are the ones the score keeping
+// shows in the game: a stored score above the engine's bound reads as the bound, and a store without
+// the first-start flag starts from 0 everywhere.
+TEST_F(PanelsTest, EveryPanelShowsTheScoresTheGameKeeps) {
+    const struct {
+        int32_t stored;
+        bool firstStart;
+        const char* shown;
+    } cases[] = {{1234, false, "1234"}, {INT32_MAX, false, "1000000000"}, {1557, true, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Prefs::SetInt("NowScore", c.stored);
+        Prefs::SetInt("BestScore", c.stored);
+        if (c.firstStart) Prefs::DeleteKey("TheFirstTimeScore");
+        Restart();
+        ScoreManager* keeper = ScoreManager::ScoreManagerIns.get();
+        ASSERT_EQ(keeper->BestTx->text, c.shown);
+        const Text* homeBest = ShellPanels::FindNamed(SceneManager::GetActiveScene(), "BestScore")->GetComponent<Text>();
+        EXPECT_EQ(homeBest->text, std::string("Best score: ") + c.shown);
+        driver->GameOverPanel->SetActive(true);
+        backend->AdvanceSeconds(2.5f);  // the count-up takes at most 2 s
+        EXPECT_EQ(gameOver->textScore->text, std::string("Score: ") + c.shown);
+        EXPECT_EQ(gameOver->textHScore->text, std::string("H-Score: ") + c.shown);
     }
 }
 

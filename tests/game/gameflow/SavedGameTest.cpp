@@ -196,6 +196,31 @@ TEST_F(SavedGameTest, EngineAndBoardReadEverySavedCellAlike) {
     }
 }
 
+// A damaged store can hold lines that are already full, which play never leaves. The engine clears
+// every full line at the next placement; the board of cells clears the same ones, and the score
+// counts them.
+TEST_F(SavedGameTest, FullLinesOfASavedBoardClearWithTheNextPlacementOnBoardAndEngineAlike) {
+    SaveGame({{1, 0, "."}, {1, 0, "."}, {1, 0, "."}});
+    for (int c = 0; c < 10; ++c) {
+        SaveCell(2, c, 1);             // a full row, left by the damage
+        if (c != 3) SaveCell(6, c, 1);  // the row the single cell completes
+    }
+    for (int r = 0; r < 10; ++r) SaveCell(r, 8, 2);  // a full column too
+    Open();
+    Play();
+    ASSERT_TRUE(Cell(2, 0)->IsBlock && EngineFilled(2, 0));
+    DropOn(0, 6, 3);
+    ASSERT_FALSE(Shown(0));  // placed
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) {
+            SCOPED_TRACE(testing::Message() << "cell (" << r << ", " << c << ")");
+            EXPECT_FALSE(Cell(r, c)->IsBlock);
+            EXPECT_FALSE(EngineFilled(r, c));
+            EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(r, c)), -1);
+        }
+    EXPECT_EQ(ScoreManager::ScoreManagerIns->ScoreTx->text, std::to_string(driver->BackEnd->GetScore()));
+}
+
 TEST_F(SavedGameTest, AFirstStartFlagOfAnotherTypeIsNoFirstStart) {
     struct Case {
         const char* name;
