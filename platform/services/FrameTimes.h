@@ -14,7 +14,9 @@ namespace platform {
 class DurationHistogram {
 public:
     static constexpr double kBinSeconds = 0.0001;  // 0.1 ms
-    static constexpr int kBins = 1000;             // up to 100 ms; longer ones overflow
+    // Up to 1 s: a frame's work stays far below it, but the interval between presents grows while the
+    // picture stands still (a scene where nothing changed is not drawn again).
+    static constexpr int kBins = 10000;
     static constexpr double kRangeSeconds = kBinSeconds * kBins;
 
     void Add(double seconds);  // a negative duration (a clock that stepped back) counts as 0
@@ -26,7 +28,8 @@ public:
     double Quantile(double q) const;
 
 private:
-    std::array<uint64_t, kBins + 1> bins_{};  // the last one: kRangeSeconds and longer
+    // The last one: longer than kRangeSeconds. 32 bits a bin hold two years of frames at 60 Hz.
+    std::array<uint32_t, kBins + 1> bins_{};
     uint64_t count_ = 0;
     double max_ = 0;
 };

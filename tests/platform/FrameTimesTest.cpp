@@ -36,8 +36,9 @@ TEST(FrameTimesTest, QuantilesMatchTheSortedValuesToOneBin) {
         {"an even spread from 0 to 50 ms", 5001, [](int i) { return i * 1e-5; }},
         {"values on bin edges", 400, [](int i) { return (i % 40) * kBin; }},
         {"steady with 2 % spikes of 45 ms", 1000, [](int i) { return i % 50 == 7 ? 0.045 : 0.0166 + (i % 5) * 1e-5; }},
-        {"a few stalls past the range", 1000, [](int i) { return i % 100 == 0 ? 0.25 + i * 1e-4 : 0.004; }},
-        {"mostly past the range", 300, [](int i) { return 0.1 + i * 0.001; }},
+        {"a few stalls past the range", 1000, [](int i) { return i % 100 == 0 ? 1.5 + i * 1e-3 : 0.004; }},
+        {"mostly past the range", 300, [](int i) { return 0.9 + i * 0.001; }},
+        {"idle intervals of up to 0.9 s", 2000, [](int i) { return i % 10 == 0 ? 0.1 + i * 4e-4 : 1 / 60.0; }},
         {"added out of order", 997, [](int i) { return double((i * 379) % 997) * 7e-5; }},
         {"negative durations count as 0", 10, [](int i) { return i < 5 ? -0.001 : 0.002; }},
     };
