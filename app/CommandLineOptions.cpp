@@ -111,8 +111,8 @@ std::vector<ValueOption> ValueOptions() {
          "a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()), ReadSeed, {}},
         {"--bot", "best|random", "how the autoplay bot chooses (default best)", "best or random", ReadBot, {}},
         {"--items", "on|off", "whether the autoplay bot uses the item bar (default on)", "on or off", ReadItems, {}},
-        {"--frame-times", "FILE", "write the window's frame times (work and interval: median, p99, max) to this JSON file at exit",
-         "a file name", ReadFrameTimes, {}},
+        {"--frame-times", "FILE", "the window's frame times (median, p99, max) to this JSON file at exit", "a file name",
+         ReadFrameTimes, {}},
     };
 }
 
