@@ -32,6 +32,11 @@ trap cleanup EXIT
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb window-soak "$work"
 
+# A desktop session names its message bus. Without one, libdbus (SDL connects to the session bus for input
+# methods and the screen saver) tries to start one through the X server and leaks a kilobyte on the way,
+# which LeakSanitizer, in a sanitized build, would report as the game's at exit.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/no-session-bus}
+
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 games() { grep -c '^{"game":' "$work/out" || true; }
 
