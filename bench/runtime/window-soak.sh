@@ -5,9 +5,10 @@
 # cleanly and says "quellix: autoplay: stopped after N of 1000000 games" with exit code 1: that is the
 # expected end, any other is a crash or a fault. The run fails on that, on an error line in the game's
 # stderr (the game's own notes, README "Autoplay", are not errors), or when the last memory reading is more
-# than GROWTH_KIB above the one at minute WARM (the first games still fill caches and pools).
-# Usage: bench/runtime/window-soak.sh [QUELLIX] [MINUTES] [BOARD] [GROWTH_KIB] [WARM]
-#   defaults: build/release/app/quellix, 30 minutes, board 8, 8192 KiB, minute 2 (1 when MINUTES < 3).
+# than GROWTH_KIB above the first one taken once WARM_GAMES games have ended (the first game over, its
+# panel and its ads still fill caches and pools); a run too short for that many games has no such check.
+# Usage: bench/runtime/window-soak.sh [QUELLIX] [MINUTES] [BOARD] [GROWTH_KIB] [WARM_GAMES]
+#   defaults: build/release/app/quellix, 30 minutes, board 8, 8192 KiB, 2 games.
 # Prints "minute M rss_kib R games G" every minute, then the games played, the frame times (from the game's
 # --frame-times file: work from a frame's start to its present, interval between presents) and the verdict.
 # Needs Xvfb (package xvfb).
@@ -17,7 +18,7 @@ quellix=${1:-build/release/app/quellix}
 minutes=${2:-30}
 board=${3:-8}
 growth=${4:-8192}
-warm=${5:-$((minutes < 3 ? 1 : 2))}
+warm=${5:-2}
 command -v Xvfb >/dev/null || { echo "window-soak: Xvfb is not installed (package xvfb)" >&2; exit 2; }
 
 work=$(mktemp -d)
@@ -44,6 +45,7 @@ DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$quellix" --data-dir "$work/data" --b
   --autoplay 1000000 --seed 1 --frame-times "$work/times.json" >"$work/out" 2>"$work/errors" &
 game=$!
 baseline=""
+since=""
 last=""
 for minute in $(seq "$minutes"); do
   # A look every second, so that a crash is seen when it happens, not at the end.
@@ -52,8 +54,12 @@ for minute in $(seq "$minutes"); do
     sleep 1
   done
   last=$(rss "$game")
-  ((minute == warm)) && baseline=$last
-  echo "minute $minute rss_kib $last games $(games)"
+  ended=$(games)
+  if [ -z "$baseline" ] && ((ended >= warm)); then
+    baseline=$last
+    since=$minute
+  fi
+  echo "minute $minute rss_kib $last games $ended"
 done
 alive=0
 kill -TERM "$game" 2>/dev/null && alive=1
@@ -86,9 +92,14 @@ if [ -n "$errors" ]; then
   head -n 20 <<<"$errors" >&2
   failed=1
 fi
-if [ -n "$baseline" ] && ((last - baseline > growth)); then
-  echo "window-soak: resident memory grew from $baseline KiB at minute $warm to $last KiB at minute $minutes" >&2
-  failed=1
+if [ -n "$baseline" ]; then
+  echo "memory: $baseline KiB at minute $since (once $warm games had ended), $last KiB at minute $minute"
+  if ((last - baseline > growth)); then
+    echo "window-soak: resident memory grew by $((last - baseline)) KiB, more than $growth KiB" >&2
+    failed=1
+  fi
+else
+  echo "memory: fewer than $warm games ended, no growth check"
 fi
 [ -s "$work/times.json" ] || { echo "window-soak: no frame times written" >&2; failed=1; }
 ((failed == 0)) && echo "window-soak: ok"
