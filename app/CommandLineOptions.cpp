@@ -79,6 +79,11 @@ bool ReadScreenshot(const std::string& text, CommandLineOptions& options) {
     return !text.empty();
 }
 
+bool ReadFrameTimes(const std::string& text, CommandLineOptions& options) {
+    options.frameTimes = text;
+    return !text.empty();
+}
+
 // An option that takes a value, with what it accepts in plain words for its error line. CLI11 only
 // collects the words given to it (none, one, or one per repetition): reading them is ours, so that
 // every complaint names the option and what it takes.
@@ -106,6 +111,8 @@ std::vector<ValueOption> ValueOptions() {
          "a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()), ReadSeed, {}},
         {"--bot", "best|random", "how the autoplay bot chooses (default best)", "best or random", ReadBot, {}},
         {"--items", "on|off", "whether the autoplay bot uses the item bar (default on)", "on or off", ReadItems, {}},
+        {"--frame-times", "FILE", "the window's frame times (median, p99, max) to this JSON file at exit", "a file name",
+         ReadFrameTimes, {}},
     };
 }
 
@@ -113,7 +120,7 @@ std::vector<ValueOption> ValueOptions() {
 std::string Unexpected(const std::string& word) {
     if (word.rfind('-', 0) == 0)
         return word + ": no such option (the options are --data-dir, --board, --canvas, --headless, --fps, "
-                      "--screenshot, --autoplay, --seed, --bot, --items, --reminders and --help)";
+                      "--screenshot, --autoplay, --seed, --bot, --items, --frame-times, --reminders and --help)";
     return word + ": unexpected argument (quellix takes options only; see --help)";
 }
 
@@ -143,6 +150,14 @@ std::string ReadCombination(const std::vector<ValueOption>& values) {
     for (const char* name : {"--seed", "--bot", "--items"})
         if (Given(values, name) && !autoplay) return std::string(name) + ": only with --autoplay";
     if (autoplay && Given(values, "--screenshot")) return "--screenshot: not with --autoplay";
+    if (Given(values, "--frame-times") && Given(values, "--screenshot")) return "--frame-times: not with --screenshot";
+    return {};
+}
+
+// Only the window has frames to time.
+std::string ReadWindowOnly(const std::vector<ValueOption>& values, const CommandLineOptions& options) {
+    if (options.headless && Given(values, "--frame-times"))
+        return "--frame-times: only with the window, not with --headless";
     return {};
 }
 
@@ -189,6 +204,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char
     error = ReadValues(values, options);
     if (error.empty()) error = ReadCombination(values);
     if (error.empty()) error = ReadRemindersAlone(values, options);
+    if (error.empty()) error = ReadWindowOnly(values, options);
     if (!error.empty()) return std::nullopt;
     return options;
 }

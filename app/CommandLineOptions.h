@@ -20,10 +20,12 @@ public:
     bool botItems = true;    // whether the bot uses the item bar
     std::optional<uint64_t> seed;  // of every random source of an autoplay run; none: from the clock
     bool reminders = false;  // list the pending reminders of the data folder and exit
+    std::string frameTimes;  // the window's frame times go to this file as JSON at exit; empty: nowhere
 
     // The options, or nothing with `error` set to one line (a help request sets `error` empty and
     // `helpText` to the usage). --seed, --bot and --items go only with --autoplay, and --autoplay not with
-    // --screenshot; --reminders with --data-dir alone.
+    // --screenshot; --frame-times only with the window (not --headless nor --screenshot); --reminders with
+    // --data-dir alone.
     static std::optional<CommandLineOptions> Parse(int argc, const char* const* argv, std::string& error,
                                                    std::string& helpText);
 };

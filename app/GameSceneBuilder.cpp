@@ -10,6 +10,7 @@
 #include "app/PausePanelBuilder.h"
 #include "app/PopupBuilder.h"
 #include "app/PromotionBuilder.h"
+#include "app/RestoredGameNote.h"
 #include "app/ShellPanels.h"
 #include "game/shell/BoundSize.h"
 #include "game/shell/FixedObject.h"
@@ -144,6 +145,7 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
 
     const BoardBuilder::Board cells = BoardBuilder::Build(scene, board);
     board->AddComponent<BoardReveal>();
+    board->AddComponent<RestoredGameNote>();
     TrayBuilder::Build(scene, *driver);
     const ItemBarBuilder::Bar items = ItemBarBuilder::Build(scene, *game);
     AddScoreText(scene, *cells.cells);

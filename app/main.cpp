@@ -104,11 +104,21 @@ bool OpenWindow(SdlBackend& backend) {
     return false;
 }
 
+// The window's frame times, at exit, to the file the command line names. One that cannot be written is
+// one line, and the run fails.
+int WriteFrameTimes(const CommandLineOptions& options, const SdlBackend& backend, int code) {
+    if (options.frameTimes.empty()) return code;
+    const std::string failed = backend.frameTimes().WriteJson(options.frameTimes);
+    if (failed.empty()) return code;
+    std::fprintf(stderr, "quellix: --frame-times: %s\n", failed.c_str());
+    return code == 0 ? 1 : code;
+}
+
 int RunWindow(const CommandLineOptions& options) {
     SdlBackend backend;
     if (!OpenWindow(backend) || !OpenStore(options)) return 1;
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
-    return backend.Run();
+    return WriteFrameTimes(options, backend, backend.Run());
 }
 
 // The bot's games, headless or in the window, on a data folder of their own unless one is given.
@@ -127,7 +137,7 @@ int Autoplay(CommandLineOptions options) {
     }
     SdlBackend backend;
     if (!OpenWindow(backend) || !OpenStore(options)) return 1;
-    return run.Window(backend);
+    return WriteFrameTimes(options, backend, run.Window(backend));
 }
 
 // The pending reminders of the data folder, read without taking the folder: a running game may hold it.

@@ -236,6 +236,7 @@ void SdlBackend::Draw() {
     if (!stale_ && drawing_ == shown_) return;
     drawing_.Render(target_);
     SDL_RenderPresent(target_.renderer());
+    if (frameStart_) frameTimes_.Presented(*frameStart_, FrameTimes::Clock::now());
     std::swap(drawing_, shown_);
     stale_ = false;
     NoteFirstFrameOfScene();
@@ -255,9 +256,12 @@ int SdlBackend::Run() {
     while (!Application::IsQuitting()) {
         if (ProcessSignals::QuitRequested()) Application::Quit();  // this frame is the last
         const float unscaled = float(pacer.StartFrame());
+        frameStart_ = FrameTimes::Clock::now();
         Runtime::Frame(std::min(unscaled, kMaxFrameTime), unscaled);
         if (!Application::IsQuitting()) WaitForNextFrame(pacer);
     }
+    frameStart_.reset();
+    Log::Info(frameTimes_.Summary());
     Runtime::Quit();
     return 0;
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/backend/PlatformBackend.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/services/FrameTimes.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -39,6 +41,9 @@ public:
     bool isOpen() const { return window_ != nullptr; }
     SDL_Window* window() const { return window_; }
     RenderTarget& target() { return target_; }
+    // The frames Run() presented: each one's work, from the start of its frame to the present returning,
+    // and the interval between presents.
+    const FrameTimes& frameTimes() const { return frameTimes_; }
 
     // Runs frames until Application::Quit or a quit signal, each with the real time since the previous
     // one (game time capped at kMaxFrameTime after a stall), then Runtime::Quit. Opens the window first if
@@ -48,6 +53,7 @@ public:
     // (FramePacer) starts frames at the display's refresh, or at Application::targetFrameRate where that is
     // lower, whether or not the present waited. While the window is hidden or minimised, a frame runs every
     // kHiddenFrameMs, or as soon as an event arrives.
+    // Every presented frame's times are kept (frameTimes()); at the end, one info line gives their figures.
     int Run();
     static constexpr float kMaxFrameTime = 1.0f / 3.0f;
     static constexpr int kHiddenFrameMs = 100;
@@ -81,6 +87,8 @@ private:
     DrawList shown_;       // what the window shows
     bool stale_ = true;    // the window no longer shows `shown_`
     int shownScene_ = -1;  // build index of the scene `shown_` belongs to
+    FrameTimes frameTimes_;
+    std::optional<FrameTimes::Clock::time_point> frameStart_;  // of the frame Run() is running
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/CommandLineOptions.h"
@@ -28,6 +29,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(o->headless);
     EXPECT_TRUE(o->fps);
     EXPECT_EQ(o->screenshot, "a.png");
+    const auto window = Parse({"--frame-times", "times.json", "--board", "8"}, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_EQ(window->frameTimes, "times.json");
 }
 
 TEST(CommandLine, ReadsTheAutoplayOptions) {
@@ -56,6 +60,7 @@ TEST(CommandLine, DefaultsAreTheTenByTenBoardOnThePhoneCanvas) {
     EXPECT_FALSE(o->headless);
     EXPECT_FALSE(o->fps);
     EXPECT_TRUE(o->screenshot.empty());
+    EXPECT_TRUE(o->frameTimes.empty());
 }
 
 struct BadLine {
@@ -79,7 +84,7 @@ const std::string kAutoplayTakes = "--autoplay: expected a whole number from 1 t
 const std::string kSeedTakes = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
 const std::string kNoSuchOption =
     ": no such option (the options are --data-dir, --board, --canvas, --headless, --fps, --screenshot, --autoplay, "
-    "--seed, --bot, --items, --reminders and --help)";
+    "--seed, --bot, --items, --frame-times, --reminders and --help)";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
@@ -109,9 +114,58 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"--data-dir", "--data-dir: expected a folder, got nothing"},
                       BadLine{"--reminders --board 8", "--reminders: not with --board"},
                       BadLine{"--reminders --headless", "--reminders: not with --headless"},
+                      BadLine{"--frame-times", "--frame-times: expected a file name, got nothing"},
+                      BadLine{"--frame-times a.json --frame-times b.json", "--frame-times: expected a file name once, given 2 times"},
+                      BadLine{"--headless --frame-times t.json", "--frame-times: only with the window, not with --headless"},
+                      BadLine{"--frame-times t.json --screenshot a.png", "--frame-times: not with --screenshot"},
+                      BadLine{"--reminders --frame-times t.json", "--reminders: not with --frame-times"},
                       BadLine{"--bogus", "--bogus" + kNoSuchOption},
                       BadLine{"extra", "extra: unexpected argument (quellix takes options only; see --help)"},
                       BadLine{"--board 8 9", "9: unexpected argument (quellix takes options only; see --help)"}));
+
+TEST(CommandLine, HelpListsEveryOptionWithWhatItTakes) {
+    const QuellixProcess run = QuellixProcess::Run("--help");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    for (const char* option : {"--data-dir DIR", "--board 10|8", "--canvas WIDTHxHEIGHT", "--screenshot FILE", "--autoplay N",
+                               "--frame-times FILE", "--headless", "--fps", "--reminders"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << option << " is not in\n" << run.output;
+}
+
+// The window, stopped as a launcher stops it, writes its frame times: one JSON object to the file named
+// and one info line in the log; a file that cannot be written is one line and exit code 1.
+TEST(CommandLine, TheWindowWritesItsFrameTimesAtExit) {
+    namespace fs = std::filesystem;
+    const fs::path stem = fs::temp_directory_path() / ("quellix-frame-times-" + std::to_string(::getpid()));
+    fs::remove_all(stem);
+    fs::create_directories(stem);
+    const std::string file = (stem / "times.json").string();
+    // `timeout` sends SIGTERM after 3 s of the window running on SDL's invisible drivers, and passes on the
+    // game's exit code.
+    const std::string window = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QUELLIX_LOG=info timeout --preserve-status -s TERM 3";
+    const QuellixProcess run = QuellixProcess::Run("--data-dir " + (stem / "data").string() + " --frame-times " + file, window);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::ifstream in(file);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line)) << "no " << file;
+    const auto json = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_TRUE(json.is_object()) << line;
+    EXPECT_GT(json["frames"].get<int>(), 10) << line;
+    for (const char* figure : {"work_ms", "interval_ms"}) {
+        const double median = json[figure]["median"], p99 = json[figure]["p99"], max = json[figure]["max"];
+        EXPECT_GT(median, 0.0) << line;
+        EXPECT_LE(median, p99) << line;
+        EXPECT_LE(p99, max) << line;
+    }
+    const std::string summary = "Window: " + std::to_string(json["frames"].get<int>()) + " frames drawn, work median ";
+    EXPECT_NE(run.errors.find(summary), std::string::npos) << run.errors;
+
+    const std::string nowhere = (stem / "no-folder" / "times.json").string();
+    const QuellixProcess failed = QuellixProcess::Run("--data-dir " + (stem / "data").string() + " --frame-times " + nowhere,
+                                                      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 2");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.errors, "quellix: --frame-times: cannot write " + nowhere + ": No such file or directory\n");
+    fs::remove_all(stem);
+}
 
 // Asking for the window where there is no display: one line says so, before any library's complaint
 // reaches the terminal, and nothing is written, not even the data folder's store.
