@@ -18,17 +18,8 @@ play=${3:-3}
 command -v Xvfb >/dev/null || { echo "restart-time: Xvfb is not installed (package xvfb)" >&2; exit 2; }
 command -v sqlite3 >/dev/null || { echo "restart-time: sqlite3 is not installed (package sqlite3)" >&2; exit 2; }
 
-work=$(mktemp -d)
-xvfb=""
-game=""
-cleanup() {
-  [ -n "$game" ] && kill -KILL "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb restart-time "$work"
+open_bench_display restart-time
 
 SDL_AUDIODRIVER=dummy "$quellix" --headless --data-dir "$work/data" --autoplay 1000 --seed 7 >/dev/null 2>&1 &
 game=$!

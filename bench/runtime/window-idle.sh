@@ -13,17 +13,8 @@ measure=${4:-10}
 rss_at=${5:-60}
 command -v Xvfb >/dev/null || { echo "window-idle: Xvfb is not installed (package xvfb)" >&2; exit 2; }
 
-work=$(mktemp -d)
-xvfb=""
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb window-idle "$work"
+open_bench_display window-idle TERM
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # utime + stime, in clock ticks
 hz=$(getconf CLK_TCK)

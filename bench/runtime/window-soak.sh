@@ -21,17 +21,8 @@ growth=${4:-8192}
 warm=${5:-2}
 command -v Xvfb >/dev/null || { echo "window-soak: Xvfb is not installed (package xvfb)" >&2; exit 2; }
 
-work=$(mktemp -d)
-xvfb=""
-game=""
-cleanup() {
-  [ -n "$game" ] && kill -KILL "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb window-soak "$work"
+open_bench_display window-soak
 
 # A desktop session names its message bus. Without one, libdbus (SDL connects to the session bus for input
 # methods and the screen saver) tries to start one through the X server and leaks a kilobyte on the way,

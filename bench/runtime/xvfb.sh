@@ -1,4 +1,20 @@
 # Sourced by the window benchmarks: starts a virtual X server for them.
+# open_bench_display NAME [SIGNAL]: a work folder ($work) and the X server in it; at exit the game the
+# script started ($game, stopped with SIGNAL, default KILL), the X server and the folder go.
+open_bench_display() {
+  work=$(mktemp -d)
+  xvfb=""
+  game=""
+  bench_stop_signal=${2:-KILL}
+  trap close_bench_display EXIT
+  start_xvfb "$1" "$work"
+}
+close_bench_display() {
+  [ -n "$game" ] && kill -"$bench_stop_signal" "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+
 # start_xvfb NAME WORK: Xvfb picks a free display number itself and writes it to the descriptor given;
 # sets $xvfb (its pid, for the caller's cleanup) and $display, or says NAME's failure and exits 2.
 start_xvfb() {
