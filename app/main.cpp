@@ -16,6 +16,7 @@
 #include "app/LoadingSceneBuilder.h"
 #include "app/ReminderListing.h"
 #include "app/SceneList.h"
+#include "app/SpriteFactory.h"
 #include "game/shell/HomeController.h"
 #include "platform/services/Application.h"
 #include "platform/services/ProcessSignals.h"
@@ -90,10 +91,15 @@ int RunHeadless(const CommandLineOptions& options) {
     return 0;
 }
 
+// The desktop scales the window's icon to its task bar; the installed launcher icon has every size.
+constexpr int kWindowIconSize = 64;
+
 // Without a display there is no game to show: one line says so and nothing is written.
 bool OpenWindow(SdlBackend& backend) {
     switch (backend.Open()) {
-        case SdlBackend::OpenResult::Opened: return true;
+        case SdlBackend::OpenResult::Opened:
+            backend.SetIcon(*SpriteFactory::AppIcon(kWindowIconSize).texture());
+            return true;
         case SdlBackend::OpenResult::NoDisplay:
             std::fprintf(stderr, "quellix: no display available (set DISPLAY or WAYLAND_DISPLAY, or use --headless)\n");
             return false;

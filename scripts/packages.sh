@@ -2,7 +2,7 @@
 # scripts/install. gnuplot draws the plots of `quellix-engine report` when it runs (the installed one
 # too); help2man writes the man pages at build time; the desktop-file and AppStream validators check
 # the install. The last line is the real-window test's: a virtual X server, its driver, screenshots, a
-# look into the store, and Xlib for its window-close helper. clang 14 and its compiler runtime (which
+# look into the store, a look at the window's properties (xprop), and Xlib for its window-close helper. clang 14 and its compiler runtime (which
 # holds libFuzzer, linked by -fsanitize=fuzzer) build the fuzz targets.
 QUELLIX_PACKAGES=(
   cmake ninja-build g++ pkg-config
@@ -11,7 +11,7 @@ QUELLIX_PACKAGES=(
   libsqlite3-dev libcurl4-openssl-dev libtweeny-dev nlohmann-json3-dev libspdlog-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gnuplot-nox help2man desktop-file-utils appstream man-db
-  xvfb xdotool imagemagick sqlite3 libx11-dev
+  xvfb xdotool imagemagick sqlite3 x11-utils libx11-dev
   clang-14 libclang-rt-14-dev
 )
 

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/render/Texture.h"
 #include "platform/services/Log.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/DirectRendering.h"
@@ -95,6 +96,14 @@ SdlBackend::OpenResult SdlBackend::Open() {
     UpdateViewport();
     ReadDisplay();
     return OpenResult::Opened;
+}
+
+void SdlBackend::SetIcon(const Texture& picture) {
+    if (!window_) return;
+    SDL_Surface* surface = picture.ToSurface();
+    if (!surface) return;  // out of memory: the window keeps the desktop's own icon
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void SdlBackend::ReadDisplay() {

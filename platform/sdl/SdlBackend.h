@@ -40,6 +40,9 @@ public:
     const std::string& openError() const { return openError_; }
     bool isOpen() const { return window_ != nullptr; }
     SDL_Window* window() const { return window_; }
+    // The picture the desktop shows for the window (task bar, window list); kept by the window, so the
+    // caller may free `picture` afterwards. Nothing happens before Open.
+    void SetIcon(const Texture& picture);
     RenderTarget& target() { return target_; }
     // The frames Run() presented: each one's work, from the start of its frame to the present returning,
     // and the interval between presents.
