@@ -36,7 +36,7 @@ protected:
         }
         // Registered with the first instance (a member of a class template is made only where it is
         // used): every Runtime::Reset forgets the instance from then on.
-        static const platform::RestoredOnReset classState{instance_};
+        [[maybe_unused]] static const platform::RestoredOnReset classState{instance_};
         instance_ = static_cast<T*>(this);
         gameObject()->DontDestroyOnLoad();
         return true;

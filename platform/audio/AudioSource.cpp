@@ -16,14 +16,14 @@ void AudioSource::Play() {
     for (const Voice& v : voices)
         if (v.main && Audio::IsPlaying(v.channel, v.chunk)) Audio::Stop(v.channel);
     std::erase_if(voices, [](const Voice& v) { return v.main; });
-    Start(clip, 1.0f, true, loop);
+    StartChannel(clip, 1.0f, true, loop);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-    if (oneShot && isActiveAndEnabled()) Start(oneShot, volumeScale, false, false);
+    if (oneShot && isActiveAndEnabled()) StartChannel(oneShot, volumeScale, false, false);
 }
 
-void AudioSource::Start(const std::shared_ptr<AudioClip>& sound, float scale, bool main, bool looping) {
+void AudioSource::StartChannel(const std::shared_ptr<AudioClip>& sound, float scale, bool main, bool looping) {
     Mix_Chunk* chunk = sound->Chunk();
     if (!chunk) return;
     auto& voices = state_->voices;

@@ -39,7 +39,7 @@ private:
         bool main;        // started by Play
     };
     float EffectiveVolume(float scale) const { return mute ? 0.0f : volume * scale; }
-    void Start(const std::shared_ptr<AudioClip>& sound, float scale, bool main, bool looping);
+    void StartChannel(const std::shared_ptr<AudioClip>& sound, float scale, bool main, bool looping);
     void SyncChannels();
 
     struct State {
