@@ -52,8 +52,11 @@ window=$(timeout 60 xdotool search --sync --name '^Quellix Mordu$' | head -n1)
 [ -n "$window" ] || fail "no window named Quellix Mordu appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 echo "window $window: ${WIDTH} x ${HEIGHT} at ${X},${Y} on display $DISPLAY"
-# The desktop's task bar and window list show the game's own icon, not a blank one.
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no 64 x 64 icon"
+# The desktop's task bar and window list show the game's own icon, not a blank one. The game sets it
+# once its renderer is made, which may be just after the window is found.
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)"; }
+for _ in $(seq 200); do has_icon && break; sleep 0.05; done
+has_icon || fail "the window has no 64 x 64 icon"
 
 shot="$work/window.png"
 # Whether any pixel of the screenshot's rectangle WxH+X+Y is within 8 of colour "r g b" in every channel.
