@@ -98,12 +98,20 @@ protected:
     static std::string Png(int side, uint8_t red) {
         platform::Texture texture(side, side, std::vector<uint8_t>(size_t(side) * side * 4, red));
         SDL_Surface* surface = texture.ToSurface();
-        std::string bytes;
-        SDL_RWops* out = SDL_RWFromFile((std::filesystem::temp_directory_path() / "quellix-promotion.png").c_str(), "wb");
+        // A file of this process's own: the promotion tests run side by side, and a picture another one
+        // is half-way through writing would be served as this one's.
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / ("quellix-promotion-" + std::to_string(::getpid()) + ".png");
+        SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
         IMG_SavePNG_RW(surface, out, 1);
         SDL_FreeSurface(surface);
-        std::ifstream in(std::filesystem::temp_directory_path() / "quellix-promotion.png", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::filesystem::remove(file);
+        return bytes;
     }
 
     // Frames of game time until `done` holds, letting the download thread answer; false after 10 s.
