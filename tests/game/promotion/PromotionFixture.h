@@ -23,9 +23,12 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/MainThread.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/Application.h"
 #include "platform/services/LogCapture.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 
 // A local HTTP server of named bodies, counting the requests each path gets.
 class PictureServer {
@@ -114,6 +117,20 @@ protected:
         return bytes;
     }
 
+    // A button (or panel) on a new object, its clickable part and icon as children.
+    template <class T>
+    T* Make() {
+        platform::SceneObject* holder = platform::SceneObject::Create("Promotion");
+        holder->SetActive(false);
+        T* controller = holder->AddComponent<T>();
+        platform::SceneObject* clickable = platform::SceneObject::Create("Button", holder);
+        clickable->SetActive(false);
+        controller->button = clickable;
+        controller->icon = clickable->AddComponent<platform::RawImage>();
+        controller->textName = holder->AddComponent<platform::Text>();
+        holder->SetActive(true);
+        return controller;
+    }
     // Frames of game time until `done` holds, letting the download thread answer; false after 10 s.
     bool FramesUntil(const std::function<bool()>& done) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -31,18 +31,6 @@ protected:
         hostile::RemoveFolder(dataDir.string());
         PromotionFixture::TearDown();
     }
-    template <class T>
-    T* Make() {
-        SceneObject* holder = SceneObject::Create("Promotion");
-        holder->SetActive(false);
-        T* controller = holder->AddComponent<T>();
-        SceneObject* clickable = SceneObject::Create("Button", holder);
-        clickable->SetActive(false);
-        controller->button = clickable;
-        controller->icon = clickable->AddComponent<RawImage>();
-        holder->SetActive(true);
-        return controller;
-    }
 };
 
 class PromotionHostileFile : public PromotionHostileFolder, public ::testing::WithParamInterface<hostile::Kind> {};

@@ -125,20 +125,6 @@ protected:
         return AppPromotionData(id, name, "com.example." + id, server.Url(icon), server.Url("/full.png"),
                                 "https://example.com/" + id, score);
     }
-    // A button (or panel) on a new object, its clickable part and icon as children.
-    template <class T>
-    T* Make() {
-        SceneObject* holder = SceneObject::Create("Promotion");
-        holder->SetActive(false);
-        T* controller = holder->AddComponent<T>();
-        SceneObject* clickable = SceneObject::Create("Button", holder);
-        clickable->SetActive(false);
-        controller->button = clickable;
-        controller->icon = clickable->AddComponent<RawImage>();
-        controller->textName = holder->AddComponent<Text>();
-        holder->SetActive(true);
-        return controller;
-    }
     bool Revealed(AppPromotionController& c) { return c.button.get()->activeSelf(); }
 };
 
