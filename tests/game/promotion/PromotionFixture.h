@@ -162,3 +162,16 @@ protected:
     std::unique_ptr<platform::HeadlessBackend> backend;
     std::unique_ptr<platform::LogCapture> log;
 };
+
+// The fixture with a local picture server already serving a button icon ("/icon.png", 8 px) and a
+// panel picture ("/full.png", 16 px).
+class ServedPromotionFixture : public PromotionFixture {
+protected:
+    PictureServer server;
+
+    void SetUp() override {
+        PromotionFixture::SetUp();
+        server.Serve("/icon.png", Png(8, 200));
+        server.Serve("/full.png", Png(16, 100));
+    }
+};

@@ -18,15 +18,8 @@ using namespace platform;
 
 namespace {
 
-class PromotionHostileFolder : public PromotionFixture {
+class PromotionHostileFolder : public ServedPromotionFixture {
 protected:
-    PictureServer server;
-
-    void SetUp() override {
-        PromotionFixture::SetUp();
-        server.Serve("/icon.png", Png(8, 200));
-        server.Serve("/full.png", Png(16, 100));
-    }
     void TearDown() override {
         hostile::RemoveFolder(dataDir.string());
         PromotionFixture::TearDown();

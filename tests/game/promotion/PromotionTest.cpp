@@ -111,14 +111,10 @@ TEST(PictureHeaderTest, PngWhoseChunksRunPastTheEndNeverReachesTheDecoder) {
     EXPECT_EQ(texture->height(), 2);
 }
 
-class PromotionTest : public PromotionFixture {
+class PromotionTest : public ServedPromotionFixture {
 protected:
-    PictureServer server;
-
     void SetUp() override {
-        PromotionFixture::SetUp();
-        server.Serve("/icon.png", Png(8, 200));
-        server.Serve("/full.png", Png(16, 100));
+        ServedPromotionFixture::SetUp();
         server.Serve("/junk.png", "<html>not found</html>");
     }
     AppPromotionData App(const std::string& id, const std::string& name, int score, const std::string& icon = "/icon.png") {
