@@ -6,7 +6,7 @@
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
-#include "app/BoardBuilder.h"
+#include "app/scene/BoardBuilder.h"
 #include "game/gameflow/GameController.h"
 #include "game/playfield/InitImageSquareBG.h"
 #include "game/playfield/PieceController.h"

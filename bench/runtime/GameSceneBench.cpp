@@ -11,8 +11,8 @@
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
-#include "app/GameSceneBuilder.h"
-#include "app/ShellPanels.h"
+#include "app/scene/GameSceneBuilder.h"
+#include "app/scene/ShellPanels.h"
 #include "game/gameflow/GameController.h"
 #include "game/playfield/PieceController.h"
 #include "game/shell/HomeController.h"

@@ -7,10 +7,10 @@
 #include <iostream>
 #include <string>
 
-#include "app/AdsSetup.h"
+#include "app/scene/AdsSetup.h"
 #include "game/ads/AdsManager.h"
-#include "game/ads/sdk/AdBannerStrip.h"
-#include "game/ads/sdk/AdOverlay.h"
+#include "desktop/ads/AdBannerStrip.h"
+#include "desktop/ads/AdOverlay.h"
 #include "game/config/DataManager.h"
 #include "tests/app/ScenePixels.h"
 #include "tests/app/ShotsFixture.h"

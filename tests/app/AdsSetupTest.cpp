@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AdsSetup.h"
-#include "app/LoadingSceneBuilder.h"
-#include "app/SceneList.h"
+#include "app/scene/AdsSetup.h"
+#include "app/scene/LoadingSceneBuilder.h"
+#include "app/scene/SceneList.h"
 #include "game/ads/Admobs.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/VexaAdvertisement.h"
-#include "game/ads/sdk/AdBannerStrip.h"
+#include "desktop/ads/AdBannerStrip.h"
 #include "game/ads/sdk/AdSdks.h"
 #include "game/config/DataManager.h"
 #include "platform/scene/Time.h"

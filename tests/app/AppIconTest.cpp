@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/SpriteFactory.h"
+#include "app/art/SpriteFactory.h"
 #include "platform/render/Texture.h"
 
 using namespace platform;

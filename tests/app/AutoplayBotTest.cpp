@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/AutoplayBot.h"
-#include "app/GameSceneBuilder.h"
-#include "game/ads/sdk/AdOverlay.h"
+#include "app/autoplay/AutoplayBot.h"
+#include "app/scene/GameSceneBuilder.h"
+#include "desktop/ads/AdOverlay.h"
 #include "game/config/Context.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ScoreManager.h"

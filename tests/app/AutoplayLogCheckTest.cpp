@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AutoplayLogCheck.h"
+#include "app/autoplay/AutoplayLogCheck.h"
 #include "platform/services/Log.h"
 #include "platform/services/LogCapture.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <tuple>
 
-#include "app/AutoplayPlanner.h"
+#include "app/autoplay/AutoplayPlanner.h"
 #include "engine/PatternManager.h"
 
 using GameBrixoCore::GameBoard;

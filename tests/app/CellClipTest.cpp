@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/BoardBuilder.h"
-#include "app/GameSceneBuilder.h"
+#include "app/scene/BoardBuilder.h"
+#include "app/scene/GameSceneBuilder.h"
 #include "game/playfield/OneSquare.h"
 #include "game/playfield/SquareController.h"
 #include "platform/prefs/Prefs.h"

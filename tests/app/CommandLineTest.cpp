@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/CommandLineOptions.h"
+#include "app/main/CommandLineOptions.h"
 #include "tests/app/QuellixProcess.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/AutoplayMoment.h"
+#include "app/autoplay/AutoplayMoment.h"
 #include "engine/DataMatrix.h"
 #include "tests/app/QuellixProcess.h"
 #include "tests/game/gameflow/GameSceneFixture.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScreenLayout.h"
-#include "app/ItemBarBuilder.h"
+#include "app/scene/GameScreenLayout.h"
+#include "app/scene/ItemBarBuilder.h"
 #include "engine/DataMatrix.h"
 #include "game/ads/sdk/AdSize.h"
 #include "tests/game/gameflow/GameSceneFixture.h"

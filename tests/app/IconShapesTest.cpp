@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/IconShapes.h"
-#include "app/SpriteFactory.h"
+#include "app/art/IconShapes.h"
+#include "app/art/SpriteFactory.h"
 #include "platform/render/Texture.h"
 
 using namespace platform;

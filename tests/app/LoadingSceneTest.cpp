@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/LoadingSceneBuilder.h"
-#include "app/SpriteFactory.h"
+#include "app/scene/LoadingSceneBuilder.h"
+#include "app/art/SpriteFactory.h"
 #include "game/shell/Loadding.h"
 #include "platform/ui/Image.h"
 #include "game/playfield/SquareController.h"

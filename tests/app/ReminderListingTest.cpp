@@ -6,8 +6,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/ReminderListing.h"
-#include "game/messaging/notify/ReminderFile.h"
+#include "app/main/ReminderListing.h"
+#include "desktop/notify/ReminderFile.h"
 #include "tests/app/QuellixProcess.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <thread>
 
-#include "app/ItemBarBuilder.h"
-#include "app/LoadingSceneBuilder.h"
-#include "app/PromotionBuilder.h"
-#include "app/SceneList.h"
-#include "app/SpriteFactory.h"
+#include "app/scene/ItemBarBuilder.h"
+#include "app/scene/LoadingSceneBuilder.h"
+#include "app/scene/PromotionBuilder.h"
+#include "app/scene/SceneList.h"
+#include "app/art/SpriteFactory.h"
 #include "game/messaging/ConfirmPopup.h"
 #include "game/promotion/GetAppPromotion.h"
 #include "tests/app/ScenePixels.h"

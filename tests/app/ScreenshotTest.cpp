@@ -8,11 +8,11 @@
 #include <map>
 #include <utility>
 
-#include "app/GameSceneBuilder.h"
-#include "app/SceneList.h"
-#include "app/ShellPanels.h"
+#include "app/scene/GameSceneBuilder.h"
+#include "app/scene/SceneList.h"
+#include "app/scene/ShellPanels.h"
 #include "tests/app/QuellixProcess.h"
-#include "app/SpriteFactory.h"
+#include "app/art/SpriteFactory.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Runtime.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "app/GameSceneBuilder.h"
-#include "app/SceneList.h"
-#include "app/ShellPanels.h"
+#include "app/scene/GameSceneBuilder.h"
+#include "app/scene/SceneList.h"
+#include "app/scene/ShellPanels.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Runtime.h"

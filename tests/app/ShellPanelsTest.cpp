@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSceneBuilder.h"
-#include "app/SpriteFactory.h"
+#include "app/scene/GameSceneBuilder.h"
+#include "app/art/SpriteFactory.h"
 #include "game/shell/HomeController.h"
 #include "game/shell/NightOrDayImageController.h"
 #include "game/shell/QuitController.h"

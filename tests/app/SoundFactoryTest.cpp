@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/SoundFactory.h"
+#include "app/art/SoundFactory.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/SpriteFactory.h"
+#include "app/art/SpriteFactory.h"
 #include "platform/render/Texture.h"
 
 using namespace platform;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/ads/sdk/AdSandbox.h"
+#include "desktop/ads/AdSandbox.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace {

@@ -43,9 +43,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/AutoplayBot.h"
-#include "app/GameSceneBuilder.h"
-#include "app/ShellPanels.h"
+#include "app/autoplay/AutoplayBot.h"
+#include "app/scene/GameSceneBuilder.h"
+#include "app/scene/ShellPanels.h"
 #include "engine/DataMatrix.h"
 #include "game/config/GameEnums.h"
 #include "game/gameflow/GameController.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "game/ads/sdk/AdOverlay.h"
-#include "game/ads/sdk/AdSandbox.h"
+#include "desktop/ads/AdOverlay.h"
+#include "desktop/ads/AdSandbox.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"

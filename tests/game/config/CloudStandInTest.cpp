@@ -16,7 +16,7 @@
 
 #include "tests/game/config/ConfigFixture.h"
 #include "game/config/cloud/ConfigValue.h"
-#include "game/config/cloud/DesktopCloud.h"
+#include "desktop/cloud/DesktopCloud.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 

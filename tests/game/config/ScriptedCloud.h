@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/config/cloud/DesktopCloud.h"
+#include "desktop/cloud/DesktopCloud.h"
 
 // The desktop cloud SDK with a scripted dependency check: each check yields the next status of
 // `checks` (Available once they run out). With `completeOnWorkerThread`, checks and fixes complete on a

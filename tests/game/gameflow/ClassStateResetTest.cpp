@@ -11,7 +11,7 @@
 
 #include "game/config/Context.h"
 #include "game/config/cloud/CloudSdk.h"
-#include "game/config/cloud/DesktopCloud.h"
+#include "desktop/cloud/DesktopCloud.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ItemBlock1x1.h"
 #include "game/gameflow/ItemController.h"

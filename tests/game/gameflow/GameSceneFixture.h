@@ -9,8 +9,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app/GameSceneBuilder.h"
-#include "app/ShellPanels.h"
+#include "app/scene/GameSceneBuilder.h"
+#include "app/scene/ShellPanels.h"
 #include "game/config/Context.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/PanelGameOver.h"

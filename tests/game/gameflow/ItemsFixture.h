@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ItemBarBuilder.h"
+#include "app/scene/ItemBarBuilder.h"
 #include "game/ads/AdsManager.h"
 #include "game/gameflow/ItemController.h"
 #include "game/gameflow/ItemInit.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/SpriteFactory.h"
+#include "app/art/SpriteFactory.h"
 #include "engine/DataMatrix.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 

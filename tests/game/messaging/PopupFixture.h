@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/PopupBuilder.h"
+#include "app/scene/PopupBuilder.h"
 #include "game/messaging/ConfirmPopup.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/scene/SceneObject.h"

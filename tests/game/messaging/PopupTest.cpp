@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PopupBuilder.h"
+#include "app/scene/PopupBuilder.h"
 #include "game/messaging/ConfirmPopup.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "game/messaging/notify/ReminderFile.h"
+#include "desktop/notify/ReminderFile.h"
 
 namespace {
 

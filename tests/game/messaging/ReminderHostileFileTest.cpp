@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "game/messaging/notify/DesktopNotifications.h"
-#include "game/messaging/notify/ReminderFile.h"
+#include "desktop/notify/DesktopNotifications.h"
+#include "desktop/notify/ReminderFile.h"
 #include "platform/services/Application.h"
 #include "platform/services/LogCapture.h"
 #include "tests/platform/HeadlessFixture.h"

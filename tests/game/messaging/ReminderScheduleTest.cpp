@@ -10,9 +10,9 @@
 
 #include "game/config/DataManager.h"
 #include "game/messaging/MessageManager.h"
-#include "game/messaging/notify/DesktopNotifications.h"
-#include "game/messaging/notify/DesktopNotifier.h"
-#include "game/messaging/notify/ReminderFile.h"
+#include "desktop/notify/DesktopNotifications.h"
+#include "desktop/notify/DesktopNotifier.h"
+#include "desktop/notify/ReminderFile.h"
 #include "platform/services/LogCapture.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 

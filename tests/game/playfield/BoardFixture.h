@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/BoardBuilder.h"
+#include "app/scene/BoardBuilder.h"
 #include "game/gameflow/GameController.h"
 #include "game/playfield/InitImageSquareBG.h"
 #include "game/playfield/OneSquare.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/SpriteFactory.h"
-#include "app/TrayBuilder.h"
+#include "app/art/SpriteFactory.h"
+#include "app/scene/TrayBuilder.h"
 #include "game/playfield/PieceManager.h"
 #include "tests/game/playfield/BoardFixture.h"
 

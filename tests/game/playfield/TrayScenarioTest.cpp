@@ -7,8 +7,8 @@
 #include <thread>
 #include <utility>
 
-#include "app/GameSceneBuilder.h"
-#include "app/ShellPanels.h"
+#include "app/scene/GameSceneBuilder.h"
+#include "app/scene/ShellPanels.h"
 #include "engine/DataMatrix.h"
 #include "game/config/Context.h"
 #include "game/gameflow/GameController.h"

@@ -1,0 +1,7 @@
+#include "desktop/ads/DesktopMediationAdapter.h"
+
+#include "platform/services/Log.h"
+
+void DesktopMediationAdapter::Initialize() {
+    platform::Log::Info("Ads: the mediation adapter is ready (on the desktop each network serves its own test ads)");
+}

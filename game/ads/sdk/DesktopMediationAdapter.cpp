@@ -1,7 +1,0 @@
-#include "game/ads/sdk/DesktopMediationAdapter.h"
-
-#include "platform/services/Log.h"
-
-void DesktopMediationAdapter::Initialize() {
-    platform::Log::Info("Ads: the mediation adapter is ready (on the desktop each network serves its own test ads)");
-}
