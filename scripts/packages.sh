@@ -12,7 +12,7 @@ QUELLIX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   gnuplot-nox help2man desktop-file-utils appstream man-db
   xvfb xdotool imagemagick sqlite3 x11-utils libx11-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format clang-tidy
 )
 
 # Installs whatever of QUELLIX_PACKAGES is missing. As root it runs apt-get; otherwise it prints the
