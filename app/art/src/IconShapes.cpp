@@ -181,7 +181,9 @@ float IconShapes::PolygonDistance(Vector2 p, const Vector2* corners, int count) 
         const Vector2 edge = corners[j] - corners[i], w = p - corners[i];
         const Vector2 b = w - edge * std::clamp(Dot(w, edge) / Dot(edge, edge), 0.0f, 1.0f);
         nearest = std::min(nearest, Dot(b, b));
-        const bool above = p.y >= corners[i].y, below = p.y < corners[j].y, left = edge.x * w.y > edge.y * w.x;
+        const bool above = p.y >= corners[i].y;
+        const bool below = p.y < corners[j].y;
+        const bool left = edge.x * w.y > edge.y * w.x;
         if ((above && below && left) || (!above && !below && !left)) sign = -sign;
     }
     return sign * std::sqrt(nearest);
