@@ -1,5 +1,3 @@
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,9 +70,7 @@ public:
     // A catalogue of one app whose pictures are PNG files in the data folder, shown with ShowCross 1.
     void OneAppCatalogue() {
         const auto write = [this](const std::string& file, int side) {
-            SDL_Surface* surface = SpriteFactory::AppIcon(side).texture()->ToSurface();
-            IMG_SavePNG(surface, (dataDir / file).c_str());
-            SDL_FreeSurface(surface);
+            EXPECT_EQ(SpriteFactory::AppIcon(side).texture()->SavePng((dataDir / file).string()), "");
             return "file://" + (dataDir / file).string();
         };
         GetAppPromotion::Instance()->listAppData = {

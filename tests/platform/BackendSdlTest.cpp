@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 #include <time.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/NativeRender.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Application.h"
 #include "platform/services/Screen.h"
@@ -44,14 +45,14 @@ protected:
     uint32_t PixelAt(int x, int y) const {
         uint32_t pixel = 0;
         const SDL_Rect one{x, y, 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(window->target().renderer(), &one, SDL_PIXELFORMAT_RGBA8888, &pixel, 4), 0)
+        EXPECT_EQ(SDL_RenderReadPixels(SdlRenderer(window->target()), &one, SDL_PIXELFORMAT_RGBA8888, &pixel, 4), 0)
             << SDL_GetError();
         return pixel;
     }
     // Paints the whole output magenta behind the backend's back: it stays until the backend draws.
     void Scribble() const {
-        SDL_SetRenderDrawColor(window->target().renderer(), 255, 0, 255, 255);
-        SDL_RenderClear(window->target().renderer());
+        SDL_SetRenderDrawColor(SdlRenderer(window->target()), 255, 0, 255, 255);
+        SDL_RenderClear(SdlRenderer(window->target()));
     }
     bool Drawn() const { return PixelAt(2, 2) != 0xff00ffff; }
     void PushWindowEvent(Uint8 what) const {
@@ -85,7 +86,7 @@ TEST_F(BackendSdlTest, OpensAWindowAndDrawsAFrameIntoIt) {
 
     uint32_t pixels[2] = {};
     const SDL_Rect centre{180, 320, 1, 1}, corner{2, 2, 1, 1};
-    SDL_Renderer* renderer = window->target().renderer();
+    SDL_Renderer* renderer = SdlRenderer(window->target());
     ASSERT_EQ(SDL_RenderReadPixels(renderer, &centre, SDL_PIXELFORMAT_RGBA8888, &pixels[0], 4), 0) << SDL_GetError();
     ASSERT_EQ(SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA8888, &pixels[1], 4), 0);
     EXPECT_TRUE(Near(pixels[0], 0xff0000ff)) << std::hex << pixels[0];

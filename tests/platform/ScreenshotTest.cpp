@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/render/Font.h"
+#include "platform/render/Texture.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/RawImage.h"
 #include "platform/render/Sprite.h"
@@ -170,6 +172,66 @@ TEST_F(ScreenshotTest, TextIsDrawnInTheUiFontAndAMissingFontDrawsNothing) {
     EXPECT_EQ(backend->ReadPixel(360, 640), kBlack);
     EXPECT_EQ(log.Count(LogCapture::Level::Error, "/nonexistent/font.ttf"), 1);
     text->font = nullptr;  // `missing` goes out of scope before the scene
+}
+
+}  // namespace
+}  // namespace platform::test
+
+namespace platform::test {
+namespace {
+
+// Every channel value a pixel can hold somewhere, alpha included: a PNG keeps straight colour exactly.
+Texture Gradient() {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 16 * 16; ++i)
+        for (int c = 0; c < 4; ++c) rgba.push_back(uint8_t(i + c * 64));
+    return Texture(16, 16, std::move(rgba));
+}
+
+TEST(TexturePngTest, TheBytesAndTheFileDecodeToTheSamePixels) {
+    const Texture picture = Gradient();
+    const std::vector<uint8_t> png = picture.EncodePng();
+    const auto decoded = Texture::Decode(png.data(), png.size(), "encoded");
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->width(), 16);
+    EXPECT_EQ(decoded->pixels(), picture.pixels());
+
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "texture.png").string();
+    ASSERT_EQ(picture.SavePng(path), "");
+    const auto loaded = Texture::Load(path);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->pixels(), picture.pixels());
+}
+
+TEST(TexturePngTest, AFileThatCannotBeWrittenSaysWhy) {
+    const struct {
+        std::string path, why;
+    } cases[] = {
+        {"/dev/full", "cannot write /dev/full: No space left on device"},
+        {"/nonexistent-folder/a.png", "cannot write /nonexistent-folder/a.png: No such file or directory"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Gradient().SavePng(c.path), c.why);
+}
+
+TEST(FontTest, MeasuresOneLineAtEachSizeAndNothingInAFontItCannotOpen) {
+    Font& font = Font::Default();
+    ASSERT_TRUE(font.usable()) << "DejaVu Sans should be installed (fonts-dejavu-core)";
+    const auto two = font.Measure("88", 40), four = font.Measure("8888", 40), large = font.Measure("88", 80);
+    ASSERT_TRUE(two && four && large);
+    EXPECT_GT(two->width, 20);
+    EXPECT_LT(two->width, 80);
+    EXPECT_GE(two->height, 40) << "a line is at least as tall as the pixel size";
+    EXPECT_GT(four->width, two->width + 20);
+    EXPECT_EQ(four->height, two->height);
+    EXPECT_GT(large->width, two->width + 20);
+    EXPECT_EQ(font.Measure("", 40)->width, 0);
+    EXPECT_FALSE(font.Measure("88", 0));
+
+    LogCapture log;
+    Font missing("/nonexistent/font.ttf");
+    EXPECT_FALSE(missing.Measure("88", 40));
+    EXPECT_FALSE(missing.Measure("88", 40));
+    EXPECT_EQ(log.Count(LogCapture::Level::Error, "/nonexistent/font.ttf"), 1);
 }
 
 }  // namespace

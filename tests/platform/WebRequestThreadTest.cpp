@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <SDL.h>
+#include <SDL_image.h>
 #include <httplib.h>
 #include <sys/stat.h>
 #include <unistd.h>

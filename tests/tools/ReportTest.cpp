@@ -1,9 +1,6 @@
 // `quellix-engine report`, run as a designer runs it: the page, its plots and the CSV files behind them.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,8 +11,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/render/Texture.h"
 #include "tests/tools/ScratchFolder.h"
 #include "tests/tools/ToolProcess.h"
 
@@ -117,15 +116,12 @@ TEST_P(ReportOfSize, EveryImageOfThePageLoadsAndEveryLinkIsAFileBesideIt) {
         shown.insert(name);
         ASSERT_EQ(name.find('/'), std::string::npos) << "a file beside the page";
         ASSERT_TRUE(name.ends_with(".png"));
-        SDL_RWops* file = SDL_RWFromFile((scratch.Path() + "/" + name).c_str(), "rb");
-        ASSERT_NE(file, nullptr) << SDL_GetError();
-        EXPECT_TRUE(IMG_isPNG(file));
-        SDL_Surface* picture = IMG_LoadPNG_RW(file);
-        SDL_RWclose(file);
-        ASSERT_NE(picture, nullptr) << IMG_GetError();
-        EXPECT_EQ(std::to_string(picture->w), std::string((*it)[2]));
-        EXPECT_EQ(std::to_string(picture->h), std::string((*it)[3]));
-        SDL_FreeSurface(picture);
+        const std::string png = Read(scratch.Path() + "/" + name);
+        EXPECT_TRUE(png.starts_with(std::string_view("\x89PNG\r\n\x1a\n", 8))) << "a PNG file";
+        const auto picture = platform::Texture::Decode(reinterpret_cast<const uint8_t*>(png.data()), png.size(), name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(std::to_string(picture->width()), std::string((*it)[2]));
+        EXPECT_EQ(std::to_string(picture->height()), std::string((*it)[3]));
     }
     EXPECT_EQ(shown, (std::set<std::string>{"scores.png", "lengths.png", "deals-by-score.png", "bands.png"}));
 

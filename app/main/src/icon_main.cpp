@@ -1,10 +1,8 @@
 // quellix-icon SIZE FILE: draws the game's icon (SpriteFactory::AppIcon) SIZE pixels square and writes
 // it to FILE as a PNG. The build runs it for every size the desktop's icon theme takes.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <charconv>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "app/art/SpriteFactory.h"
@@ -27,9 +25,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: quellix-icon SIZE FILE (SIZE from 1 to %d pixels)\n", kMaxSize);
         return 2;
     }
-    SDL_Surface* picture = SpriteFactory::AppIcon(size).texture()->ToSurface();
-    const bool written = picture && IMG_SavePNG(picture, argv[2]) == 0;
-    if (!written) std::fprintf(stderr, "quellix-icon: cannot write %s: %s\n", argv[2], IMG_GetError());
-    SDL_FreeSurface(picture);
-    return written ? 0 : 1;
+    const std::string why = SpriteFactory::AppIcon(size).texture()->SavePng(argv[2]);
+    if (!why.empty()) std::fprintf(stderr, "quellix-icon: %s\n", why.c_str());
+    return why.empty() ? 0 : 1;
 }

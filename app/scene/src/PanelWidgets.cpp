@@ -1,8 +1,7 @@
 #include "app/scene/PanelWidgets.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/scene/GameSceneBuilder.h"
@@ -121,11 +120,9 @@ namespace {
 // length when the font cannot say.
 float HeadingWidth(const Text& heading) {
     Font& font = heading.font != nullptr ? *heading.font : Font::Default();
-    int width = 0, height = 0;
-    TTF_Font* face = font.Face(heading.fontSize);
-    if (face == nullptr || TTF_SizeUTF8(face, heading.text.c_str(), &width, &height) != 0)
-        return float(heading.text.size()) * float(heading.fontSize) * 0.6f;
-    return float(width);
+    const std::optional<Font::Extent> extent = font.Measure(heading.text, heading.fontSize);
+    if (!extent) return float(heading.text.size()) * float(heading.fontSize) * 0.6f;
+    return float(extent->width);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "platform/sdl/DirectRendering.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_syswm.h>
-
 #include <initializer_list>
+
+#include <SDL.h>
+#include <SDL_syswm.h>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <dlfcn.h>

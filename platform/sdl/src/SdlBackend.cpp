@@ -1,15 +1,16 @@
 #include "platform/sdl/SdlBackend.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <SDL.h>
 
 #include "platform/services/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/render/NativeRender.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Log.h"
 #include "platform/render/SceneRenderer.h"
@@ -84,7 +85,7 @@ SdlBackend::OpenResult SdlBackend::Open() {
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return Fail(OpenResult::Failed, std::string("cannot create the game window: ") + SDL_GetError());
-    target_ = RenderTarget::ForWindow(window_, !HasDirectRendering(window_));
+    target_ = RenderTargetForWindow(window_, !HasDirectRendering(window_));
     if (!target_) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
@@ -100,7 +101,7 @@ SdlBackend::OpenResult SdlBackend::Open() {
 
 void SdlBackend::SetIcon(const Texture& picture) {
     if (!window_) return;
-    SDL_Surface* surface = picture.ToSurface();
+    SDL_Surface* surface = SurfaceFromTexture(picture);
     if (!surface) return;  // out of memory: the window keeps the desktop's own icon
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
@@ -110,7 +111,7 @@ void SdlBackend::ReadDisplay() {
     SDL_DisplayMode mode{};
     refreshRate_ = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
     SDL_RendererInfo info{};
-    vsync_ = SDL_GetRendererInfo(target_.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    vsync_ = SDL_GetRendererInfo(SdlRenderer(target_), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 bool SdlBackend::StartVideo() {
@@ -141,7 +142,7 @@ SdlBackend::OpenResult SdlBackend::Fail(OpenResult result, const std::string& wh
 
 void SdlBackend::UpdateViewport() {
     int w = 0, h = 0;
-    if (target_) SDL_GetRendererOutputSize(target_.renderer(), &w, &h);
+    if (target_) SDL_GetRendererOutputSize(SdlRenderer(target_), &w, &h);
     SetViewport(Viewport(Canvas::size(), w, h));
 }
 
@@ -244,7 +245,7 @@ void SdlBackend::Draw() {
     SceneRenderer::Collect(viewport(), drawing_);
     if (!stale_ && drawing_ == shown_) return;
     drawing_.Render(target_);
-    SDL_RenderPresent(target_.renderer());
+    SDL_RenderPresent(SdlRenderer(target_));
     if (frameStart_) frameTimes_.Presented(*frameStart_, FrameTimes::Clock::now());
     std::swap(drawing_, shown_);
     stale_ = false;

@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -99,22 +97,10 @@ protected:
 
     // A PNG of one colour.
     static std::string Png(int side, uint8_t red) {
-        platform::Texture texture(side, side, std::vector<uint8_t>(size_t(side) * side * 4, red));
-        SDL_Surface* surface = texture.ToSurface();
-        // A file of this process's own: the promotion tests run side by side, and a picture another one
-        // is half-way through writing would be served as this one's.
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("quellix-promotion-" + std::to_string(::getpid()) + ".png");
-        SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
-        IMG_SavePNG_RW(surface, out, 1);
-        SDL_FreeSurface(surface);
-        std::string bytes;
-        {
-            std::ifstream in(file, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-        std::filesystem::remove(file);
-        return bytes;
+        const platform::Texture texture(side, side, std::vector<uint8_t>(size_t(side) * side * 4, red));
+        const std::vector<uint8_t> png = texture.EncodePng();
+        EXPECT_FALSE(png.empty());
+        return std::string(png.begin(), png.end());
     }
 
     // A button (or panel) on a new object, its clickable part and icon as children.

@@ -1,11 +1,12 @@
 #include "platform/audio/Audio.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
-
 #include <algorithm>
 #include <string>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/audio/NativeAudio.h"
 #include "platform/backend/StderrHold.h"
 #include "platform/services/Log.h"
 
@@ -65,21 +66,22 @@ void Audio::Close() {
 
 uint64_t Audio::generation() { return openCount; }
 
-int Audio::Play(Mix_Chunk* chunk, float volume, bool loop) {
-    if (!chunk || !Open()) return -1;
+int Audio::Play(NativeSound* sound, float volume, bool loop) {
+    if (!sound || !sound->chunk || !Open()) return -1;
     // The volume is set before the chunk starts so that not one buffer plays too loud.
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return -1;  // every channel busy: the effect is dropped
     Mix_Volume(channel, MixVolume(volume));
-    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    return Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0);
 }
 
 void Audio::SetChannelVolume(int channel, float volume) {
     if (IsOpen() && channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
-bool Audio::IsPlaying(int channel, const Mix_Chunk* chunk) {
-    return IsOpen() && channel >= 0 && chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+bool Audio::IsPlaying(int channel, const NativeSound* sound) {
+    return IsOpen() && channel >= 0 && sound && sound->chunk && Mix_Playing(channel) &&
+           Mix_GetChunk(channel) == sound->chunk;
 }
 
 void Audio::Stop(int channel) {

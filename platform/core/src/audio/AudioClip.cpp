@@ -1,12 +1,13 @@
 #include "platform/audio/AudioClip.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
-
 #include <fstream>
 #include <iterator>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include "platform/audio/Audio.h"
+#include "platform/audio/NativeAudio.h"
 #include "platform/services/Log.h"
 
 namespace platform {
@@ -69,12 +70,13 @@ std::vector<uint8_t> AudioClip::WaveFile(const std::vector<int16_t>& samples, in
     return out;
 }
 
-Mix_Chunk* AudioClip::Chunk() {
+NativeSound* AudioClip::Chunk() {
     if (undecodable_ || !Audio::Open()) return nullptr;
-    if (chunk_ && decodedFor_ == Audio::generation()) return chunk_;
+    if (chunk_ && chunk_->chunk && decodedFor_ == Audio::generation()) return chunk_.get();
     FreeChunk();
-    chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_.data(), int(bytes_.size())), 1);
-    if (!chunk_) {
+    if (!chunk_) chunk_ = std::make_unique<NativeSound>();
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_.data(), int(bytes_.size())), 1);
+    if (!chunk) {
         Log::Error("Audio: cannot decode the sound " + name_ + ": " + Mix_GetError());
         undecodable_ = true;
         return nullptr;
@@ -85,14 +87,16 @@ Mix_Chunk* AudioClip::Chunk() {
         Uint16 format = 0;
         Mix_QuerySpec(&frequency, &format, &channels);
         const int frameBytes = channels * int(SDL_AUDIO_BITSIZE(format) / 8);
-        if (frequency > 0 && frameBytes > 0) length_ = float(chunk_->alen / uint32_t(frameBytes)) / float(frequency);
+        if (frequency > 0 && frameBytes > 0) length_ = float(chunk->alen / uint32_t(frameBytes)) / float(frequency);
     }
-    return chunk_;
+    chunk_->chunk = chunk;
+    return chunk_.get();
 }
 
 void AudioClip::FreeChunk() {
-    if (chunk_) Mix_FreeChunk(chunk_);
-    chunk_ = nullptr;
+    if (!chunk_ || !chunk_->chunk) return;
+    Mix_FreeChunk(chunk_->chunk);
+    chunk_->chunk = nullptr;
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
 }
 
 void AudioSource::StartChannel(const std::shared_ptr<AudioClip>& sound, float scale, bool main, bool looping) {
-    Mix_Chunk* chunk = sound->Chunk();
+    NativeSound* chunk = sound->Chunk();
     if (!chunk) return;
     auto& voices = state_->voices;
     // Finished voices leave the list first, so it stays as short as what is sounding.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include <SDL2/SDL_thread.h>
+#include <SDL_thread.h>
 #include <curl/curl.h>
 
 #include "platform/net/WebUrl.h"

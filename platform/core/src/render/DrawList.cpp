@@ -1,10 +1,11 @@
 #include "platform/render/DrawList.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include <SDL.h>
+
+#include "platform/render/NativeRender.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Viewport.h"
@@ -24,15 +25,16 @@ void Fill(SDL_Renderer* renderer, const SDL_FRect& rect, DrawList::Rgba colour) 
 }
 
 void Copy(RenderTarget& target, const DrawList::Quad& quad, const SDL_FRect& destination) {
-    SDL_Texture* uploaded = quad.texture->Upload(target);
-    if (!uploaded) return;
+    const NativeTexture* upload = quad.texture->Upload(target);
+    if (!upload) return;
+    SDL_Texture* uploaded = upload->texture;
     SDL_SetTextureColorMod(uploaded, quad.tint.r, quad.tint.g, quad.tint.b);
     SDL_SetTextureAlphaMod(uploaded, quad.tint.a);
     const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceW, quad.sourceH};
     int flip = SDL_FLIP_NONE;
     if (quad.mirrorX) flip |= SDL_FLIP_HORIZONTAL;
     if (quad.mirrorY) flip |= SDL_FLIP_VERTICAL;
-    SDL_RenderCopyExF(target.renderer(), uploaded, quad.whole ? nullptr : &source, &destination,
+    SDL_RenderCopyExF(SdlRenderer(target), uploaded, quad.whole ? nullptr : &source, &destination,
                       quad.clockwiseDegrees, nullptr, SDL_RendererFlip(flip));
 }
 
@@ -55,7 +57,7 @@ void DrawList::Begin(const Viewport& viewport, Color background) {
 }
 
 void DrawList::Render(RenderTarget& target) const {
-    SDL_Renderer* renderer = target.renderer();
+    SDL_Renderer* renderer = SdlRenderer(target);
     if (!renderer) return;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

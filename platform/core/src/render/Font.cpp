@@ -1,8 +1,9 @@
 #include "platform/render/Font.h"
 
-#include <SDL2/SDL_ttf.h>
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include "platform/render/NativeFont.h"
 #include "platform/services/Log.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ Font::Font(std::string path) : path_(std::move(path)) {
 }
 
 Font::~Font() {
-    for (auto& [size, face] : faces_) TTF_CloseFont(face);
+    for (auto& [size, face] : faces_) TTF_CloseFont(face->ttf);
 }
 
 Font& Font::Default() {
@@ -53,10 +54,18 @@ std::string Font::FindSystemFont(const std::string& family) {
     return file;
 }
 
-TTF_Font* Font::Face(int pixelSize) {
+std::optional<Font::Extent> Font::Measure(const std::string& utf8, int pixelSize) {
+    NativeFontFace* face = Face(pixelSize);
+    Extent extent;
+    if (face == nullptr || TTF_SizeUTF8(face->ttf, utf8.c_str(), &extent.width, &extent.height) != 0)
+        return std::nullopt;
+    return extent;
+}
+
+NativeFontFace* Font::Face(int pixelSize) {
     if (failed_ || pixelSize <= 0) return nullptr;
     auto found = faces_.find(pixelSize);
-    if (found != faces_.end()) return found->second;
+    if (found != faces_.end()) return found->second.get();
     if (!InitTtf()) {
         failed_ = true;
         return nullptr;
@@ -68,8 +77,7 @@ TTF_Font* Font::Face(int pixelSize) {
         failed_ = true;
         return nullptr;
     }
-    faces_.emplace(pixelSize, face);
-    return face;
+    return faces_.emplace(pixelSize, std::make_unique<NativeFontFace>(NativeFontFace{face})).first->second.get();
 }
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 #include "platform/render/RenderTarget.h"
 
-#include <SDL2/SDL.h>
-
 #include <string>
 #include <unordered_set>
 
+#include <SDL.h>
+
+#include "platform/render/NativeRender.h"
 #include "platform/services/Log.h"
 
 namespace platform {
@@ -18,17 +19,24 @@ std::unordered_set<uint64_t>& LiveSerials() {
 
 uint64_t nextSerial = 1;
 
+RenderTarget Over(SDL_Renderer* renderer) {
+    return RenderTarget(renderer ? std::make_unique<NativeRenderer>(NativeRenderer{renderer}) : nullptr);
+}
+
 }  // namespace
 
-RenderTarget::RenderTarget(SDL_Renderer* renderer) : renderer_(renderer) {
+RenderTarget::RenderTarget() = default;
+
+RenderTarget::RenderTarget(std::unique_ptr<NativeRenderer> renderer) : renderer_(std::move(renderer)) {
+    if (renderer_ && !renderer_->renderer) renderer_.reset();
     if (renderer_) {
         serial_ = nextSerial++;
         LiveSerials().insert(serial_);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_->renderer, SDL_BLENDMODE_BLEND);
     }
 }
 
-RenderTarget RenderTarget::ForWindow(SDL_Window* window, bool software) {
+RenderTarget RenderTargetForWindow(SDL_Window* window, bool software) {
     SDL_Renderer* renderer = nullptr;
     if (!software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
@@ -37,28 +45,27 @@ RenderTarget RenderTarget::ForWindow(SDL_Window* window, bool software) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) Log::Error(std::string("Drawing: cannot create a renderer for the window: ") + SDL_GetError());
-    return RenderTarget(renderer);
+    return Over(renderer);
 }
 
-RenderTarget RenderTarget::ForSurface(SDL_Surface* surface) {
+RenderTarget RenderTargetForSurface(SDL_Surface* surface) {
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) Log::Error(std::string("Drawing: cannot create an offscreen renderer: ") + SDL_GetError());
-    return RenderTarget(renderer);
+    return Over(renderer);
 }
 
 RenderTarget::~RenderTarget() { Destroy(); }
 
-RenderTarget::RenderTarget(RenderTarget&& other) noexcept : renderer_(other.renderer_), serial_(other.serial_) {
-    other.renderer_ = nullptr;
+RenderTarget::RenderTarget(RenderTarget&& other) noexcept
+    : renderer_(std::move(other.renderer_)), serial_(other.serial_) {
     other.serial_ = 0;
 }
 
 RenderTarget& RenderTarget::operator=(RenderTarget&& other) noexcept {
     if (this != &other) {
         Destroy();
-        renderer_ = other.renderer_;
+        renderer_ = std::move(other.renderer_);
         serial_ = other.serial_;
-        other.renderer_ = nullptr;
         other.serial_ = 0;
     }
     return *this;
@@ -69,8 +76,8 @@ bool RenderTarget::IsAlive(uint64_t serial) { return serial != 0 && LiveSerials(
 void RenderTarget::Destroy() {
     if (!renderer_) return;
     LiveSerials().erase(serial_);
-    SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
+    SDL_DestroyRenderer(renderer_->renderer);
+    renderer_.reset();
     serial_ = 0;
 }
 

@@ -1,16 +1,17 @@
 #include "platform/render/Texture.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <atomic>
 #include <cstring>
 #include <optional>
 #include <string>
 
-#include "platform/services/Log.h"
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/render/NativeRender.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 namespace {
@@ -34,7 +35,7 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
 
 Texture::~Texture() { ReleaseUpload(); }
 
-std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface) {
     if (!surface) {
         Log::Error(std::string("Texture: no image to convert: ") + SDL_GetError());
         return nullptr;
@@ -83,7 +84,7 @@ std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t size, cons
         Log::Error("Texture: " + what + " is not a PNG or JPEG image: " + IMG_GetError());
         return nullptr;
     }
-    auto texture = FromSurface(surface);
+    auto texture = TextureFromSurface(surface);
     SDL_FreeSurface(surface);
     return texture;
 }
@@ -94,7 +95,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
         Log::Error("Texture: cannot load " + path + ": " + IMG_GetError());
         return nullptr;
     }
-    auto texture = FromSurface(surface);
+    auto texture = TextureFromSurface(surface);
     SDL_FreeSurface(surface);
     return texture;
 }
@@ -124,44 +125,61 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
     version_ = NextVersion();
 }
 
-SDL_Surface* Texture::ToSurface() const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
-                    rgba_.data() + size_t(y) * size_t(width_) * 4, size_t(width_) * 4);
-    SDL_UnlockSurface(surface);
-    return surface;
+std::vector<uint8_t> Texture::EncodePng() const {
+    SDL_Surface* surface = SurfaceFromTexture(*this);
+    std::vector<uint8_t> png = platform::EncodePng(surface);
+    SDL_FreeSurface(surface);
+    return png;
 }
 
-SDL_Texture* Texture::Upload(RenderTarget& target) {
+std::string Texture::SavePng(const std::string& path) const {
+    SDL_Surface* surface = SurfaceFromTexture(*this);
+    const std::string why = platform::SavePng(surface, path);
+    SDL_FreeSurface(surface);
+    return why;
+}
+
+NativeTexture* Texture::Upload(RenderTarget& target) {
     if (!target || width_ == 0 || height_ == 0) return nullptr;
-    if (uploaded_ && uploadedTo_ != target.serial()) ReleaseUpload();
-    if (!uploaded_) {
-        uploaded_ = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
-        if (!uploaded_) {
+    if (uploaded_ && uploaded_->target != target.serial()) ReleaseUpload();
+    if (!uploaded_) uploaded_ = std::make_unique<NativeTexture>();
+    if (!uploaded_->texture) {
+        uploaded_->texture = SDL_CreateTexture(SdlRenderer(target), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               width_, height_);
+        if (!uploaded_->texture) {
             Log::Error(std::string("Texture: cannot create a renderer texture: ") + SDL_GetError());
             return nullptr;
         }
-        SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(uploaded_->texture, SDL_BLENDMODE_BLEND);
         // Smooth scaling on every renderer, so the window and a screenshot look alike.
-        SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
-        uploadedTo_ = target.serial();
-        uploadedVersion_ = 0;
+        SDL_SetTextureScaleMode(uploaded_->texture, SDL_ScaleModeLinear);
+        uploaded_->target = target.serial();
+        uploaded_->version = 0;
     }
-    if (uploadedVersion_ != version_) {
-        SDL_UpdateTexture(uploaded_, nullptr, rgba_.data(), width_ * 4);
-        uploadedVersion_ = version_;
+    if (uploaded_->version != version_) {
+        SDL_UpdateTexture(uploaded_->texture, nullptr, rgba_.data(), width_ * 4);
+        uploaded_->version = version_;
     }
-    return uploaded_;
+    return uploaded_.get();
 }
 
 void Texture::ReleaseUpload() {
+    if (!uploaded_) return;
     // A renderer that is gone took its textures with it: only a live one's copy is ours to free.
-    if (uploaded_ && RenderTarget::IsAlive(uploadedTo_)) SDL_DestroyTexture(uploaded_);
-    uploaded_ = nullptr;
-    uploadedTo_ = 0;
+    if (uploaded_->texture && RenderTarget::IsAlive(uploaded_->target)) SDL_DestroyTexture(uploaded_->texture);
+    *uploaded_ = NativeTexture{};
+}
+
+SDL_Surface* SurfaceFromTexture(const Texture& texture) {
+    const int width = texture.width(), height = texture.height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
+                    texture.pixels().data() + size_t(y) * size_t(width) * 4, size_t(width) * 4);
+    SDL_UnlockSurface(surface);
+    return surface;
 }
 
 }  // namespace platform

@@ -1,14 +1,16 @@
 #include "platform/ui/Text.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <cmath>
+
+#include <SDL_ttf.h>
 
 #include "platform/render/DrawContext.h"
 #include "platform/render/Font.h"
-#include "platform/services/Log.h"
-#include "platform/scene/SceneObject.h"
+#include "platform/render/NativeFont.h"
+#include "platform/render/NativeRender.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 namespace {
@@ -42,8 +44,9 @@ void Text::RenderGlyphs(int pixelSize, int wrapPixels) {
     renderedAlignment_ = alignment;
     renderedFont_ = font;
     glyphs_.reset();
-    TTF_Font* face = used->Face(pixelSize);
-    if (!face) return;  // the font has logged why
+    NativeFontFace* native = used->Face(pixelSize);
+    if (!native) return;  // the font has logged why
+    TTF_Font* face = native->ttf;
     TTF_SetFontWrappedAlign(face, WrapAlign(alignment));
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapPixels));
@@ -51,7 +54,7 @@ void Text::RenderGlyphs(int pixelSize, int wrapPixels) {
         Log::Error("Text: cannot render \"" + text + "\": " + TTF_GetError());
         return;
     }
-    glyphs_ = Texture::FromSurface(surface);
+    glyphs_ = TextureFromSurface(surface);
     SDL_FreeSurface(surface);
 }
 

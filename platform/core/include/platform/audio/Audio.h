@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-struct Mix_Chunk;
-
 namespace platform {
 
-// The sound device (SDL2_mixer), opened once on first use. When there is no device the game runs
+struct NativeSound;
+
+// The sound device, opened once on first use. When there is no device the game runs
 // silent: one error line, and every later play is skipped.
 class Audio {
 public:
@@ -15,10 +15,11 @@ public:
     // Changes whenever the device is (re)opened: clips decoded for an older device decode again.
     static uint64_t generation();
 
-    // Plays a chunk on a free channel at volume 0..1; returns the channel, or -1 when nothing plays.
-    static int Play(Mix_Chunk* chunk, float volume, bool loop);
+    // Plays a decoded sound (AudioClip::Chunk) on a free channel at volume 0..1; returns the channel, or -1
+    // when nothing plays.
+    static int Play(NativeSound* sound, float volume, bool loop);
     static void SetChannelVolume(int channel, float volume);
-    static bool IsPlaying(int channel, const Mix_Chunk* chunk);  // that chunk is still on that channel
+    static bool IsPlaying(int channel, const NativeSound* sound);  // that sound is still on that channel
     static void Stop(int channel);
 
     static constexpr int kChannels = 32;

@@ -33,7 +33,7 @@ protected:
 private:
     struct Voice {
         int channel;
-        const Mix_Chunk* chunk;
+        const NativeSound* chunk;
         std::shared_ptr<AudioClip> sound;  // kept alive while it plays (freeing a chunk halts it)
         float scale;      // the one-shot's volume scale (1 for Play)
         bool main;        // started by Play

@@ -1,40 +1,35 @@
 #pragma once
 #include <cstdint>
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Window;
+#include <memory>
 
 namespace platform {
 
-// Owns one SDL renderer, over a window or over a surface (the software renderer), and gives it a
-// serial so that a texture uploaded to it can tell, after the renderer is gone, that its copy went with
-// it (SDL frees a renderer's textures when the renderer is destroyed).
+struct NativeRenderer;
+
+// Owns one renderer, over a window or over an offscreen picture, and gives it a serial so that a texture
+// uploaded to it can tell, after the renderer is gone, that its copy went with it (a renderer frees its
+// textures when it is destroyed). The backends make one through the drawing code's own makers (over a
+// window, over a surface); what a NativeRenderer holds is known only to the drawing code and the backends.
 class RenderTarget {
 public:
-    // Null renderer (and one error line) when SDL cannot make one; drawing is then skipped. A window's
-    // renderer is the accelerated one with vsync where SDL has one, else SDL's software renderer;
-    // `software` asks for the latter at once, presenting straight to the window system (shared memory)
-    // rather than through an accelerated texture.
-    static RenderTarget ForWindow(SDL_Window* window, bool software = false);
-    static RenderTarget ForSurface(SDL_Surface* surface);
-    RenderTarget() = default;
+    RenderTarget();
+    // Takes the renderer over; an empty one (no renderer could be made) gives a target drawing skips.
+    explicit RenderTarget(std::unique_ptr<NativeRenderer> renderer);
     ~RenderTarget();
     RenderTarget(RenderTarget&& other) noexcept;
     RenderTarget& operator=(RenderTarget&& other) noexcept;
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    NativeRenderer* native() const { return renderer_.get(); }
     uint64_t serial() const { return serial_; }
     explicit operator bool() const { return renderer_ != nullptr; }
     static bool IsAlive(uint64_t serial);
 
 private:
-    explicit RenderTarget(SDL_Renderer* renderer);
     void Destroy();
 
-    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<NativeRenderer> renderer_;
     uint64_t serial_ = 0;
 };
 

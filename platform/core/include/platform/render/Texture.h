@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-struct SDL_Surface;
-struct SDL_Texture;
-
 namespace platform {
 
 class RenderTarget;
+struct NativeTexture;
 
 // An image in memory: straight (not premultiplied) RGBA, 8 bits per channel, rows top to bottom.
 // It is uploaded to a renderer only when something draws it there, and again after its pixels change,
@@ -22,8 +20,6 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Converts any surface format; null (and one error line) when the surface is null.
-    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     // Decodes PNG or JPEG bytes; null (and one error line naming what) when they are not an image, or
     // are more than kMaxDecodeBytes, or say in their header that the picture is wider or taller than
     // kMaxDecodeSide, or are a PNG cut short (PictureHeader::IsCutShort): all checked before the
@@ -42,14 +38,19 @@ public:
     void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     // Replaces every pixel; the next draw uploads them.
     void SetPixels(std::vector<uint8_t> rgba);
-    // A surface over a copy of the pixels (SDL_PIXELFORMAT_RGBA32); the caller frees it.
-    SDL_Surface* ToSurface() const;
+    // The picture as the bytes of a PNG file; empty when it cannot be encoded (out of memory).
+    std::vector<uint8_t> EncodePng() const;
+    // Writes the picture to a PNG file: empty when the whole file was written, otherwise one line saying
+    // what failed. The file is encoded in memory first and every write is checked, so a full disk is an
+    // error, never a truncated picture reported as written.
+    std::string SavePng(const std::string& path) const;
     // Changes with every change of the pixels, and is never the same for two textures of one run: a
     // texture made where another one was freed does not look like it to a comparison of frames.
     uint64_t version() const { return version_; }
 
-    // The renderer-side copy, created or refreshed when needed. Main thread only (the drawing code).
-    SDL_Texture* Upload(RenderTarget& target);
+    // The renderer-side copy, created or refreshed when needed; null when there is none. Main thread
+    // only (the drawing code, which alone knows what a NativeTexture holds).
+    NativeTexture* Upload(RenderTarget& target);
 
 private:
     void ReleaseUpload();
@@ -58,9 +59,7 @@ private:
     int height_;
     std::vector<uint8_t> rgba_;
     uint64_t version_;
-    SDL_Texture* uploaded_ = nullptr;
-    uint64_t uploadedTo_ = 0;  // serial of the RenderTarget that owns uploaded_
-    uint64_t uploadedVersion_ = 0;
+    std::unique_ptr<NativeTexture> uploaded_;  // made on the first upload, kept for the next ones
 };
 
 }  // namespace platform
