@@ -13,7 +13,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/services/LogCapture.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "tests/platform/HeadlessFixture.h"
+#include "tests/platform/support/HeadlessFixture.h"
 
 using namespace platform;
 

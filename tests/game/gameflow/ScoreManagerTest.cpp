@@ -10,7 +10,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "tests/platform/HeadlessFixture.h"
+#include "tests/platform/support/HeadlessFixture.h"
 
 using namespace platform;
 

@@ -11,7 +11,7 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "tests/platform/HeadlessFixture.h"
+#include "tests/platform/support/HeadlessFixture.h"
 
 // What a player sees of the confirmation popup: its texts and which of its three controls show, and
 // presses on them.

@@ -15,7 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Application.h"
 #include "platform/services/LogCapture.h"
-#include "tests/platform/HeadlessFixture.h"
+#include "tests/platform/support/HeadlessFixture.h"
 
 namespace {
 

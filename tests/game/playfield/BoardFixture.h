@@ -20,7 +20,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "tests/platform/HeadlessFixture.h"
+#include "tests/platform/support/HeadlessFixture.h"
 
 // A headless board: the game driver with flat-coloured piece sprites, and the backdrop and the cell grid
 // built by the game's own board recipe. Call Build() after choosing M and S.

@@ -12,7 +12,7 @@
 #include "game/promotion/PanelPromotion.h"
 #include "game/promotion/PromotionCatalogue.h"
 #include "tests/game/promotion/PromotionFixture.h"
-#include "tests/platform/HostileFiles.h"
+#include "tests/support/HostileFiles.h"
 
 using namespace platform;
 

@@ -21,7 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectSize.h"
 #include "platform/ui/Text.h"
-#include "tests/platform/HeadlessFixture.h"
+#include "tests/platform/support/HeadlessFixture.h"
 
 using namespace platform;
 
