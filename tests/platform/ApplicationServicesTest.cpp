@@ -21,7 +21,7 @@
 #include "platform/scene/FrameService.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/ResetRegistry.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"

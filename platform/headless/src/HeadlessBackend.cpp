@@ -14,7 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace platform {

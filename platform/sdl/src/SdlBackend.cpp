@@ -8,7 +8,7 @@
 #include "platform/services/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Log.h"
