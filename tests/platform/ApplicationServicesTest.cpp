@@ -18,7 +18,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/FrameService.h"
+#include "platform/runtime/FrameService.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/ResetRegistry.h"
 #include "platform/runtime/Runtime.h"

@@ -15,7 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/backend/StderrHold.h"
+#include "platform/services/StderrHold.h"
 #include "platform/services/Log.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/backend/PlatformBackend.h"
+#include "platform/runtime/PlatformBackend.h"
 
 #include "platform/runtime/Runtime.h"
 #include "platform/services/Screen.h"

@@ -1,4 +1,4 @@
-#include "platform/backend/WindowState.h"
+#include "platform/runtime/WindowState.h"
 
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/EventSystem.h"
