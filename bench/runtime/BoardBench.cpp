@@ -12,7 +12,7 @@
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Log.h"

@@ -10,7 +10,7 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/Tween.h"

@@ -58,7 +58,7 @@
 #include "game/shell/RankingController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/services/Random.h"

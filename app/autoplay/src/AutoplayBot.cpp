@@ -16,7 +16,7 @@
 #include "game/playfield/SquareController.h"
 #include "game/messaging/BasePopup.h"
 #include "game/shell/HomeController.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Application.h"

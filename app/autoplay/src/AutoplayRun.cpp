@@ -6,7 +6,7 @@
 
 #include "app/scene/LoadingSceneBuilder.h"
 #include "game/gameflow/GameController.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Application.h"

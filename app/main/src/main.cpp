@@ -23,7 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "desktop/ads/AdStandInLook.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"

@@ -18,7 +18,7 @@
 #include "platform/scene/MainThread.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/net/WebRequest.h"
-#include "platform/net/WebUrl.h"
+#include "platform/services/WebUrl.h"
 
 namespace cloud {
 

@@ -2,7 +2,7 @@
 
 #include "platform/routine/RoutineWaits.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/ColorTween.h"
+#include "platform/ui/ColorTween.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/gameflow/GameController.h"
-#include "platform/tween/ColorTween.h"
+#include "platform/ui/ColorTween.h"
 #include "platform/services/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Random.h"

@@ -14,7 +14,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/services/Log.h"
-#include "platform/tween/ColorTween.h"
+#include "platform/ui/ColorTween.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 

@@ -11,7 +11,7 @@
 #include "game/playfield/PieceController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/shell/SoundController.h"
-#include "platform/tween/ColorTween.h"
+#include "platform/ui/ColorTween.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/services/Log.h"
 #include "platform/scene/Object.h"

@@ -9,7 +9,7 @@
 
 #include "game/promotion/PromotionCatalogue.h"
 #include "platform/net/WebRequest.h"
-#include "platform/net/WebUrl.h"
+#include "platform/services/WebUrl.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"

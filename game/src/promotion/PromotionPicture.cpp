@@ -9,7 +9,7 @@
 
 #include "game/promotion/AppPromotionData.h"
 #include "platform/net/WebRequest.h"
-#include "platform/net/WebUrl.h"
+#include "platform/services/WebUrl.h"
 #include "platform/prefs/FileAside.h"
 #include "platform/services/Log.h"
 

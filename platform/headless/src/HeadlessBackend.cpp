@@ -7,9 +7,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/render/NativeRender.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 
 namespace platform {
 

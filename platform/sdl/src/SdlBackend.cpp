@@ -8,15 +8,15 @@
 #include "platform/services/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/render/NativeRender.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Log.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/sdl/DirectRendering.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/backend/StderrHold.h"
+#include "platform/services/StderrHold.h"
 #include "platform/services/ProcessSignals.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include "game/playfield/SquareController.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
 

@@ -12,7 +12,7 @@
 #include "desktop/ads/AdOverlay.h"
 #include "desktop/ads/AdSandbox.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Application.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/ads/Admobs.h"
-#include "platform/scene/FrameService.h"
+#include "platform/runtime/FrameService.h"
 #include "platform/scene/Time.h"
 #include "platform/services/LogCapture.h"
 #include "tests/game/ads/AdSandboxFixture.h"

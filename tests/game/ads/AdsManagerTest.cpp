@@ -12,7 +12,7 @@
 #include "game/config/GameEnums.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/services/LogCapture.h"
 #include "tests/game/ads/FakeNetwork.h"

@@ -17,7 +17,7 @@
 #include "platform/services/LogCapture.h"
 #include "platform/scene/MainThread.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 // A data folder and preference store of their own per test, the scripted cloud SDK installed, and the
 // log captured. NewProcess simulates the next start of the app on the same device.

@@ -20,7 +20,7 @@
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
 #include "game/shell/SoundController.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Application.h"
 

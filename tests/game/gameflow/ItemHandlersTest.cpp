@@ -7,7 +7,7 @@
 #include "game/config/DataManager.h"
 #include "game/gameflow/ItemBlock1x1.h"
 #include "game/gameflow/ItemBoom.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/LogCapture.h"
 #include "tests/game/gameflow/ItemsFixture.h"
 

@@ -9,7 +9,7 @@
 #include "game/playfield/SquareController.h"
 #include "game/gameflow/GameBoard.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/LogCapture.h"
 #include "platform/headless/HeadlessBackend.h"

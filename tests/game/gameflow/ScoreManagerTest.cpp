@@ -7,7 +7,7 @@
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/SquareController.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/platform/support/HeadlessFixture.h"

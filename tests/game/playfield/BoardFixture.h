@@ -15,7 +15,7 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"

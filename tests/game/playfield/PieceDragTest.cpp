@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/DataMatrix.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/LogCapture.h"
 #include "platform/tween/Tween.h"
 #include "tests/game/playfield/TrayFixture.h"

@@ -20,7 +20,7 @@
 #include "game/shell/HomeController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/Canvas.h"

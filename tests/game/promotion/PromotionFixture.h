@@ -22,7 +22,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/Application.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/RawImage.h"

@@ -6,7 +6,7 @@
 
 #include "game/shell/QuitController.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Image.h"

@@ -6,7 +6,7 @@
 
 #include "game/shell/RankingController.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/Text.h"

@@ -7,7 +7,7 @@
 #include "game/shell/Loadding.h"
 #include "game/shell/MainMenuController.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Slider.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/sdl/SdlBackend.h"
 #include "tests/platform/support/UiFixture.h"
 

@@ -19,7 +19,7 @@
 
 #include "platform/services/LogCapture.h"
 #include "platform/scene/MainThread.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/render/Texture.h"
 #include "platform/net/WebRequest.h"

@@ -8,7 +8,7 @@
 
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/MainThread.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/LogCapture.h"
 

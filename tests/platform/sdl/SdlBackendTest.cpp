@@ -18,7 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/services/LogCapture.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/support/UiFixture.h"
 #include "platform/sdl/SdlBackend.h"

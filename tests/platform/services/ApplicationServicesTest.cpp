@@ -18,10 +18,10 @@
 
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/FrameService.h"
+#include "platform/runtime/FrameService.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/ResetRegistry.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"

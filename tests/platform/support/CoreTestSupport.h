@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 

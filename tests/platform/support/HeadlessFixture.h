@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace platform::test {
 

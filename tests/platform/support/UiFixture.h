@@ -7,7 +7,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/platform/support/HeadlessFixture.h"

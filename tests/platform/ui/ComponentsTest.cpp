@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/ui/AnimationPlayer.h"
-#include "platform/tween/ColorTween.h"
+#include "platform/ui/ColorTween.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/RectSize.h"

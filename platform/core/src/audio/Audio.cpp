@@ -7,7 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/NativeAudio.h"
-#include "platform/backend/StderrHold.h"
+#include "platform/services/StderrHold.h"
 #include "platform/services/Log.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include "platform/scene/MainThread.h"
 #include "platform/render/Texture.h"
 #include "platform/net/WebRequestWorker.h"
-#include "platform/net/WebUrl.h"
+#include "platform/services/WebUrl.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include <SDL_thread.h>
 #include <curl/curl.h>
 
-#include "platform/net/WebUrl.h"
+#include "platform/services/WebUrl.h"
 #include "platform/services/Log.h"
 
 namespace platform {

@@ -8,7 +8,6 @@
 #include "platform/scene/Component.h"
 #include "platform/services/Log.h"
 #include "platform/scene/WeakRef.h"
-#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -124,7 +123,7 @@ void Lifecycle::Attach(Component* component) {
 void Lifecycle::Refresh(Component* c) {
     if (!c->IsAlive() || c->stage_ == Stage::Refused) return;
     // Hiding an object stops its routines; disabling only the component does not.
-    if (!c->gameObject_->activeInHierarchy_ && c->routineCount_ > 0) RoutineScheduler::StopAllFor(c);
+    if (!c->gameObject_->activeInHierarchy_) c->StopAllRoutines();
     // Asked again after every step: its callback may have changed what is wanted, or destroyed it.
     while (c->IsAlive() && Advance(c, Wanted(c))) {}
 }
@@ -158,7 +157,7 @@ void Lifecycle::MarkComponent(Component* c) {
     if (!c->IsAlive()) return;
     c->Unregister();
     Forget(c);
-    if (c->routineCount_ > 0) RoutineScheduler::StopAllFor(c);
+    c->StopAllRoutines();
 }
 
 void Lifecycle::MarkTree(SceneObject* object) {

@@ -11,7 +11,7 @@
 
 #include "platform/services/ChildProcess.h"
 #include "platform/services/Log.h"
-#include "platform/net/WebUrl.h"
+#include "platform/services/WebUrl.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 #include "engine/SimplifyIndex.h"
 #include "engine/UniformRandom.h"
 #include "platform/math/Vector2.h"
-#include "platform/scene/FrameService.h"
+#include "platform/runtime/FrameService.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/EventSystem.h"

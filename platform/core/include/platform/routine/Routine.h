@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+// What Component::StartRoutine returns: whoever starts a routine gets its handle.
+#include "platform/routine/RoutineHandle.h"
 #include "platform/routine/RoutineWait.h"
 
 namespace platform {

@@ -5,13 +5,16 @@
 
 #include "platform/scene/Object.h"
 #include "platform/scene/WeakRef.h"
-#include "platform/routine/Routine.h"
-#include "platform/routine/RoutineHandle.h"
 
 namespace platform {
 
 class SceneObject;
 class CloneMap;
+// The routine members below are the routine scheduler's front door: they are declared here, with the
+// rest of a component's life, and defined in routine/ beside the scheduler, which sits above scene/.
+// Include "platform/routine/Routine.h" to write and start a routine.
+class Routine;
+struct RoutineHandle;
 
 // Where a component is in its life. Only Lifecycle moves it on, one step at a time, each step with its
 // callback: Created -> Disabled (Awake) <-> Enabled (OnEnable / OnDisable); Disabled -> Destroyed

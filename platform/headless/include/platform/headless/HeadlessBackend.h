@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/input/KeyCode.h"
-#include "platform/backend/PlatformBackend.h"
+#include "platform/runtime/PlatformBackend.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/math/Vector2.h"
 

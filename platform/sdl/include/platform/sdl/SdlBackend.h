@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend/PlatformBackend.h"
+#include "platform/runtime/PlatformBackend.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/services/FrameTimes.h"

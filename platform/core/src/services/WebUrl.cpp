@@ -1,4 +1,4 @@
-#include "platform/net/WebUrl.h"
+#include "platform/services/WebUrl.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/backend/WindowState.h"
+#include "platform/runtime/WindowState.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/scene/FrameService.h"
+#include "platform/runtime/FrameService.h"
 #include "platform/render/Viewport.h"
 
 namespace platform {

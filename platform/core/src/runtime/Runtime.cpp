@@ -1,4 +1,4 @@
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include <algorithm>
 #include <vector>

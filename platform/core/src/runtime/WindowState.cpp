@@ -1,6 +1,6 @@
-#include "platform/backend/WindowState.h"
+#include "platform/runtime/WindowState.h"
 
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/EventSystem.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 
 #include <vector>
 

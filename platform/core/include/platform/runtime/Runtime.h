@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/FrameService.h"
+#include "platform/runtime/FrameService.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/backend/PlatformBackend.h"
+#include "platform/runtime/PlatformBackend.h"
 
-#include "platform/scene/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/Screen.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/backend/StderrHold.h"
+#include "platform/services/StderrHold.h"
 
 #include <unistd.h>
 

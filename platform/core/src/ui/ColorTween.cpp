@@ -1,4 +1,4 @@
-#include "platform/tween/ColorTween.h"
+#include "platform/ui/ColorTween.h"
 
 #include <memory>
 
