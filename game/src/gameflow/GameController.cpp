@@ -5,6 +5,7 @@
 
 #include "engine/DataMatrix.h"
 #include "game/ads/AdsManager.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/config/Context.h"
 #include "game/config/DataManager.h"
 #include "game/gameflow/GameBoard.h"  // the saved mirror, not the engine's board
@@ -37,7 +38,6 @@ constexpr int kSlots = 3;
 constexpr int kTargetFrameRate = 300;
 constexpr const char* kGameOver = "GameOver";
 
-std::string SlotKey(const char* prefix, int slot) { return prefix + std::to_string(slot); }
 std::string PieceText(char16_t c) { return std::string(1, static_cast<char>(c)); }
 bool IsPiece(char16_t c) { return DataMatrix::PiecesesDic.contains(c); }
 
@@ -157,7 +157,7 @@ void GameController::FirsttimePlay() {
     if (!FirstStart()) return;
     Prefs::SetInt("firstTimePlay", 1);
     Prefs::SetInt(kGameOver, 0);
-    for (int slot = 0; slot < kSlots; ++slot) Prefs::SetString(SlotKey("numberPiece", slot), "-1");
+    for (int slot = 0; slot < kSlots; ++slot) Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, slot), "-1");
     GameCtr(-2);
 }
 
@@ -187,8 +187,8 @@ void GameController::NewGameAtPlay() {
     Prefs::SetInt(kGameOver, 0);
     ClearSavedBoard();
     for (int slot = 0; slot < kSlots; ++slot) {
-        Prefs::SetInt(SlotKey("PieceActive_", slot), 1);
-        Prefs::SetInt(SlotKey("PieceSprite_", slot), -1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, slot), -1);
     }
     if (SquareController* board = Board()) board->ReplayColor();
     ClearEngineBoard();
@@ -207,7 +207,7 @@ void GameController::RestoreTray() {
 }
 
 char16_t GameController::SavedPiece(int slot) const {
-    const std::string key = SlotKey("numberPiece", slot);
+    const std::string key = SlotKey(SavedGameKeys::kPieceShape, slot);
     const std::string saved = Prefs::GetString(key, "");
     if (!saved.empty() && IsPiece(static_cast<unsigned char>(saved[0]))) return static_cast<unsigned char>(saved[0]);
     const char16_t fresh = BackEnd->gameBoardManager.GetPatternGenerate().GenerateRandomPattern()[0];
@@ -279,7 +279,7 @@ const Sprite& GameController::SpriteAt(int colour) const {
 }
 
 int GameController::SavedColour(int slot) const {
-    const std::string key = SlotKey("PieceSprite_", slot);
+    const std::string key = SlotKey(SavedGameKeys::kPieceSprite, slot);
     const int colour = Prefs::GetInt(key, 0);
     if (colour >= 0 && static_cast<size_t>(colour) < SpriteOnePiece.size()) return colour;
     const int fresh = RandomColour();
@@ -292,8 +292,8 @@ void GameController::InitListPiece(const PieceChars& chars) {
     if (PieceManager* pool = Pool()) pool->InitListOnePiece();
     bool anyActive = false;
     for (int n = 0; n < kSlots; ++n) {
-        Prefs::SetString(SlotKey("numberPiece", n), PieceText(chars[size_t(n)]));
-        const bool active = Prefs::GetInt(SlotKey("PieceActive_", n), 0) == 1;
+        Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, n), PieceText(chars[size_t(n)]));
+        const bool active = Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, n), 0) == 1;
         anyActive = anyActive || active;
         PieceController* piece = ListPiece[size_t(n)].get();
         if (piece == nullptr) continue;
@@ -313,9 +313,9 @@ void GameController::InitListPiece(const PieceChars& chars) {
 void GameController::Reset3Piece(const PieceChars& chars) {
     for (int n = 0; n < kSlots; ++n) {
         const int colour = RandomColour();
-        Prefs::SetInt(SlotKey("PieceActive_", n), 1);
-        Prefs::SetInt(SlotKey("PieceSprite_", n), colour);
-        Prefs::SetString(SlotKey("numberPiece", n), PieceText(chars[size_t(n)]));
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, n), 1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, n), colour);
+        Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, n), PieceText(chars[size_t(n)]));
         PieceController* piece = ListPiece[size_t(n)].get();
         if (piece == nullptr) continue;
         piece->InitBlock(SpriteAt(colour), chars[size_t(n)], true);
@@ -329,8 +329,8 @@ void GameController::ReplayGame(const PieceChars& chars) {
     ClearEngineBoard();
     if (ScoreManager* score = Score()) score->UpdateScore(BackEnd->GetScore());
     for (int slot = 0; slot < kSlots; ++slot) {
-        Prefs::SetInt(SlotKey("PieceActive_", slot), 1);
-        Prefs::SetInt(SlotKey("PieceSprite_", slot), -1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, slot), -1);
     }
     if (PieceManager* pool = Pool()) pool->NotUseGameObject();
     Reset3Piece(chars);
@@ -338,7 +338,7 @@ void GameController::ReplayGame(const PieceChars& chars) {
 }
 
 void GameController::Change3Block(const PieceChars& chars) {
-    for (int slot = 0; slot < kSlots; ++slot) Prefs::SetInt(SlotKey("PieceSprite_", slot), -1);
+    for (int slot = 0; slot < kSlots; ++slot) Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, slot), -1);
     if (PieceManager* pool = Pool()) pool->NotUseGameObject();
     Reset3PiecesItem3(chars);
 }
@@ -351,8 +351,8 @@ void GameController::Reset3PiecesItem3(const PieceChars& chars) {
         PieceController* piece = ListPiece[size_t(n)].get();
         if (piece == nullptr) continue;
         const int colour = RandomColour();
-        Prefs::SetInt(SlotKey("PieceSprite_", n), colour);
-        Prefs::SetString(SlotKey("numberPiece", n), PieceText(chars[size_t(n)]));
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, n), colour);
+        Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, n), PieceText(chars[size_t(n)]));
         piece->InitBlock(SpriteAt(colour), chars[size_t(n)], true);
         piece->gameObject()->localScale = Vector3(s, s, s);
         piece->NumberSPrite = colour;
@@ -363,11 +363,11 @@ void GameController::ChangOneBlock(PieceController* pie, char16_t c) {
     int changed = 0;
     for (int slot = 0; slot < kSlots; ++slot)
         if (pie != nullptr && ListPiece[size_t(slot)].get() == pie) changed = slot;
-    Prefs::SetString(SlotKey("numberPiece", changed), PieceText(c));
+    Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, changed), PieceText(c));
     if (PieceManager* pool = Pool()) pool->NotUseGameObject();
     for (int slot = 0; slot < kSlots; ++slot) {
         PieceController* piece = ListPiece[size_t(slot)].get();
-        if (piece == nullptr || Prefs::GetInt(SlotKey("PieceActive_", slot), 0) != 1) continue;
+        if (piece == nullptr || Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 0) != 1) continue;
         const int colour = SavedColour(slot);
         piece->NumberSPrite = colour;
         piece->InitBlock(SpriteAt(colour), SavedPiece(slot), false);
@@ -379,7 +379,7 @@ void GameController::ChangOneBlock(PieceController* pie, char16_t c) {
 
 void GameController::ClearSavedBoard() {
     for (int r = 0; r < SquareController::MaxSquare; ++r)
-        for (int c = 0; c < SquareController::MaxSquare; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+        for (int c = 0; c < SquareController::MaxSquare; ++c) Prefs::SetInt(CellKey(r, c), -1);
     Prefs::SetString("BoardGame", GameBoard::EmptyBoardText());
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/DataMatrix.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/config/DataManager.h"
 #include "game/gameflow/GameBoard.h"
 #include "game/shell/RankingController.h"
@@ -27,15 +28,15 @@ protected:
             EXPECT_TRUE(Shown(n));
             EXPECT_TRUE(IsPiece(Piece(n)->numberBlock));
             EXPECT_EQ(SavedShape(n), std::string(1, char(Piece(n)->numberBlock)));
-            EXPECT_EQ(Saved("PieceActive_", n), 1);
-            EXPECT_EQ(Saved("PieceSprite_", n), Piece(n)->NumberSPrite);
+            EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, n), 1);
+            EXPECT_EQ(Saved(SavedGameKeys::kPieceSprite, n), Piece(n)->NumberSPrite);
             EXPECT_EQ(Piece(n)->SpOnepiece, driver->SpriteOnePiece[size_t(Piece(n)->NumberSPrite)]);
         }
     }
     void ExpectNewGame() const {
         EXPECT_FALSE(AnyCellFilled());
         for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c) EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(r, c)), -1);
+            for (int c = 0; c < 10; ++c) EXPECT_EQ(Prefs::GetInt(CellKey(r, c)), -1);
         EXPECT_EQ(Prefs::GetString("BoardGame"), GameBoard::EmptyBoardText());
         EXPECT_EQ(Prefs::GetInt("NowScore", -1), 0);
         EXPECT_EQ(driver->BackEnd->GetScore(), 0);
@@ -139,8 +140,8 @@ TEST_F(GameDriverTest, TwoClearedColumnsPutTheScoreTextOnTheMiddleRowOfTheFirst)
     EXPECT_EQ(text->text, "+34");
     EXPECT_GT(text->gameObject()->position().y, CellCentre(5, 3).y);  // rising from that cell
     EXPECT_FLOAT_EQ(text->gameObject()->position().x, CellCentre(5, 3).x);
-    EXPECT_EQ(Saved("PieceActive_", 0), 0);
-    EXPECT_EQ(Saved("PieceSprite_", 0), -1);
+    EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 0), 0);
+    EXPECT_EQ(Saved(SavedGameKeys::kPieceSprite, 0), -1);
     // A placement the engine refuses clears nothing: no score text from the clear before it.
     driver->CheckEat(Piece(1), -1, 0);
     EXPECT_EQ(driver->PositionEatText(), Vector2(-1.0f, -1.0f));
@@ -219,12 +220,12 @@ TEST_F(GameDriverTest, NoDragWhileADealThatReplacesTheTrayIsOnItsWay) {
         EXPECT_TRUE(driver->AcceptsDrag());
         EXPECT_FALSE(Cell(2, 2)->IsBlock);
         EXPECT_FALSE(EngineFilled(2, 2));
-        EXPECT_EQ(Saved("PieceActive_", 0), 1);
+        EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 0), 1);
         EXPECT_TRUE(Shown(0));
         backend->AdvanceSeconds(0.35f);
         DropOn(0, 2, 2);  // once dealt, the new piece plays
         EXPECT_TRUE(Cell(2, 2)->IsBlock);
-        EXPECT_EQ(Saved("PieceActive_", 0), 0);
+        EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 0), 0);
     }
 }
 
@@ -324,7 +325,7 @@ TEST_F(GameOverTest, ContinueReturnsToTheLostBoardAndDealsNothing) {
     EXPECT_FALSE(Outstanding());
     EXPECT_TRUE(Cell(0, 0)->IsBlock);
     EXPECT_EQ(Prefs::GetInt("NowScore"), 150);
-    EXPECT_EQ(Saved("PieceActive_", 0), 1);
+    EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 0), 1);
     // Opened again: the saved tray still fits nowhere, so a new game replaces it quietly.
     Restart();
     Play();

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/SavedGameKeys.h"
 #include "game/gameflow/ItemBoom.h"
 #include "tests/game/gameflow/ItemsFixture.h"
 
@@ -28,10 +29,10 @@ protected:
         Play();
     }
     bool CellFilled(int r, int c) const {
-        return Cell(r, c)->IsBlock && EngineFilled(r, c) && Prefs::GetInt(SquareController::CellKey(r, c)) >= 0;
+        return Cell(r, c)->IsBlock && EngineFilled(r, c) && Prefs::GetInt(CellKey(r, c)) >= 0;
     }
     bool CellFreed(int r, int c) const {
-        return !Cell(r, c)->IsBlock && !EngineFilled(r, c) && Prefs::GetInt(SquareController::CellKey(r, c)) == -1;
+        return !Cell(r, c)->IsBlock && !EngineFilled(r, c) && Prefs::GetInt(CellKey(r, c)) == -1;
     }
     // Frames of `real` seconds each but nearly no game time: what waits for real time moves on.
     static void RealSeconds(float seconds, float real = 0.05f) {
@@ -70,12 +71,12 @@ TEST_F(ItemVideoTest, ChangeBlocksAsksThenDealsEverySlotInPlayANewPieceFromAWatc
         EXPECT_TRUE(Shown(slot));
         EXPECT_EQ(Piece(slot)->numberBlock, dealt[size_t(slot)]);
         EXPECT_EQ(SavedShape(slot), std::string(1, char(dealt[size_t(slot)])));
-        const int colour = Saved("PieceSprite_", slot);
+        const int colour = Saved(SavedGameKeys::kPieceSprite, slot);
         EXPECT_EQ(Piece(slot)->NumberSPrite, colour);
         EXPECT_EQ(Piece(slot)->listOnePiece.front()->GetComponent<Image>()->sprite, driver->SpriteOnePiece[size_t(colour)]);
     }
     EXPECT_FALSE(Shown(1));  // placed before the change: it stays off the tray
-    EXPECT_EQ(Saved("PieceActive_", 1), 0);
+    EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 1), 0);
     EXPECT_EQ(driver->Replay, 1);
 }
 

@@ -1,6 +1,7 @@
 #include <climits>
 #include <string>
 
+#include "game/common/SavedGameKeys.h"
 #include "platform/scene/Time.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
@@ -135,7 +136,7 @@ TEST_F(PanelsTest, PauseReplayDealsANewGame) {
     ASSERT_TRUE(AwaitDeal());
     EXPECT_FALSE(Cell(6, 6)->IsBlock);
     EXPECT_FALSE(EngineFilled(6, 6));
-    EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(6, 6)), -1);
+    EXPECT_EQ(Prefs::GetInt(CellKey(6, 6)), -1);
     EXPECT_EQ(driver->Replay, 1);
     for (int n = 0; n < 3; ++n) EXPECT_TRUE(Shown(n));
 }

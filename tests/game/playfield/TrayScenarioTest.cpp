@@ -10,6 +10,7 @@
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/ShellPanels.h"
 #include "engine/DataMatrix.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/config/Context.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ScoreManager.h"
@@ -122,7 +123,7 @@ protected:
                     return ::testing::AssertionFailure() << "cell " << r << "," << c;
         return ::testing::AssertionSuccess();
     }
-    static int Active(int slot) { return Prefs::GetInt("PieceActive_" + std::to_string(slot), -9); }
+    static int Active(int slot) { return Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, slot), -9); }
 
     std::unique_ptr<HeadlessBackend> backend;
     GameController* driver = nullptr;
