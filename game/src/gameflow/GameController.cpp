@@ -98,7 +98,7 @@ void GameController::Awake() {
 // board of cells' (which takes its colours from this driver's sprites).
 void GameController::Start() {
     ScheduleReminders();
-    Replay = -1;
+    Replay = DealMode::kRestorePending;
     if (!GameControllerIns) GameControllerIns = this;
     BackEnd = std::make_unique<Backend>(SquareController::MaxSquare);
     if (pieceSeed) BackEnd->gameBoardManager.SetPatternGenerate(GameBrixoCore::PatternGenerate(*pieceSeed));
@@ -158,7 +158,7 @@ void GameController::FirsttimePlay() {
     Prefs::SetInt("firstTimePlay", 1);
     Prefs::SetInt(kGameOver, 0);
     for (int slot = 0; slot < kSlots; ++slot) Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, slot), "-1");
-    GameCtr(-2);
+    GameCtr(DealMode::kFirstDeal);
 }
 
 // Ads start 3 s of game time after the start-up sequence and the frame that follows it.
@@ -177,7 +177,7 @@ void GameController::StartPlayGame() {
     Log::Info("Log event scene main");
     if (Prefs::GetInt(kGameOver, 0) == 1) {
         NewGameAtPlay();
-    } else if (Replay == -1) {
+    } else if (Replay == DealMode::kRestorePending) {
         RestoreTray();
     }
 }
@@ -194,7 +194,7 @@ void GameController::NewGameAtPlay() {
     ClearEngineBoard();
     if (ScoreManager* score = Score()) score->UpdateScore(BackEnd->GetScore());
     Prefs::SetInt(ScoreManager::NOWSCORE, 0);
-    GameCtr(-2);
+    GameCtr(DealMode::kFirstDeal);
     ResetItems();
 }
 
@@ -222,7 +222,7 @@ void GameController::GameCtr(int32_t replay) {
     Replay = replay;
     if (!BackEnd) return;
     BackEnd->Complete3pieces.store(false, std::memory_order_relaxed);
-    BackEnd->StartThread(replay == 4);
+    BackEnd->StartThread(replay == DealMode::kChangeBlocks);
     if (afterRequest) afterRequest(*BackEnd);
 }
 
@@ -239,21 +239,21 @@ void GameController::FixedUpdate() {
 
 void GameController::Dispatch(const PieceChars& chars) {
     switch (Replay) {
-        case -2:
-            Replay = 1;
+        case DealMode::kFirstDeal:
+            Replay = DealMode::kPlaying;
             InitListPiece(chars);
             break;
-        case 0:
+        case DealMode::kNextDeal:
             Reset3Piece(chars);
-            Replay = 1;
+            Replay = DealMode::kPlaying;
             break;
-        case 3:
-            Replay = 1;
+        case DealMode::kNewGame:
+            Replay = DealMode::kPlaying;
             ReplayGame(chars);
             break;
-        case 4:
+        case DealMode::kChangeBlocks:
             Change3Block(chars);
-            Replay = 1;
+            Replay = DealMode::kPlaying;
             break;
         default:
             break;  // restore pending or playing: nothing to deal
@@ -261,7 +261,7 @@ void GameController::Dispatch(const PieceChars& chars) {
 }
 
 bool GameController::AcceptsDrag() const {
-    if (Replay != 3 && Replay != 4) return true;
+    if (Replay != DealMode::kNewGame && Replay != DealMode::kChangeBlocks) return true;
     const bool outstanding = BackEnd && (BackEnd->IsGenerating() || BackEnd->Complete3pieces.load(std::memory_order_acquire));
     return !outstanding;
 }
@@ -451,14 +451,14 @@ bool GameController::CheckGameOver() {
         piece->CanPutPiece(fits);
         if (!fits) {
             ++blocked;
-        } else if (Replay == -1) {
-            Replay = 1;
+        } else if (Replay == DealMode::kRestorePending) {
+            Replay = DealMode::kPlaying;
         }
     }
     if (shown == 0 || blocked < shown) return false;
-    if (Replay == -1) {
+    if (Replay == DealMode::kRestorePending) {
         // A restored game that is already lost is not reported: it quietly becomes a new one.
-        GameCtr(3);
+        GameCtr(DealMode::kNewGame);
         return false;
     }
     if (Image* blocker = pnRaycast.get()) blocker->raycastTarget = true;
@@ -498,7 +498,7 @@ void GameController::OnbuttonReplayGameover() {
 
 Routine GameController::DelayRePlayGameOver() {
     co_await WaitForSeconds{0.1f};
-    GameCtr(3);
+    GameCtr(DealMode::kNewGame);
     co_await WaitForSeconds{1.0f};
     if (SceneObject* panel = GameOverPanel.get()) panel->SetActive(false);
     if (Image* blocker = pnRaycast.get()) blocker->raycastTarget = false;

@@ -1,6 +1,7 @@
 #include "game/gameflow/ItemChangeBlock.h"
 
 #include "game/config/Context.h"
+#include "game/gameflow/DealMode.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ItemController.h"
 #include "game/gameflow/ItemInit.h"
@@ -37,7 +38,7 @@ void ItemChangeBlock::ChangeBlock() {
     if (GameController* game = GameController::GameControllerIns.get()) {
         ItemController::UseItem(kItem);
         if (SoundController* sound = SoundController::SoundControlerIns.get()) sound->PlayItemSound();
-        game->GameCtr(4);
+        game->GameCtr(DealMode::kChangeBlocks);
     }
     if (ItemInit* button = GetComponent<ItemInit>()) button->UseItem();
     Context::timeStartAds = Time::realtimeSinceStartup;

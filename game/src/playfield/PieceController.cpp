@@ -5,6 +5,7 @@
 
 #include "engine/DataMatrix.h"
 #include "game/common/SavedGameKeys.h"
+#include "game/gameflow/DealMode.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ItemBlock1x1.h"
 #include "game/gameflow/ScoreManager.h"
@@ -227,7 +228,7 @@ Routine PieceController::DelayPutPiece() {
     PieceCount = 0;
     if (PieceManager* pool = PieceManager::PiceManagerIns.get()) pool->NotUseGameObject();
     if (GameController* after = GameController::GameControllerIns.get()) {
-        after->GameCtr(0);
+        after->GameCtr(DealMode::kNextDeal);
         after->CheckGameOver();
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/common/SavedGameKeys.h"
+#include "game/gameflow/DealMode.h"
 #include "game/gameflow/ItemBoom.h"
 #include "tests/game/gameflow/ItemsFixture.h"
 
@@ -61,7 +62,7 @@ TEST_F(ItemVideoTest, ChangeBlocksAsksThenDealsEverySlotInPlayANewPieceFromAWatc
     EXPECT_TRUE(Context::isUsingItem);  // the pause the video causes opens no pause panel
     EXPECT_EQ(Stored(0), -1);
     EXPECT_EQ(LookOf(0), (Look{"1", false, true, false}));  // used; the count stays until the bar is set up again
-    EXPECT_EQ(driver->Replay, 4);
+    EXPECT_EQ(driver->Replay, DealMode::kChangeBlocks);
     EXPECT_FALSE(driver->AcceptsDrag());  // the old tray is not played while the new one is made
 
     ASSERT_TRUE(AwaitDeal());
@@ -77,7 +78,7 @@ TEST_F(ItemVideoTest, ChangeBlocksAsksThenDealsEverySlotInPlayANewPieceFromAWatc
     }
     EXPECT_FALSE(Shown(1));  // placed before the change: it stays off the tray
     EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 1), 0);
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
 }
 
 TEST_F(ItemVideoTest, BombGoesOffOneSecondOfRealTimeAfterTheVideoAndClearsOnlyItsCross) {
@@ -147,7 +148,7 @@ TEST_F(ItemVideoTest, AVideoNotWatchedToTheEndAppliesNothing) {
             RealSeconds(2.0f);
             EXPECT_EQ(Stored(item), std::nullopt);
             EXPECT_EQ(LookOf(item), kOffered);
-            EXPECT_EQ(driver->Replay, 1);
+            EXPECT_EQ(driver->Replay, DealMode::kPlaying);
             EXPECT_FALSE(Outstanding());
             EXPECT_FALSE(BombShown());
             for (const auto& [r, c] : kInCross) EXPECT_TRUE(CellFilled(r, c)) << r << "," << c;
@@ -168,7 +169,7 @@ TEST_F(ItemVideoTest, NoClosesThePopupAndAsksForNoVideo) {
         RealSeconds(2.0f);
         EXPECT_EQ(Stored(item), std::nullopt);
         EXPECT_EQ(LookOf(item), kOffered);
-        EXPECT_EQ(driver->Replay, 1);
+        EXPECT_EQ(driver->Replay, DealMode::kPlaying);
         for (const auto& [r, c] : kInCross) EXPECT_TRUE(CellFilled(r, c)) << r << "," << c;
     }
 }

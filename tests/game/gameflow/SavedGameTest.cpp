@@ -7,6 +7,7 @@
 #include "app/art/SpriteFactory.h"
 #include "engine/DataMatrix.h"
 #include "game/common/SavedGameKeys.h"
+#include "game/gameflow/DealMode.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
 using namespace platform;
@@ -65,7 +66,7 @@ TEST_F(SavedGameTest, OnePiecePlacedThenReopenedRestoresBoardTrayAndScore) {
     EXPECT_EQ(LookOf(2), third);
     EXPECT_EQ(Prefs::GetInt("NowScore"), score);
     EXPECT_EQ(driver->BackEnd->GetScore(), score);
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
     for (const auto& [cell, colour] : cells) EXPECT_TRUE(EngineFilled(cell.first, cell.second));
 }
 
@@ -78,7 +79,7 @@ TEST_F(SavedGameTest, AllThreePlacedThenReopenedBeforeTheDealDealsTheSavedShapes
     DropOn(2, 8, 8, false);
     // The frame in which the last slot is marked placed asks for the next tray; close before it comes.
     ASSERT_TRUE(AdvanceUntil([] { return Saved(SavedGameKeys::kPieceActive, 2) == 0; }));
-    ASSERT_EQ(driver->Replay, 0);
+    ASSERT_EQ(driver->Replay, DealMode::kNextDeal);
 
     Restart();
     Play();
@@ -102,7 +103,7 @@ TEST_F(SavedGameTest, ReopenedBeforeTheFirstDealDealsTheFirstCharacterOfMinusOne
     ASSERT_EQ(SavedShape(0), "-1");
     ASSERT_EQ(Saved(SavedGameKeys::kPieceSprite, 0), -1);
     Open();
-    EXPECT_EQ(driver->Replay, -1);
+    EXPECT_EQ(driver->Replay, DealMode::kRestorePending);
     EXPECT_FALSE(Outstanding());
     Play();
     for (int n = 0; n < 3; ++n) {
@@ -148,7 +149,7 @@ TEST_F(SavedGameTest, ChangedBlocksAreSavedWithTheirShapes) {
     SaveGame({{1, 0, "V"}, {1, 1, "V"}, {0, -1, "V"}});
     Open();
     Play();
-    driver->GameCtr(4);  // the change-blocks item
+    driver->GameCtr(DealMode::kChangeBlocks);  // the change-blocks item
     ASSERT_TRUE(AwaitDeal());
     EXPECT_FALSE(Shown(2));
     EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 2), 0);
@@ -243,7 +244,7 @@ TEST_F(SavedGameTest, AFirstStartFlagOfAnotherTypeIsNoFirstStart) {
         Prefs::SetInt("GameOver", 1);
         k.store();
         Restart();
-        EXPECT_EQ(driver->Replay, k.first ? -2 : -1);
+        EXPECT_EQ(driver->Replay, k.first ? DealMode::kFirstDeal : DealMode::kRestorePending);
         EXPECT_EQ(Outstanding(), k.first);
         EXPECT_EQ(SavedShape(0), k.first ? "-1" : "o");
         EXPECT_EQ(Prefs::GetInt("GameOver"), k.first ? 0 : 1);
