@@ -7,6 +7,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include "app/scene/BoardBuilder.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/gameflow/GameController.h"
 #include "game/playfield/InitImageSquareBG.h"
 #include "game/playfield/PieceController.h"
@@ -26,7 +27,7 @@ SquareController* BuildBoard(HeadlessBackend& backend) {
     SquareController::MaxSquare = 10;
     PieceController::SizeOnePiecese = 54.0f;
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
     GameController* driver = SceneObject::Create("GameController")->AddComponent<GameController>();
     for (int n = 0; n < 5; ++n) driver->SpriteOnePiece.push_back(Sprite::Solid(Color(0.2f * n, 0.5f, 0.3f)));
     GameController::GameControllerIns = driver;

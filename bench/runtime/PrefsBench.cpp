@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "game/common/SavedGameKeys.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -39,7 +40,7 @@ private:
 std::vector<std::string> CellKeys(int count) {
     std::vector<std::string> keys;
     for (int i = 0; i < count; ++i)
-        keys.push_back("NumberImageSquare_" + std::to_string(i / 10) + "_" + std::to_string(i % 10));
+        keys.push_back(CellKey(i / 10, i % 10));
     return keys;
 }
 

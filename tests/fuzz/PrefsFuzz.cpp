@@ -6,17 +6,18 @@
 // every place that shows a score shows the one the game keeps, and every piece shown in the tray is a
 // piece of the game in one of its colours.
 //
-// The keys, from the game's reads (grep Prefs::Get and Prefs::HasKey in game/ and app/):
-//   integers  TheFirstTimeScore (ScoreManager), firstTimePlay, GameOver, PieceActive_0..2,
-//             PieceSprite_0..2 (GameController, PieceController), NowScore, BestScore (ScoreManager,
+// The keys, from the game's reads (grep Prefs::Get and Prefs::HasKey in game/ and app/; the saved
+// game's slot, cell and theme keys are those of SavedGameKeys.h):
+//   integers  TheFirstTimeScore (ScoreManager), firstTimePlay, GameOver, the active and colour keys
+//             of slots 0..2 (GameController, PieceController), NowScore, BestScore (ScoreManager,
 //             GameController, PanelGameOver, HomeBestScore, MessageManager), ItemNumber_0..2
 //             (ItemController), ShowAd, ShowItem, SHOW_CROSS, SHOW_CROSS_INGAME, TIME_NOTI,
-//             ConvertData (DataManager), Sound (SoundController, HomeController), FirstNightDays
-//             (NightOrDayImageController, OneSquare, GameSceneBuilder), NumberImageSquare_r_c for
-//             the 10 x 10 cells (SquareController, GameBoard)
+//             ConvertData (DataManager), Sound (SoundController, HomeController), the theme
+//             (IsNightTheme: NightOrDayImageController, OneSquare, the scene builders), the cell keys
+//             of the 10 x 10 cells (SquareController, GameBoard)
 //   floats    DELAY_AD, DELAY_FULLBANNER (DataManager: the ads' timings)
-//   strings   numberPiece0..2 (GameController: a one-character piece name), BoardGame (GameBoard: the
-//             engine's mirror of the board), Ranking (RankingController: scores and dates)
+//   strings   the shape keys of slots 0..2 (GameController: a one-character piece name), BoardGame
+//             (GameBoard: the engine's mirror of the board), Ranking (RankingController: scores and dates)
 // Left out: the addresses the game reads as text (remote_config_url, promotion_catalogue_url,
 // privacy_policy_url, developer_page_url) are neither numbers nor characters, and following one would
 // make a run read files or the network.
@@ -47,6 +48,7 @@
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/ShellPanels.h"
 #include "engine/DataMatrix.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/config/GameEnums.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ItemController.h"
@@ -72,22 +74,20 @@ namespace {
 
 constexpr int kSlots = 3;
 
-std::string Slot(const char* prefix, int slot) { return prefix + std::to_string(slot); }
-
 std::vector<std::string> Keys() {
     std::vector<std::string> keys = {"TheFirstTimeScore", "firstTimePlay", "GameOver", ScoreManager::NOWSCORE,
                                      ScoreManager::BESTSCORE, "ShowAd", "ShowItem", GameEnums::SHOW_CROSS,
                                      GameEnums::SHOW_CROSS_INGAME, GameEnums::TIME_NOTI, "ConvertData", "Sound",
-                                     "FirstNightDays", GameEnums::DELAY_AD, GameEnums::DELAY_FULLBANNER,
+                                     SavedGameKeys::kTheme, GameEnums::DELAY_AD, GameEnums::DELAY_FULLBANNER,
                                      "BoardGame", RankingController::kKey};
     for (int n = 0; n < kSlots; ++n) {
-        keys.push_back(Slot("PieceActive_", n));
-        keys.push_back(Slot("PieceSprite_", n));
-        keys.push_back(Slot("numberPiece", n));
-        keys.push_back(Slot(ItemController::ITEMNUMBER.c_str(), n));
+        keys.push_back(SlotKey(SavedGameKeys::kPieceActive, n));
+        keys.push_back(SlotKey(SavedGameKeys::kPieceSprite, n));
+        keys.push_back(SlotKey(SavedGameKeys::kPieceShape, n));
+        keys.push_back(ItemController::ITEMNUMBER + std::to_string(n));
     }
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) keys.push_back(SquareController::CellKey(r, c));
+        for (int c = 0; c < 10; ++c) keys.push_back(CellKey(r, c));
     return keys;
 }
 
@@ -102,16 +102,16 @@ void SaveRealGame() {
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c) {
             const int colour = r == 7 && c < 6 ? c % 3 : -1;
-            Prefs::SetInt(SquareController::CellKey(r, c), colour);
+            Prefs::SetInt(CellKey(r, c), colour);
             mirror += (c > 0 ? ";" : r > 0 ? "|" : "") + std::to_string(colour);
         }
     Prefs::SetString("BoardGame", mirror);
     Prefs::SetInt("ConvertData", 1);
     const char* shapes[kSlots] = {"O", ".", "H"};
     for (int n = 0; n < kSlots; ++n) {
-        Prefs::SetInt(Slot("PieceActive_", n), n == 1 ? 0 : 1);
-        Prefs::SetInt(Slot("PieceSprite_", n), n);
-        Prefs::SetString(Slot("numberPiece", n), shapes[n]);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, n), n == 1 ? 0 : 1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, n), n);
+        Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, n), shapes[n]);
     }
     Prefs::SetString(RankingController::kKey, "480@2026-12-20;120@2026-12-21");
 }

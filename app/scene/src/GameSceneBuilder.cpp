@@ -22,12 +22,12 @@
 #include "game/shell/SoundController.h"
 #include "app/art/SoundFactory.h"
 #include "app/art/SpriteFactory.h"
+#include "game/common/SavedGameKeys.h"
 #include "app/scene/TrayBuilder.h"
 #include "game/playfield/SquareController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 
@@ -119,12 +119,8 @@ Vector2 GameSceneBuilder::CellCentre(int row, int column, int boardSize, float c
     return Vector2((column - half) * cellSide, (half - row) * cellSide + GameScreenLayout::BoardLift(boardSize, cellSide));
 }
 
-std::string GameSceneBuilder::CellKey(int row, int column) { return SquareController::CellKey(row, column); }
-
-bool GameSceneBuilder::IsNight() { return Prefs::GetInt("FirstNightDays", 0) == 1; }
-
 void GameSceneBuilder::Build(Scene& scene, int boardSize) {
-    const bool night = IsNight();
+    const bool night = IsNightTheme();
     // Screen fitting first: the board size and the cell side exist before anything is built.
     FixedObject* fitting = scene.CreateObject("FixedObject")->AddComponent<FixedObject>(boardSize == 8, boardSize != 8);
 

@@ -2,10 +2,10 @@
 
 #include "app/scene/AdsSetup.h"
 #include "app/scene/DecorBuilder.h"
-#include "app/scene/GameSceneBuilder.h"
 #include "app/scene/HomePanelBuilder.h"
 #include "app/scene/PanelWidgets.h"
 #include "app/art/SpriteFactory.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/promotion/GetAppPromotion.h"
 #include "game/shell/Loadding.h"
 #include "game/shell/NightOrDayImageController.h"
@@ -41,7 +41,7 @@ Slider* AddProgressBar(Scene& scene, SceneObject* parent, bool night) {
 }  // namespace
 
 void LoadingSceneBuilder::Build(Scene& scene) {
-    const bool night = GameSceneBuilder::IsNight();
+    const bool night = IsNightTheme();
     SceneObject* root = scene.CreateObject("Loading");
     PanelWidgets::AddImage(scene, root, "Backdrop", SpriteFactory::Backdrop(night), Canvas::size());
     DecorBuilder::AddSky(scene, root, night);

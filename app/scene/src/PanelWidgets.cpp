@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/scene/GameSceneBuilder.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/shell/SoundController.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
@@ -31,7 +31,7 @@ Font& PanelWidgets::BoldFont() {
     return bold;
 }
 
-bool PanelWidgets::Night() { return GameSceneBuilder::IsNight(); }
+bool PanelWidgets::Night() { return IsNightTheme(); }
 
 Image* PanelWidgets::AddImage(Scene& scene, SceneObject* parent, const std::string& name, Sprite sprite, Vector2 size) {
     Image* image = scene.CreateObject(name, parent)->AddComponent<Image>(std::move(sprite));

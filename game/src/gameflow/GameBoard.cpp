@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "game/common/SavedGameKeys.h"
 #include "game/config/DataManager.h"
 #include "game/playfield/SquareController.h"
 #include "platform/prefs/Prefs.h"
@@ -88,6 +89,6 @@ void GameBoard::ConvertWhenDue() {
     auto grid = Grid(-1);
     for (int r = 0; r < SquareController::MaxSquare; ++r)
         for (int c = 0; c < SquareController::MaxSquare; ++c)
-            grid[size_t(r)][size_t(c)] = Prefs::GetInt(SquareController::CellKey(r, c), -1);
+            grid[size_t(r)][size_t(c)] = Prefs::GetInt(CellKey(r, c), -1);
     Prefs::SetString("BoardGame", BoardText(grid));
 }

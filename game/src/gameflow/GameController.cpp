@@ -5,6 +5,7 @@
 
 #include "engine/DataMatrix.h"
 #include "game/ads/AdsManager.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/config/Context.h"
 #include "game/config/DataManager.h"
 #include "game/gameflow/GameBoard.h"  // the saved mirror, not the engine's board
@@ -37,7 +38,6 @@ constexpr int kSlots = 3;
 constexpr int kTargetFrameRate = 300;
 constexpr const char* kGameOver = "GameOver";
 
-std::string SlotKey(const char* prefix, int slot) { return prefix + std::to_string(slot); }
 std::string PieceText(char16_t c) { return std::string(1, static_cast<char>(c)); }
 bool IsPiece(char16_t c) { return DataMatrix::PiecesesDic.contains(c); }
 
@@ -98,7 +98,7 @@ void GameController::Awake() {
 // board of cells' (which takes its colours from this driver's sprites).
 void GameController::Start() {
     ScheduleReminders();
-    Replay = -1;
+    Replay = DealMode::kRestorePending;
     if (!GameControllerIns) GameControllerIns = this;
     BackEnd = std::make_unique<Backend>(SquareController::MaxSquare);
     if (pieceSeed) BackEnd->gameBoardManager.SetPatternGenerate(GameBrixoCore::PatternGenerate(*pieceSeed));
@@ -157,8 +157,8 @@ void GameController::FirsttimePlay() {
     if (!FirstStart()) return;
     Prefs::SetInt("firstTimePlay", 1);
     Prefs::SetInt(kGameOver, 0);
-    for (int slot = 0; slot < kSlots; ++slot) Prefs::SetString(SlotKey("numberPiece", slot), "-1");
-    GameCtr(-2);
+    for (int slot = 0; slot < kSlots; ++slot) Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, slot), "-1");
+    GameCtr(DealMode::kFirstDeal);
 }
 
 // Ads start 3 s of game time after the start-up sequence and the frame that follows it.
@@ -177,7 +177,7 @@ void GameController::StartPlayGame() {
     Log::Info("Log event scene main");
     if (Prefs::GetInt(kGameOver, 0) == 1) {
         NewGameAtPlay();
-    } else if (Replay == -1) {
+    } else if (Replay == DealMode::kRestorePending) {
         RestoreTray();
     }
 }
@@ -187,14 +187,14 @@ void GameController::NewGameAtPlay() {
     Prefs::SetInt(kGameOver, 0);
     ClearSavedBoard();
     for (int slot = 0; slot < kSlots; ++slot) {
-        Prefs::SetInt(SlotKey("PieceActive_", slot), 1);
-        Prefs::SetInt(SlotKey("PieceSprite_", slot), -1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, slot), -1);
     }
     if (SquareController* board = Board()) board->ReplayColor();
     ClearEngineBoard();
     if (ScoreManager* score = Score()) score->UpdateScore(BackEnd->GetScore());
     Prefs::SetInt(ScoreManager::NOWSCORE, 0);
-    GameCtr(-2);
+    GameCtr(DealMode::kFirstDeal);
     ResetItems();
 }
 
@@ -207,7 +207,7 @@ void GameController::RestoreTray() {
 }
 
 char16_t GameController::SavedPiece(int slot) const {
-    const std::string key = SlotKey("numberPiece", slot);
+    const std::string key = SlotKey(SavedGameKeys::kPieceShape, slot);
     const std::string saved = Prefs::GetString(key, "");
     if (!saved.empty() && IsPiece(static_cast<unsigned char>(saved[0]))) return static_cast<unsigned char>(saved[0]);
     const char16_t fresh = BackEnd->gameBoardManager.GetPatternGenerate().GenerateRandomPattern()[0];
@@ -222,7 +222,7 @@ void GameController::GameCtr(int32_t replay) {
     Replay = replay;
     if (!BackEnd) return;
     BackEnd->Complete3pieces.store(false, std::memory_order_relaxed);
-    BackEnd->StartThread(replay == 4);
+    BackEnd->StartThread(replay == DealMode::kChangeBlocks);
     if (afterRequest) afterRequest(*BackEnd);
 }
 
@@ -239,21 +239,21 @@ void GameController::FixedUpdate() {
 
 void GameController::Dispatch(const PieceChars& chars) {
     switch (Replay) {
-        case -2:
-            Replay = 1;
+        case DealMode::kFirstDeal:
+            Replay = DealMode::kPlaying;
             InitListPiece(chars);
             break;
-        case 0:
+        case DealMode::kNextDeal:
             Reset3Piece(chars);
-            Replay = 1;
+            Replay = DealMode::kPlaying;
             break;
-        case 3:
-            Replay = 1;
+        case DealMode::kNewGame:
+            Replay = DealMode::kPlaying;
             ReplayGame(chars);
             break;
-        case 4:
+        case DealMode::kChangeBlocks:
             Change3Block(chars);
-            Replay = 1;
+            Replay = DealMode::kPlaying;
             break;
         default:
             break;  // restore pending or playing: nothing to deal
@@ -261,7 +261,7 @@ void GameController::Dispatch(const PieceChars& chars) {
 }
 
 bool GameController::AcceptsDrag() const {
-    if (Replay != 3 && Replay != 4) return true;
+    if (Replay != DealMode::kNewGame && Replay != DealMode::kChangeBlocks) return true;
     const bool outstanding = BackEnd && (BackEnd->IsGenerating() || BackEnd->Complete3pieces.load(std::memory_order_acquire));
     return !outstanding;
 }
@@ -279,7 +279,7 @@ const Sprite& GameController::SpriteAt(int colour) const {
 }
 
 int GameController::SavedColour(int slot) const {
-    const std::string key = SlotKey("PieceSprite_", slot);
+    const std::string key = SlotKey(SavedGameKeys::kPieceSprite, slot);
     const int colour = Prefs::GetInt(key, 0);
     if (colour >= 0 && static_cast<size_t>(colour) < SpriteOnePiece.size()) return colour;
     const int fresh = RandomColour();
@@ -292,8 +292,8 @@ void GameController::InitListPiece(const PieceChars& chars) {
     if (PieceManager* pool = Pool()) pool->InitListOnePiece();
     bool anyActive = false;
     for (int n = 0; n < kSlots; ++n) {
-        Prefs::SetString(SlotKey("numberPiece", n), PieceText(chars[size_t(n)]));
-        const bool active = Prefs::GetInt(SlotKey("PieceActive_", n), 0) == 1;
+        Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, n), PieceText(chars[size_t(n)]));
+        const bool active = Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, n), 0) == 1;
         anyActive = anyActive || active;
         PieceController* piece = ListPiece[size_t(n)].get();
         if (piece == nullptr) continue;
@@ -313,9 +313,9 @@ void GameController::InitListPiece(const PieceChars& chars) {
 void GameController::Reset3Piece(const PieceChars& chars) {
     for (int n = 0; n < kSlots; ++n) {
         const int colour = RandomColour();
-        Prefs::SetInt(SlotKey("PieceActive_", n), 1);
-        Prefs::SetInt(SlotKey("PieceSprite_", n), colour);
-        Prefs::SetString(SlotKey("numberPiece", n), PieceText(chars[size_t(n)]));
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, n), 1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, n), colour);
+        Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, n), PieceText(chars[size_t(n)]));
         PieceController* piece = ListPiece[size_t(n)].get();
         if (piece == nullptr) continue;
         piece->InitBlock(SpriteAt(colour), chars[size_t(n)], true);
@@ -329,8 +329,8 @@ void GameController::ReplayGame(const PieceChars& chars) {
     ClearEngineBoard();
     if (ScoreManager* score = Score()) score->UpdateScore(BackEnd->GetScore());
     for (int slot = 0; slot < kSlots; ++slot) {
-        Prefs::SetInt(SlotKey("PieceActive_", slot), 1);
-        Prefs::SetInt(SlotKey("PieceSprite_", slot), -1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, slot), -1);
     }
     if (PieceManager* pool = Pool()) pool->NotUseGameObject();
     Reset3Piece(chars);
@@ -338,7 +338,7 @@ void GameController::ReplayGame(const PieceChars& chars) {
 }
 
 void GameController::Change3Block(const PieceChars& chars) {
-    for (int slot = 0; slot < kSlots; ++slot) Prefs::SetInt(SlotKey("PieceSprite_", slot), -1);
+    for (int slot = 0; slot < kSlots; ++slot) Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, slot), -1);
     if (PieceManager* pool = Pool()) pool->NotUseGameObject();
     Reset3PiecesItem3(chars);
 }
@@ -351,8 +351,8 @@ void GameController::Reset3PiecesItem3(const PieceChars& chars) {
         PieceController* piece = ListPiece[size_t(n)].get();
         if (piece == nullptr) continue;
         const int colour = RandomColour();
-        Prefs::SetInt(SlotKey("PieceSprite_", n), colour);
-        Prefs::SetString(SlotKey("numberPiece", n), PieceText(chars[size_t(n)]));
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, n), colour);
+        Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, n), PieceText(chars[size_t(n)]));
         piece->InitBlock(SpriteAt(colour), chars[size_t(n)], true);
         piece->gameObject()->localScale = Vector3(s, s, s);
         piece->NumberSPrite = colour;
@@ -363,11 +363,11 @@ void GameController::ChangOneBlock(PieceController* pie, char16_t c) {
     int changed = 0;
     for (int slot = 0; slot < kSlots; ++slot)
         if (pie != nullptr && ListPiece[size_t(slot)].get() == pie) changed = slot;
-    Prefs::SetString(SlotKey("numberPiece", changed), PieceText(c));
+    Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, changed), PieceText(c));
     if (PieceManager* pool = Pool()) pool->NotUseGameObject();
     for (int slot = 0; slot < kSlots; ++slot) {
         PieceController* piece = ListPiece[size_t(slot)].get();
-        if (piece == nullptr || Prefs::GetInt(SlotKey("PieceActive_", slot), 0) != 1) continue;
+        if (piece == nullptr || Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 0) != 1) continue;
         const int colour = SavedColour(slot);
         piece->NumberSPrite = colour;
         piece->InitBlock(SpriteAt(colour), SavedPiece(slot), false);
@@ -379,7 +379,7 @@ void GameController::ChangOneBlock(PieceController* pie, char16_t c) {
 
 void GameController::ClearSavedBoard() {
     for (int r = 0; r < SquareController::MaxSquare; ++r)
-        for (int c = 0; c < SquareController::MaxSquare; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+        for (int c = 0; c < SquareController::MaxSquare; ++c) Prefs::SetInt(CellKey(r, c), -1);
     Prefs::SetString("BoardGame", GameBoard::EmptyBoardText());
 }
 
@@ -451,14 +451,14 @@ bool GameController::CheckGameOver() {
         piece->CanPutPiece(fits);
         if (!fits) {
             ++blocked;
-        } else if (Replay == -1) {
-            Replay = 1;
+        } else if (Replay == DealMode::kRestorePending) {
+            Replay = DealMode::kPlaying;
         }
     }
     if (shown == 0 || blocked < shown) return false;
-    if (Replay == -1) {
+    if (Replay == DealMode::kRestorePending) {
         // A restored game that is already lost is not reported: it quietly becomes a new one.
-        GameCtr(3);
+        GameCtr(DealMode::kNewGame);
         return false;
     }
     if (Image* blocker = pnRaycast.get()) blocker->raycastTarget = true;
@@ -498,7 +498,7 @@ void GameController::OnbuttonReplayGameover() {
 
 Routine GameController::DelayRePlayGameOver() {
     co_await WaitForSeconds{0.1f};
-    GameCtr(3);
+    GameCtr(DealMode::kNewGame);
     co_await WaitForSeconds{1.0f};
     if (SceneObject* panel = GameOverPanel.get()) panel->SetActive(false);
     if (Image* blocker = pnRaycast.get()) blocker->raycastTarget = false;

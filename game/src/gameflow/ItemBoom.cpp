@@ -3,7 +3,7 @@
 #include "game/config/Context.h"
 #include "game/gameflow/ItemController.h"
 #include "game/gameflow/ItemInit.h"
-#include "game/messaging/ConfirmPopup.h"
+#include "game/gameflow/ItemVideo.h"
 #include "game/playfield/SquareController.h"
 #include "game/shell/SoundController.h"
 #include "platform/input/Input.h"
@@ -29,27 +29,9 @@ void SetShown(SceneObject* object, bool shown) {
 
 }  // namespace
 
-void ItemBoom::OnUseBoom() {
-    ConfirmPopup* popup = ConfirmPopup::Init();
-    if (popup == nullptr) return;
-    const WeakRef<ItemBoom> self = this;
-    popup->ShowPopup(
-        "USING BOMB", "Watch a small video to use this item?",
-        [self] {
-            if (ItemBoom* item = self.get()) item->OnConfirmUsingBomb();
-        },
-        {}, "YES", "NO", {}, true, true);
-}
+void ItemBoom::OnUseBoom() { ItemVideo::Ask(this, "USING BOMB", &ItemBoom::OnConfirmUsingBomb); }
 
-// The video takes the player out of the game: the pause or resume it causes opens no pause panel.
-void ItemBoom::OnConfirmUsingBomb() {
-    Context::isUsingItem = true;
-    Context::timeStartAds = Time::realtimeSinceStartup;
-    const WeakRef<ItemBoom> self = this;
-    Context::ShowVideoAds("item_boom", [self] {
-        if (ItemBoom* item = self.get()) item->OnBoom();
-    });
-}
+void ItemBoom::OnConfirmUsingBomb() { ItemVideo::Watch(this, "item_boom", &ItemBoom::OnBoom); }
 
 void ItemBoom::OnBoom() { StartRoutine(IEUsingBoom()); }
 

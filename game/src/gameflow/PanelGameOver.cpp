@@ -5,6 +5,7 @@
 
 #include "game/ads/AdsManager.h"
 #include "game/config/DataManager.h"
+#include "game/gameflow/DealMode.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/PieceManager.h"
@@ -79,7 +80,7 @@ void PanelGameOver::GoHome() {
     }
     UnblockInput();
     Prefs::SetInt("GameOver", 0);
-    if (GameController* game = GameController::GameControllerIns.get()) game->GameCtr(3);
+    if (GameController* game = GameController::GameControllerIns.get()) game->GameCtr(DealMode::kNewGame);
 }
 
 void PanelGameOver::ActiveGame() { Log::Info("<color=green>Gameplay State</color> OnActive"); }

@@ -1,6 +1,7 @@
 #include "game/gameflow/PauseController.h"
 
 #include "game/ads/AdsManager.h"
+#include "game/gameflow/DealMode.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ItemController.h"
 #include "game/playfield/SquareController.h"
@@ -47,7 +48,7 @@ void PauseController::OnButtonReplay() {
     GameController* game = GameController::GameControllerIns.get();
     if (game == nullptr) return;
     if (ItemController* items = ItemController::ItemControllerIns.get()) items->ResetItem();
-    game->GameCtr(3);
+    game->GameCtr(DealMode::kNewGame);
 }
 
 // Back to the game without StartPlayGame: the board only plays its intro again.

@@ -1,6 +1,7 @@
 #include "game/gameflow/ScoreManager.h"
 
 #include "engine/GameGlobal.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/playfield/SquareController.h"
 #include "platform/services/Log.h"
 #include "platform/prefs/Prefs.h"
@@ -32,12 +33,12 @@ void ScoreManager::TheFirstTimeScore() {
     Prefs::SetInt(BESTSCORE, 0);
     Prefs::SetInt(NOWSCORE, 0);
     for (int slot = 0; slot < 3; ++slot) {
-        Prefs::SetInt("PieceActive_" + std::to_string(slot), 1);
-        Prefs::SetInt("PieceSprite_" + std::to_string(slot), -1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 1);
+        Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, slot), -1);
     }
     // The whole 10 x 10 range, whatever the board size, so that a later switch of size starts empty too.
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
 }
 
 void ScoreManager::InitScore() { ShowScores(); }

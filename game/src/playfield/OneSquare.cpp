@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "game/common/SavedGameKeys.h"
 #include "game/gameflow/GameController.h"
 #include "platform/ui/ColorTween.h"
 #include "platform/services/Log.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/routine/RoutineWaits.h"
@@ -30,8 +30,7 @@ void SetFilledAlpha(const OneSquare& cell, float alpha) {
 }
 
 void OneSquare::InitColor() {
-    // The theme switch stores 1 for night; a missing value is day.
-    color1 = Prefs::GetInt("FirstNightDays", 0) == 1 ? colorNight : ColorDay;
+    color1 = IsNightTheme() ? colorNight : ColorDay;
 }
 
 void OneSquare::SetStartColor() {

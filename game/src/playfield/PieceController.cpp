@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/DataMatrix.h"
+#include "game/common/SavedGameKeys.h"
+#include "game/gameflow/DealMode.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ItemBlock1x1.h"
 #include "game/gameflow/ScoreManager.h"
@@ -32,8 +34,6 @@ constexpr float kCellGap = 0.8f;         // between the cells of a piece, on top
 constexpr float kFade = 0.4f;
 constexpr float kFadedAlpha = 0.3f;
 constexpr float kBlockedGrey = 60.0f / 255.0f;
-
-std::string SlotKey(const char* prefix, int slot) { return prefix + std::to_string(slot); }
 
 Image* CellImage(SceneObject* cell) { return cell != nullptr ? cell->GetComponent<Image>() : nullptr; }
 
@@ -228,7 +228,7 @@ Routine PieceController::DelayPutPiece() {
     PieceCount = 0;
     if (PieceManager* pool = PieceManager::PiceManagerIns.get()) pool->NotUseGameObject();
     if (GameController* after = GameController::GameControllerIns.get()) {
-        after->GameCtr(0);
+        after->GameCtr(DealMode::kNextDeal);
         after->CheckGameOver();
     }
 }
@@ -243,8 +243,8 @@ void PieceController::ParkPlaced() {
     piece->SetActive(false);
     piece->localScale = Vector3(sizeScalePiecese, sizeScalePiecese, sizeScalePiecese);
     dropping_ = false;
-    Prefs::SetInt(SlotKey("PieceActive_", NumberStt), 0);
-    Prefs::SetInt(SlotKey("PieceSprite_", NumberStt), -1);
+    Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, NumberStt), 0);
+    Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, NumberStt), -1);
 }
 
 // Dropped on the single-cell item: the piece shrinks away, comes back as the one-cell piece from the
@@ -261,6 +261,6 @@ Routine PieceController::DelayIteam1x1(Vector3 ItemPos) {
 int32_t PieceController::PlacedSlots() {
     int32_t placed = 0;
     for (int slot = 0; slot < 3; ++slot)
-        if (Prefs::GetInt(SlotKey("PieceActive_", slot), 0) == 0) ++placed;
+        if (Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 0) == 0) ++placed;
     return placed;
 }

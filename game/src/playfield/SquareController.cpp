@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "game/common/SavedGameKeys.h"
 #include "game/gameflow/GameController.h"
 #include "game/playfield/InitImageSquareBG.h"
 #include "game/playfield/PieceController.h"
@@ -62,10 +63,6 @@ void ReportDamagedCells(int count, const std::string& first) {
                    "); those cells show empty");
 }
 }  // namespace
-
-std::string SquareController::CellKey(int row, int column) {
-    return "NumberImageSquare_" + std::to_string(row) + "_" + std::to_string(column);
-}
 
 void SquareController::Start() {
     GridLayout* layout = GetComponent<GridLayout>();

@@ -1,5 +1,6 @@
 #include "game/shell/NightOrDayImageController.h"
 
+#include "game/common/SavedGameKeys.h"
 #include "game/playfield/SquareController.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
@@ -11,12 +12,14 @@ void NightOrDayImageController::ObjectNightDay::Show(const Sprite& picture) {
     if (Image* image = holder != nullptr ? holder->GetComponent<Image>() : nullptr) image->sprite = picture;
 }
 
-int32_t NightOrDayImageController::getNightOrDay() const { return Prefs::GetInt(NIGHTORDAY, 0); }
+int32_t NightOrDayImageController::getNightOrDay() const {
+    return Prefs::GetInt(SavedGameKeys::kTheme, SavedGameKeys::kDay);
+}
 
-void NightOrDayImageController::setNightOrDay(int32_t nightday) { Prefs::SetInt(NIGHTORDAY, nightday); }
+void NightOrDayImageController::setNightOrDay(int32_t nightday) { Prefs::SetInt(SavedGameKeys::kTheme, nightday); }
 
 void NightOrDayImageController::InitGameNightOrDay() {
-    const bool night = getNightOrDay() == 1;
+    const bool night = IsNightTheme();
     for (ObjectNightDay& entry : NightDayList) {
         if (night) {
             entry.setNight();
@@ -28,7 +31,7 @@ void NightOrDayImageController::InitGameNightOrDay() {
 }
 
 void NightOrDayImageController::OnButtonNightOrDay() {
-    setNightOrDay(getNightOrDay() == 1 ? 0 : 1);
+    setNightOrDay(IsNightTheme() ? SavedGameKeys::kDay : SavedGameKeys::kNight);
     InitGameNightOrDay();
     if (SquareController* board = SquareController::SquareControllerIns.get()) board->setColorNightDaysOneSquare();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/autoplay/AutoplayLogCheck.h"
+#include "game/common/SavedGameKeys.h"
 #include "platform/services/Log.h"
 #include "platform/services/LogCapture.h"
 
@@ -20,7 +21,7 @@ TEST(AutoplayLogCheck, CountsTheErrorLinesBeyondTheGamesOwnDiagnostics) {
         EXPECT_EQ(check.unexpectedErrors(), 0);
         EXPECT_EQ(check.firstUnexpected(), "");
         Log::Error("Show Banner twice");
-        Log::Error("Board: 1 cell key holds no colour (NumberImageSquare_0_0); that cell shows empty");
+        Log::Error("Board: 1 cell key holds no colour (" + CellKey(0, 0) + "); that cell shows empty");
         EXPECT_EQ(check.unexpectedErrors(), 2);
         EXPECT_EQ(check.firstUnexpected(), "Show Banner twice");
     }

@@ -20,6 +20,7 @@
 
 #include "app/autoplay/AutoplayMoment.h"
 #include "engine/DataMatrix.h"
+#include "game/common/SavedGameKeys.h"
 #include "tests/app/main/QuellixProcess.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
@@ -166,9 +167,10 @@ protected:
         std::vector<StoredSlot> tray(3);
         for (int n = 0; n < 3; ++n) {
             StoredSlot& slot = tray[size_t(n)];
-            if (Prefs::HasKey(Key("PieceActive_", n))) slot.active = Saved("PieceActive_", n);
-            if (Prefs::HasKey(Key("PieceSprite_", n))) slot.colour = Saved("PieceSprite_", n);
-            if (Prefs::HasKey(Key("numberPiece", n))) slot.shape = SavedShape(n);
+            using Keys = SavedGameKeys;
+            if (Prefs::HasKey(SlotKey(Keys::kPieceActive, n))) slot.active = Saved(Keys::kPieceActive, n);
+            if (Prefs::HasKey(SlotKey(Keys::kPieceSprite, n))) slot.colour = Saved(Keys::kPieceSprite, n);
+            if (Prefs::HasKey(SlotKey(Keys::kPieceShape, n))) slot.shape = SavedShape(n);
         }
         return tray;
     }
@@ -180,11 +182,13 @@ protected:
         const int colours = int(driver->SpriteOnePiece.size());
         for (int n = 0; n < 3; ++n) {
             const StoredSlot& slot = stored[size_t(n)];
-            EXPECT_TRUE(slot.active == 0 || slot.active == 1) << at << ": PieceActive_" << n << " = " << slot.active;
-            EXPECT_TRUE(slot.colour >= -1 && slot.colour < colours) << at << ": PieceSprite_" << n << " = " << slot.colour;
+            EXPECT_TRUE(slot.active == 0 || slot.active == 1)
+                << at << ": " << SlotKey(SavedGameKeys::kPieceActive, n) << " = " << slot.active;
+            EXPECT_TRUE(slot.colour >= -1 && slot.colour < colours)
+                << at << ": " << SlotKey(SavedGameKeys::kPieceSprite, n) << " = " << slot.colour;
             const bool noShape = slot.shape == "-1";
             EXPECT_TRUE(noShape || (slot.shape.size() == 1 && IsPiece(char16_t(slot.shape[0]))))
-                << at << ": numberPiece" << n << " = \"" << slot.shape << "\"";
+                << at << ": " << SlotKey(SavedGameKeys::kPieceShape, n) << " = \"" << slot.shape << "\"";
         }
         Play();
         if (Outstanding()) {

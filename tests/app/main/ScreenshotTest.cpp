@@ -11,6 +11,7 @@
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/SceneList.h"
 #include "app/scene/ShellPanels.h"
+#include "game/common/SavedGameKeys.h"
 #include "tests/app/main/QuellixProcess.h"
 #include "app/art/SpriteFactory.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -37,9 +38,9 @@ protected:
     void Store(const std::map<std::pair<int, int>, int>& cells, int night) {
         Prefs::Open((dir / "prefs.db").string());
         for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c) Prefs::SetInt(GameSceneBuilder::CellKey(r, c), -1);
-        for (const auto& [rc, sprite] : cells) Prefs::SetInt(GameSceneBuilder::CellKey(rc.first, rc.second), sprite);
-        Prefs::SetInt("FirstNightDays", night);
+            for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
+        for (const auto& [rc, sprite] : cells) Prefs::SetInt(CellKey(rc.first, rc.second), sprite);
+        Prefs::SetInt(SavedGameKeys::kTheme, night);
         Prefs::SetInt("TheFirstTimeScore", 1);  // not a first start: the saved board stands
         Prefs::CommitFrame();
         Prefs::Close();

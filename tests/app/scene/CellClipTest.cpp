@@ -4,6 +4,7 @@
 
 #include "app/scene/BoardBuilder.h"
 #include "app/scene/GameSceneBuilder.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/playfield/OneSquare.h"
 #include "game/playfield/SquareController.h"
 #include "platform/prefs/Prefs.h"
@@ -73,7 +74,7 @@ TEST_F(CellClipTest, ThemeSwitchDuringAClearLeavesTheScale) {
         for (int f = 0; f < 3; ++f) backend->AdvanceFrame();
         if (scale == 0.0f) board->InitScale();
         ExpectRowScale(scale);
-        Prefs::SetInt("FirstNightDays", scale == 1.0f ? 1 : 0);
+        Prefs::SetInt(SavedGameKeys::kTheme, scale == 1.0f ? 1 : 0);
         board->setColorNightDaysOneSquare();
         ExpectRowScale(scale);
         RunClipsExpectingScale(scale);

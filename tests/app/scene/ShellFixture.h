@@ -10,6 +10,7 @@
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/SceneList.h"
 #include "app/scene/ShellPanels.h"
+#include "game/common/SavedGameKeys.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
@@ -27,7 +28,7 @@ class ShellFixture : public platform::test::HeadlessFixture {
 protected:
 
     void OpenGame(int night = 0, int boardSize = 10) {
-        platform::Prefs::SetInt("FirstNightDays", night);
+        platform::Prefs::SetInt(SavedGameKeys::kTheme, night);
         SceneList::RegisterScenes(boardSize);
         platform::SceneManager::LoadScene(GameSceneBuilder::kBuildIndex);
         backend->AdvanceFrame();  // the scene is built at the end of this frame

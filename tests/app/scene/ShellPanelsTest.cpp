@@ -6,6 +6,7 @@
 
 #include "app/scene/GameSceneBuilder.h"
 #include "app/art/SpriteFactory.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/shell/HomeController.h"
 #include "game/shell/NightOrDayImageController.h"
 #include "game/shell/QuitController.h"
@@ -133,7 +134,7 @@ TEST_F(ShellPanelsTest, SettingsDialogSwitchesSoundAndThemeEverywhere) {
 
     Tap("ThemeSwitch");
     Shot("settings-night.png");
-    EXPECT_EQ(Prefs::GetInt("FirstNightDays", -1), 1);
+    EXPECT_EQ(Prefs::GetInt(SavedGameKeys::kTheme, -1), 1);
     ExpectShows(kSettingsPlate, {-280.0f, -200.0f}, SpriteFactory::DialogPlate(600, 720, true));
     EXPECT_EQ(Get<Text>("TitleHolder/Title")->color, NightOrDayImageController::kNightTitle);
     EXPECT_EQ(Get<Image>("Background")->sprite.name(), "backdrop_night");
@@ -151,7 +152,7 @@ TEST_F(ShellPanelsTest, ThemeButtonSwapsEveryListedPictureAndBack) {
         EXPECT_TRUE(listed.count(name)) << name << " has no night picture";
     for (const int night : {1, 0}) {
         Tap("ThemeButton");
-        EXPECT_EQ(Prefs::GetInt("FirstNightDays", -1), night);
+        EXPECT_EQ(Prefs::GetInt(SavedGameKeys::kTheme, -1), night);
         for (const auto& entry : theme->NightDayList)
             EXPECT_EQ(entry.gameObjectNightDay->GetComponent<Image>()->sprite, night == 1 ? entry.nightIm : entry.DayIm)
                 << entry.gameObjectNightDay->name;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 
+#include "game/common/SavedGameKeys.h"
 #include "platform/prefs/Prefs.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
@@ -14,7 +15,7 @@ protected:
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         StartApp();
-        platform::Prefs::SetInt("FirstNightDays", night ? 1 : 0);
+        platform::Prefs::SetInt(SavedGameKeys::kTheme, night ? 1 : 0);
     }
     static std::filesystem::path ShotsFolder() {
         return std::filesystem::path(QUELLIX_BINARY).parent_path().parent_path() / "artifacts" / "shots";

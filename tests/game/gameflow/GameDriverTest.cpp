@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "engine/DataMatrix.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/config/DataManager.h"
+#include "game/gameflow/DealMode.h"
 #include "game/gameflow/GameBoard.h"
 #include "game/shell/RankingController.h"
 #include "platform/audio/AudioSource.h"
@@ -27,19 +29,19 @@ protected:
             EXPECT_TRUE(Shown(n));
             EXPECT_TRUE(IsPiece(Piece(n)->numberBlock));
             EXPECT_EQ(SavedShape(n), std::string(1, char(Piece(n)->numberBlock)));
-            EXPECT_EQ(Saved("PieceActive_", n), 1);
-            EXPECT_EQ(Saved("PieceSprite_", n), Piece(n)->NumberSPrite);
+            EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, n), 1);
+            EXPECT_EQ(Saved(SavedGameKeys::kPieceSprite, n), Piece(n)->NumberSPrite);
             EXPECT_EQ(Piece(n)->SpOnepiece, driver->SpriteOnePiece[size_t(Piece(n)->NumberSPrite)]);
         }
     }
     void ExpectNewGame() const {
         EXPECT_FALSE(AnyCellFilled());
         for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c) EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(r, c)), -1);
+            for (int c = 0; c < 10; ++c) EXPECT_EQ(Prefs::GetInt(CellKey(r, c)), -1);
         EXPECT_EQ(Prefs::GetString("BoardGame"), GameBoard::EmptyBoardText());
         EXPECT_EQ(Prefs::GetInt("NowScore", -1), 0);
         EXPECT_EQ(driver->BackEnd->GetScore(), 0);
-        EXPECT_EQ(driver->Replay, 1);
+        EXPECT_EQ(driver->Replay, DealMode::kPlaying);
         ExpectFreshTray();
     }
 };
@@ -48,16 +50,16 @@ TEST_F(GameDriverTest, FirstRunDealsBehindTheHomePanelAndPlayDealsNothingMore) {
     Open();
     EXPECT_EQ(Prefs::GetInt("firstTimePlay"), 1);
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
-    EXPECT_EQ(driver->Replay, -2);
+    EXPECT_EQ(driver->Replay, DealMode::kFirstDeal);
     for (int n = 0; n < 3; ++n) EXPECT_FALSE(Shown(n));
     ASSERT_TRUE(AwaitDeal());
     ExpectFreshTray();
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
     const std::u16string dealt{Piece(0)->numberBlock, Piece(1)->numberBlock, Piece(2)->numberBlock};
 
     Play();
     EXPECT_FALSE(Outstanding());
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
     EXPECT_EQ(dealt, (std::u16string{Piece(0)->numberBlock, Piece(1)->numberBlock, Piece(2)->numberBlock}));
     ExpectFreshTray();
 }
@@ -87,7 +89,7 @@ TEST_F(GameDriverTest, RestoredTrayWithNoFittingPieceBecomesANewGameWithoutThePa
     EXPECT_TRUE(EngineFilled(0, 0));
     EXPECT_EQ(driver->BackEnd->GetScore(), 77);
     PressPlay();
-    EXPECT_EQ(driver->Replay, 3);
+    EXPECT_EQ(driver->Replay, DealMode::kNewGame);
     EXPECT_FALSE(BlockerTakesHits());
     ASSERT_TRUE(AwaitDeal());
     ExpectNewGame();
@@ -103,7 +105,7 @@ TEST_F(GameDriverTest, RestoredTrayWithOneFittingPieceFadesTheOthersAndPlays) {
     SaveCheckerboard();
     Open();
     Play();
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
     EXPECT_FALSE(Outstanding());
     EXPECT_TRUE(Piece(1)->canPut);
     EXPECT_FALSE(Piece(0)->canPut);
@@ -139,8 +141,8 @@ TEST_F(GameDriverTest, TwoClearedColumnsPutTheScoreTextOnTheMiddleRowOfTheFirst)
     EXPECT_EQ(text->text, "+34");
     EXPECT_GT(text->gameObject()->position().y, CellCentre(5, 3).y);  // rising from that cell
     EXPECT_FLOAT_EQ(text->gameObject()->position().x, CellCentre(5, 3).x);
-    EXPECT_EQ(Saved("PieceActive_", 0), 0);
-    EXPECT_EQ(Saved("PieceSprite_", 0), -1);
+    EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 0), 0);
+    EXPECT_EQ(Saved(SavedGameKeys::kPieceSprite, 0), -1);
     // A placement the engine refuses clears nothing: no score text from the clear before it.
     driver->CheckEat(Piece(1), -1, 0);
     EXPECT_EQ(driver->PositionEatText(), Vector2(-1.0f, -1.0f));
@@ -181,12 +183,12 @@ TEST_F(GameDriverTest, TheThirdPlacedPieceHandsBackItsCellsAndTheNextTrayIsTeste
     DropOn(2, 5, 5);
     EXPECT_TRUE(pool->ListOnePiceUsed.empty());
     EXPECT_FALSE(driver->CheckGameOver());  // no piece shown
-    EXPECT_EQ(driver->Replay, 0);
+    EXPECT_EQ(driver->Replay, DealMode::kNextDeal);
     // The board fills up before the next tray arrives: the tray is tested when it is dealt.
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c) driver->UpdateBacken(r, c, false);
     ASSERT_TRUE(AwaitDeal());
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
     for (int n = 0; n < 3; ++n) {
         EXPECT_TRUE(Shown(n));
         EXPECT_FALSE(Piece(n)->canPut);
@@ -198,7 +200,7 @@ TEST_F(GameDriverTest, TheThirdPlacedPieceHandsBackItsCellsAndTheNextTrayIsTeste
 // A deal that replaces the tray (change blocks, a new game from the pause panel) is on its way: the
 // pieces on show must not be played meanwhile, so a drag begun then is ignored to its end.
 TEST_F(GameDriverTest, NoDragWhileADealThatReplacesTheTrayIsOnItsWay) {
-    for (const int mode : {4, 3}) {
+    for (const int mode : {DealMode::kChangeBlocks, DealMode::kNewGame}) {
         SCOPED_TRACE(mode);
         Prefs::DeleteAll();
         SaveGame({{1, 0, "."}, {1, 1, "."}, {1, 2, "."}});
@@ -219,12 +221,12 @@ TEST_F(GameDriverTest, NoDragWhileADealThatReplacesTheTrayIsOnItsWay) {
         EXPECT_TRUE(driver->AcceptsDrag());
         EXPECT_FALSE(Cell(2, 2)->IsBlock);
         EXPECT_FALSE(EngineFilled(2, 2));
-        EXPECT_EQ(Saved("PieceActive_", 0), 1);
+        EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 0), 1);
         EXPECT_TRUE(Shown(0));
         backend->AdvanceSeconds(0.35f);
         DropOn(0, 2, 2);  // once dealt, the new piece plays
         EXPECT_TRUE(Cell(2, 2)->IsBlock);
-        EXPECT_EQ(Saved("PieceActive_", 0), 0);
+        EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 0), 0);
     }
 }
 
@@ -250,7 +252,7 @@ TEST_F(GameDriverTest, NewGameOnTheSmallBoardKeepsTheCellsOutsideItFilled) {
             PressPlay();
         } else {
             Play();
-            driver->GameCtr(3);
+            driver->GameCtr(DealMode::kNewGame);
         }
         ASSERT_TRUE(AwaitDeal());
         const GameBrixoCore::GameBoard& now = driver->BackEnd->gameBoardManager.GetGameBoard();
@@ -296,7 +298,7 @@ TEST_F(GameOverTest, ReplayClearsTheFlagDealsANewGameThenHidesThePanel) {
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
     const double tapped = Time::timeAsDouble;
     EXPECT_FALSE(Outstanding());  // 0.1 s later
-    ASSERT_TRUE(AdvanceUntil([this] { return driver->Replay == 3; }));
+    ASSERT_TRUE(AdvanceUntil([this] { return driver->Replay == DealMode::kNewGame; }));
     EXPECT_NEAR(Time::timeAsDouble - tapped, 0.1, 0.02);
     EXPECT_FALSE(driver->AcceptsDrag());
     ASSERT_TRUE(AwaitDeal());
@@ -324,7 +326,7 @@ TEST_F(GameOverTest, ContinueReturnsToTheLostBoardAndDealsNothing) {
     EXPECT_FALSE(Outstanding());
     EXPECT_TRUE(Cell(0, 0)->IsBlock);
     EXPECT_EQ(Prefs::GetInt("NowScore"), 150);
-    EXPECT_EQ(Saved("PieceActive_", 0), 1);
+    EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 0), 1);
     // Opened again: the saved tray still fits nowhere, so a new game replaces it quietly.
     Restart();
     Play();
@@ -361,10 +363,10 @@ TEST_F(GameOverTest, OpeningTheAppAgainOnThePanelStartsANewGameAtPlay) {
     backend->AdvanceSeconds(3.0f);
     Restart();
     EXPECT_TRUE(Cell(0, 0)->IsBlock);  // the lost board, until Play
-    EXPECT_EQ(driver->Replay, -1);
+    EXPECT_EQ(driver->Replay, DealMode::kRestorePending);
     PressPlay();
     EXPECT_EQ(Prefs::GetInt("GameOver", -1), 0);
-    EXPECT_EQ(driver->Replay, -2);
+    EXPECT_EQ(driver->Replay, DealMode::kFirstDeal);
     ASSERT_TRUE(AwaitDeal());
     ExpectNewGame();
     backend->AdvanceSeconds(2.5f);

@@ -11,6 +11,7 @@
 
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/ShellPanels.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/config/Context.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/PanelGameOver.h"
@@ -132,7 +133,7 @@ protected:
     }
 
     // A saved game to start on: not a first start, an empty board of 10 x 10 cell keys, the score, and
-    // the tray as written (an empty shape leaves the slot's "numberPiece" key out).
+    // the tray as written (an empty shape leaves the slot's shape key out).
     struct Slot {
         int active = 1;
         int colour = 0;
@@ -146,17 +147,17 @@ protected:
         Prefs::SetInt("NowScore", score);
         Prefs::SetInt("BestScore", best);
         for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+            for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
         for (int n = 0; n < 3; ++n) {
-            Prefs::SetInt(Key("PieceActive_", n), tray[n].active);
-            Prefs::SetInt(Key("PieceSprite_", n), tray[n].colour);
+            Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, n), tray[n].active);
+            Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, n), tray[n].colour);
             if (tray[n].shape.empty())
-                Prefs::DeleteKey(Key("numberPiece", n));
+                Prefs::DeleteKey(SlotKey(SavedGameKeys::kPieceShape, n));
             else
-                Prefs::SetString(Key("numberPiece", n), tray[n].shape);
+                Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, n), tray[n].shape);
         }
     }
-    static void SaveCell(int r, int c, int colour) { platform::Prefs::SetInt(SquareController::CellKey(r, c), colour); }
+    static void SaveCell(int r, int c, int colour) { platform::Prefs::SetInt(CellKey(r, c), colour); }
     // Every other cell filled: no line is full, and no piece of more than one cell fits anywhere.
     static void SaveCheckerboard() {
         for (int r = 0; r < 10; ++r)
@@ -164,9 +165,10 @@ protected:
                 if ((r + c) % 2 == 0) SaveCell(r, c, 1);
     }
 
-    static std::string Key(const char* prefix, int slot) { return prefix + std::to_string(slot); }
-    static int Saved(const char* prefix, int slot) { return platform::Prefs::GetInt(Key(prefix, slot), -99); }
-    static std::string SavedShape(int slot) { return platform::Prefs::GetString(Key("numberPiece", slot), "?"); }
+    static int Saved(const char* prefix, int slot) { return platform::Prefs::GetInt(SlotKey(prefix, slot), -99); }
+    static std::string SavedShape(int slot) {
+        return platform::Prefs::GetString(SlotKey(SavedGameKeys::kPieceShape, slot), "?");
+    }
 
     PieceController* Piece(int slot) const { return driver->ListPiece[size_t(slot)].get(); }
     bool Shown(int slot) const { return Piece(slot)->gameObject()->activeSelf(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/config/DataManager.h"
+#include "game/gameflow/DealMode.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/game/gameflow/ItemsFixture.h"
 
@@ -77,7 +78,7 @@ TEST_F(ItemCountsTest, GameOverReplayGivesEveryItemBackOneSecondAfterItsDealRequ
     LoseAGame();
     WaitForGameOverPanel();
     Tap("GameOverPanel/PnGameOver/Buttons/ReplayButton");
-    ASSERT_TRUE(AdvanceUntil([this] { return driver->Replay == 3; }));
+    ASSERT_TRUE(AdvanceUntil([this] { return driver->Replay == DealMode::kNewGame; }));
     const double requested = Time::timeAsDouble;
     backend->AdvanceSeconds(0.95f);
     ExpectAllStored(0);

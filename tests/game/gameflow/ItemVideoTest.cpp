@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/SavedGameKeys.h"
+#include "game/gameflow/DealMode.h"
 #include "game/gameflow/ItemBoom.h"
 #include "tests/game/gameflow/ItemsFixture.h"
 
@@ -28,10 +30,10 @@ protected:
         Play();
     }
     bool CellFilled(int r, int c) const {
-        return Cell(r, c)->IsBlock && EngineFilled(r, c) && Prefs::GetInt(SquareController::CellKey(r, c)) >= 0;
+        return Cell(r, c)->IsBlock && EngineFilled(r, c) && Prefs::GetInt(CellKey(r, c)) >= 0;
     }
     bool CellFreed(int r, int c) const {
-        return !Cell(r, c)->IsBlock && !EngineFilled(r, c) && Prefs::GetInt(SquareController::CellKey(r, c)) == -1;
+        return !Cell(r, c)->IsBlock && !EngineFilled(r, c) && Prefs::GetInt(CellKey(r, c)) == -1;
     }
     // Frames of `real` seconds each but nearly no game time: what waits for real time moves on.
     static void RealSeconds(float seconds, float real = 0.05f) {
@@ -60,7 +62,7 @@ TEST_F(ItemVideoTest, ChangeBlocksAsksThenDealsEverySlotInPlayANewPieceFromAWatc
     EXPECT_TRUE(Context::isUsingItem);  // the pause the video causes opens no pause panel
     EXPECT_EQ(Stored(0), -1);
     EXPECT_EQ(LookOf(0), (Look{"1", false, true, false}));  // used; the count stays until the bar is set up again
-    EXPECT_EQ(driver->Replay, 4);
+    EXPECT_EQ(driver->Replay, DealMode::kChangeBlocks);
     EXPECT_FALSE(driver->AcceptsDrag());  // the old tray is not played while the new one is made
 
     ASSERT_TRUE(AwaitDeal());
@@ -70,13 +72,13 @@ TEST_F(ItemVideoTest, ChangeBlocksAsksThenDealsEverySlotInPlayANewPieceFromAWatc
         EXPECT_TRUE(Shown(slot));
         EXPECT_EQ(Piece(slot)->numberBlock, dealt[size_t(slot)]);
         EXPECT_EQ(SavedShape(slot), std::string(1, char(dealt[size_t(slot)])));
-        const int colour = Saved("PieceSprite_", slot);
+        const int colour = Saved(SavedGameKeys::kPieceSprite, slot);
         EXPECT_EQ(Piece(slot)->NumberSPrite, colour);
         EXPECT_EQ(Piece(slot)->listOnePiece.front()->GetComponent<Image>()->sprite, driver->SpriteOnePiece[size_t(colour)]);
     }
     EXPECT_FALSE(Shown(1));  // placed before the change: it stays off the tray
-    EXPECT_EQ(Saved("PieceActive_", 1), 0);
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 1), 0);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
 }
 
 TEST_F(ItemVideoTest, BombGoesOffOneSecondOfRealTimeAfterTheVideoAndClearsOnlyItsCross) {
@@ -146,7 +148,7 @@ TEST_F(ItemVideoTest, AVideoNotWatchedToTheEndAppliesNothing) {
             RealSeconds(2.0f);
             EXPECT_EQ(Stored(item), std::nullopt);
             EXPECT_EQ(LookOf(item), kOffered);
-            EXPECT_EQ(driver->Replay, 1);
+            EXPECT_EQ(driver->Replay, DealMode::kPlaying);
             EXPECT_FALSE(Outstanding());
             EXPECT_FALSE(BombShown());
             for (const auto& [r, c] : kInCross) EXPECT_TRUE(CellFilled(r, c)) << r << "," << c;
@@ -167,7 +169,7 @@ TEST_F(ItemVideoTest, NoClosesThePopupAndAsksForNoVideo) {
         RealSeconds(2.0f);
         EXPECT_EQ(Stored(item), std::nullopt);
         EXPECT_EQ(LookOf(item), kOffered);
-        EXPECT_EQ(driver->Replay, 1);
+        EXPECT_EQ(driver->Replay, DealMode::kPlaying);
         for (const auto& [r, c] : kInCross) EXPECT_TRUE(CellFilled(r, c)) << r << "," << c;
     }
 }

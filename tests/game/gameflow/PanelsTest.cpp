@@ -1,6 +1,8 @@
 #include <climits>
 #include <string>
 
+#include "game/common/SavedGameKeys.h"
+#include "game/gameflow/DealMode.h"
 #include "platform/scene/Time.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
@@ -118,7 +120,7 @@ TEST_F(PanelsTest, PlayTappedOnTheHomePanelRestoresTheSavedTrayToPlayWith) {
     backend->Tap(static_cast<Vector2>(home->btPlay->position()));
     backend->AdvanceSeconds(0.35f);
     EXPECT_FALSE(HomeShows());
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
     EXPECT_EQ(Piece(1)->numberBlock, u'I');
     DropOn(0, 0, 0);
     EXPECT_TRUE(Cell(0, 0)->IsBlock);
@@ -135,8 +137,8 @@ TEST_F(PanelsTest, PauseReplayDealsANewGame) {
     ASSERT_TRUE(AwaitDeal());
     EXPECT_FALSE(Cell(6, 6)->IsBlock);
     EXPECT_FALSE(EngineFilled(6, 6));
-    EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(6, 6)), -1);
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(Prefs::GetInt(CellKey(6, 6)), -1);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
     for (int n = 0; n < 3; ++n) EXPECT_TRUE(Shown(n));
 }
 
@@ -157,7 +159,7 @@ TEST_F(PanelsTest, PauseHomeLeavesTheGameAndComingBackReplaysTheBoardIntro) {
     EXPECT_EQ(Cell(6, 6)->gameObject()->localScale.x, 1.0f);
     EXPECT_TRUE(Cell(6, 6)->IsBlock);
     EXPECT_EQ(Piece(1)->numberBlock, u'I');
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/SavedGameKeys.h"
 #include "game/gameflow/GameController.h"
 #include "game/playfield/SquareController.h"
 #include "game/gameflow/GameBoard.h"
@@ -43,8 +44,8 @@ TEST_F(SavedBoardTest, EmptyBoardLayout) {
 
 TEST_F(SavedBoardTest, ConversionOnceFromCellKeysWhenTheDriverIsCreated) {
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), (r + c) % 3 - 1);
-    Prefs::DeleteKey(SquareController::CellKey(9, 9));  // a missing key counts as empty here
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), (r + c) % 3 - 1);
+    Prefs::DeleteKey(CellKey(9, 9));  // a missing key counts as empty here
     SceneObject::Create("Driver")->AddComponent<GameController>();
     EXPECT_EQ(Prefs::GetInt("ConvertData"), 1);
     Grid expected = Filled(10, 0);
@@ -54,7 +55,7 @@ TEST_F(SavedBoardTest, ConversionOnceFromCellKeysWhenTheDriverIsCreated) {
     EXPECT_EQ(Prefs::GetString("BoardGame"), GameBoard::BoardText(expected));
     EXPECT_EQ(GameBoard::Instance()->Board, expected);
     // Later placements do not rewrite the mirror, and a later start does not convert again.
-    Prefs::SetInt(SquareController::CellKey(0, 0), 4);
+    Prefs::SetInt(CellKey(0, 0), 4);
     GameBoard::ConvertWhenDue();
     EXPECT_EQ(Prefs::GetString("BoardGame"), GameBoard::BoardText(expected));
 }
@@ -66,7 +67,7 @@ TEST_F(SavedBoardTest, ConversionFlagOfAnotherTypeDoesNotConvertAgain) {
     const std::string saved = GameBoard::BoardText(Filled(10, 2));
     Prefs::SetString("BoardGame", saved);
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
     GameBoard::ConvertWhenDue();
     EXPECT_EQ(Prefs::GetString("BoardGame"), saved);
     EXPECT_EQ(Prefs::GetString("ConvertData"), "done");

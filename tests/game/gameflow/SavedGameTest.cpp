@@ -6,6 +6,8 @@
 
 #include "app/art/SpriteFactory.h"
 #include "engine/DataMatrix.h"
+#include "game/common/SavedGameKeys.h"
+#include "game/gameflow/DealMode.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
 using namespace platform;
@@ -47,7 +49,7 @@ TEST_F(SavedGameTest, OnePiecePlacedThenReopenedRestoresBoardTrayAndScore) {
     ASSERT_TRUE(AwaitDeal());
     Play();
     DropOn(0, 4, 4);
-    ASSERT_EQ(Saved("PieceActive_", 0), 0);
+    ASSERT_EQ(Saved(SavedGameKeys::kPieceActive, 0), 0);
     const auto cells = FilledCells();
     ASSERT_FALSE(cells.empty());
     const auto second = LookOf(1), third = LookOf(2);
@@ -64,7 +66,7 @@ TEST_F(SavedGameTest, OnePiecePlacedThenReopenedRestoresBoardTrayAndScore) {
     EXPECT_EQ(LookOf(2), third);
     EXPECT_EQ(Prefs::GetInt("NowScore"), score);
     EXPECT_EQ(driver->BackEnd->GetScore(), score);
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
     for (const auto& [cell, colour] : cells) EXPECT_TRUE(EngineFilled(cell.first, cell.second));
 }
 
@@ -76,8 +78,8 @@ TEST_F(SavedGameTest, AllThreePlacedThenReopenedBeforeTheDealDealsTheSavedShapes
     DropOn(1, 5, 5);
     DropOn(2, 8, 8, false);
     // The frame in which the last slot is marked placed asks for the next tray; close before it comes.
-    ASSERT_TRUE(AdvanceUntil([] { return Saved("PieceActive_", 2) == 0; }));
-    ASSERT_EQ(driver->Replay, 0);
+    ASSERT_TRUE(AdvanceUntil([] { return Saved(SavedGameKeys::kPieceActive, 2) == 0; }));
+    ASSERT_EQ(driver->Replay, DealMode::kNextDeal);
 
     Restart();
     Play();
@@ -86,8 +88,8 @@ TEST_F(SavedGameTest, AllThreePlacedThenReopenedBeforeTheDealDealsTheSavedShapes
         SCOPED_TRACE(n);
         EXPECT_TRUE(Shown(n));
         EXPECT_EQ(Piece(n)->numberBlock, shapes[size_t(n)]);
-        EXPECT_EQ(Saved("PieceActive_", n), 1);
-        EXPECT_EQ(Saved("PieceSprite_", n), Piece(n)->NumberSPrite);
+        EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, n), 1);
+        EXPECT_EQ(Saved(SavedGameKeys::kPieceSprite, n), Piece(n)->NumberSPrite);
         EXPECT_GE(Piece(n)->NumberSPrite, 0);
     }
     EXPECT_TRUE(Cell(5, 5)->IsBlock);
@@ -99,9 +101,9 @@ TEST_F(SavedGameTest, ReopenedBeforeTheFirstDealDealsTheFirstCharacterOfMinusOne
     EndApp();  // before any fixed step has dealt
     StartApp();
     ASSERT_EQ(SavedShape(0), "-1");
-    ASSERT_EQ(Saved("PieceSprite_", 0), -1);
+    ASSERT_EQ(Saved(SavedGameKeys::kPieceSprite, 0), -1);
     Open();
-    EXPECT_EQ(driver->Replay, -1);
+    EXPECT_EQ(driver->Replay, DealMode::kRestorePending);
     EXPECT_FALSE(Outstanding());
     Play();
     for (int n = 0; n < 3; ++n) {
@@ -109,7 +111,7 @@ TEST_F(SavedGameTest, ReopenedBeforeTheFirstDealDealsTheFirstCharacterOfMinusOne
         EXPECT_TRUE(Shown(n));
         EXPECT_EQ(Piece(n)->numberBlock, u'-');
         EXPECT_EQ(SavedShape(n), "-");
-        EXPECT_EQ(Saved("PieceSprite_", n), Piece(n)->NumberSPrite);
+        EXPECT_EQ(Saved(SavedGameKeys::kPieceSprite, n), Piece(n)->NumberSPrite);
         EXPECT_GE(Piece(n)->NumberSPrite, 0);
     }
 }
@@ -120,10 +122,10 @@ TEST_F(SavedGameTest, SlotInPlayWithoutAUsableShapeGetsAFreshPieceAndAPlacedSlot
         std::function<void()> store;
     };
     const Case cases[] = {
-        {"missing", [] { Prefs::DeleteKey("numberPiece1"); }},
-        {"empty", [] { Prefs::SetString("numberPiece1", ""); }},
-        {"no piece", [] { Prefs::SetString("numberPiece1", "?x"); }},
-        {"an integer", [] { Prefs::SetInt("numberPiece1", 7); }},
+        {"missing", [] { Prefs::DeleteKey(SlotKey(SavedGameKeys::kPieceShape, 1)); }},
+        {"empty", [] { Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, 1), ""); }},
+        {"no piece", [] { Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, 1), "?x"); }},
+        {"an integer", [] { Prefs::SetInt(SlotKey(SavedGameKeys::kPieceShape, 1), 7); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -133,7 +135,7 @@ TEST_F(SavedGameTest, SlotInPlayWithoutAUsableShapeGetsAFreshPieceAndAPlacedSlot
         Restart();
         Play();
         EXPECT_FALSE(Shown(0));
-        EXPECT_EQ(Saved("PieceActive_", 0), 0);
+        EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 0), 0);
         ASSERT_TRUE(Shown(1));
         EXPECT_TRUE(IsPiece(Piece(1)->numberBlock));
         EXPECT_EQ(SavedShape(1), std::string(1, char(Piece(1)->numberBlock)));
@@ -147,14 +149,14 @@ TEST_F(SavedGameTest, ChangedBlocksAreSavedWithTheirShapes) {
     SaveGame({{1, 0, "V"}, {1, 1, "V"}, {0, -1, "V"}});
     Open();
     Play();
-    driver->GameCtr(4);  // the change-blocks item
+    driver->GameCtr(DealMode::kChangeBlocks);  // the change-blocks item
     ASSERT_TRUE(AwaitDeal());
     EXPECT_FALSE(Shown(2));
-    EXPECT_EQ(Saved("PieceActive_", 2), 0);
+    EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 2), 0);
     std::vector<std::pair<char16_t, int>> dealt;
     for (int n = 0; n < 3; ++n) {
         EXPECT_EQ(SavedShape(n), std::string(1, char(Piece(n)->numberBlock)));
-        EXPECT_EQ(Saved("PieceSprite_", n), Piece(n)->NumberSPrite);
+        EXPECT_EQ(Saved(SavedGameKeys::kPieceSprite, n), Piece(n)->NumberSPrite);
         dealt.emplace_back(Piece(n)->numberBlock, Piece(n)->NumberSPrite);
     }
     Restart();
@@ -187,7 +189,7 @@ TEST_F(SavedGameTest, EngineAndBoardReadEverySavedCellAlike) {
         {0, 9, [](const std::string& key) { Prefs::SetFloat(key, 2.0f); }, false},
     };
     SaveGame({{1, 0, "."}, {1, 0, "."}, {1, 0, "."}});
-    for (const Case& k : cases) k.store(SquareController::CellKey(k.r, k.c));
+    for (const Case& k : cases) k.store(CellKey(k.r, k.c));
     Open();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.c);
@@ -216,7 +218,7 @@ TEST_F(SavedGameTest, FullLinesOfASavedBoardClearWithTheNextPlacementOnBoardAndE
             SCOPED_TRACE(testing::Message() << "cell (" << r << ", " << c << ")");
             EXPECT_FALSE(Cell(r, c)->IsBlock);
             EXPECT_FALSE(EngineFilled(r, c));
-            EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(r, c)), -1);
+            EXPECT_EQ(Prefs::GetInt(CellKey(r, c)), -1);
         }
     EXPECT_EQ(ScoreManager::ScoreManagerIns->ScoreTx->text, std::to_string(driver->BackEnd->GetScore()));
 }
@@ -242,7 +244,7 @@ TEST_F(SavedGameTest, AFirstStartFlagOfAnotherTypeIsNoFirstStart) {
         Prefs::SetInt("GameOver", 1);
         k.store();
         Restart();
-        EXPECT_EQ(driver->Replay, k.first ? -2 : -1);
+        EXPECT_EQ(driver->Replay, k.first ? DealMode::kFirstDeal : DealMode::kRestorePending);
         EXPECT_EQ(Outstanding(), k.first);
         EXPECT_EQ(SavedShape(0), k.first ? "-1" : "o");
         EXPECT_EQ(Prefs::GetInt("GameOver"), k.first ? 0 : 1);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/common/SavedGameKeys.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/SquareController.h"
 #include "platform/prefs/Prefs.h"
@@ -39,11 +40,11 @@ TEST_F(ScoreManagerTest, FirstRunWritesDefaultsOverTheWholeTenByTenRange) {
     EXPECT_EQ(Prefs::GetInt("BestScore", -5), 0);
     EXPECT_EQ(Prefs::GetInt("NowScore", -5), 0);
     for (int slot = 0; slot < 3; ++slot) {
-        EXPECT_EQ(Prefs::GetInt("PieceActive_" + std::to_string(slot), -5), 1);
-        EXPECT_EQ(Prefs::GetInt("PieceSprite_" + std::to_string(slot), -5), -1);
+        EXPECT_EQ(Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, slot), -5), 1);
+        EXPECT_EQ(Prefs::GetInt(SlotKey(SavedGameKeys::kPieceSprite, slot), -5), -1);
     }
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(r, c), -5), -1);
+        for (int c = 0; c < 10; ++c) EXPECT_EQ(Prefs::GetInt(CellKey(r, c), -5), -1);
     EXPECT_EQ(score->BestTx->text, "0");
     EXPECT_EQ(score->ScoreTx->text, "0");
 }
@@ -52,9 +53,9 @@ TEST_F(ScoreManagerTest, LaterRunKeepsTheStoredGame) {
     Prefs::SetInt("TheFirstTimeScore", 1);
     Prefs::SetInt("BestScore", 900);
     Prefs::SetInt("NowScore", 120);
-    Prefs::SetInt(SquareController::CellKey(0, 0), 3);
+    Prefs::SetInt(CellKey(0, 0), 3);
     Build();
-    EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(0, 0)), 3);
+    EXPECT_EQ(Prefs::GetInt(CellKey(0, 0)), 3);
     EXPECT_EQ(score->BestTx->text, "900");
     EXPECT_EQ(score->ScoreTx->text, "120");
     score->GameOverSetting();
@@ -75,11 +76,11 @@ TEST_P(ScoreManagerMistypedFlagTest, IsNotAFirstStart) {
     GetParam().store();
     Prefs::SetInt("BestScore", 900);
     Prefs::SetInt("NowScore", 120);
-    Prefs::SetInt(SquareController::CellKey(4, 5), 3);
+    Prefs::SetInt(CellKey(4, 5), 3);
     Build();
     EXPECT_EQ(Prefs::GetInt("BestScore"), 900);
     EXPECT_EQ(Prefs::GetInt("NowScore"), 120);
-    EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(4, 5)), 3);
+    EXPECT_EQ(Prefs::GetInt(CellKey(4, 5)), 3);
     EXPECT_EQ(score->BestTx->text, "900");
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/SavedGameKeys.h"
 #include "tests/game/playfield/BoardFixture.h"
 #include "platform/services/LogCapture.h"
 
@@ -15,9 +16,9 @@ const Color kEmpty{0.0f, 0.0f, 0.0f, 0.0f};
 using BoardCellsTest = BoardFixture;
 
 TEST_F(BoardCellsTest, BuildsBothGridsHiddenInRowOrder) {
-    Prefs::SetInt("FirstNightDays", 0);
+    Prefs::SetInt(SavedGameKeys::kTheme, 0);
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
     Build();
     ASSERT_EQ(SquareController::SquareControllerIns.get(), board);
     EXPECT_EQ(board->gameObject()->childCount(), 100);
@@ -73,15 +74,15 @@ TEST_F(BoardCellsTest, RestoresSavedValuesAndRefusesBadOnes) {
         {0, 6, 1000000, false, 0},   {0, 7, INT_MIN, false, 0},
     };
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
     for (const Case& k : cases) {
         if (k.stored == INT_MAX)
-            Prefs::DeleteKey(SquareController::CellKey(k.row, k.col));
+            Prefs::DeleteKey(CellKey(k.row, k.col));
         else
-            Prefs::SetInt(SquareController::CellKey(k.row, k.col), k.stored);
+            Prefs::SetInt(CellKey(k.row, k.col), k.stored);
     }
-    Prefs::SetString(SquareController::CellKey(1, 0), "3");  // not an integer value
-    Prefs::SetFloat(SquareController::CellKey(1, 1), 2.0f);
+    Prefs::SetString(CellKey(1, 0), "3");  // not an integer value
+    Prefs::SetFloat(CellKey(1, 1), 2.0f);
     LogCapture log;
     Build();
     for (const Case& k : cases) {
@@ -99,8 +100,8 @@ TEST_F(BoardCellsTest, RestoresSavedValuesAndRefusesBadOnes) {
     EXPECT_FALSE(Cell(1, 0)->IsBlock);
     EXPECT_FALSE(Cell(1, 1)->IsBlock);
     EXPECT_EQ(log.Texts(LogCapture::Level::Error),
-              std::vector<std::string>{"Board: 6 cell keys hold no colour (first NumberImageSquare_0_2 = -7); "
-                                       "those cells show empty"});
+              std::vector<std::string>{"Board: 6 cell keys hold no colour (first " + CellKey(0, 2) +
+                                       " = -7); those cells show empty"});
     EXPECT_EQ(Cell(0, 0)->gameObject()->localScale.x, 0.0f);  // shown only by the next reveal
 }
 
@@ -126,7 +127,7 @@ TEST_F(BoardCellsTest, WithoutBackdropTheCellsWorkAlone) {
 TEST_F(BoardCellsTest, EightByEightBuildsAndReadsOnlyItsCells) {
     SquareController::MaxSquare = 8;
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), r >= 8 || c >= 8 ? 1 : -1);
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), r >= 8 || c >= 8 ? 1 : -1);
     Build();
     EXPECT_EQ(board->gameObject()->childCount(), 64);
     EXPECT_EQ(backdrop->gameObject()->childCount(), 64);
@@ -159,18 +160,18 @@ TEST_F(BoardCellsTest, EightByEightBuildsAndReadsOnlyItsCells) {
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c)
             if (r >= 8 || c >= 8) {
-                EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(r, c)), 1) << r << "," << c;
+                EXPECT_EQ(Prefs::GetInt(CellKey(r, c)), 1) << r << "," << c;
             }
 }
 
 TEST_F(BoardCellsTest, ThemeSwitchChangesOnlyEmptyCellsAndBackdrop) {
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
-    Prefs::SetInt(SquareController::CellKey(4, 4), 3);
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
+    Prefs::SetInt(CellKey(4, 4), 3);
     Build();
     Cell(4, 4)->image->color = Cell(4, 4)->colorGameOver;  // a game-over tint survives too
     ASSERT_TRUE(Cell(4, 4)->animation->Play("Eat"));
-    Prefs::SetInt("FirstNightDays", 1);
+    Prefs::SetInt(SavedGameKeys::kTheme, 1);
     board->setColorNightDaysOneSquare();
     EXPECT_EQ(Cell(0, 0)->color1, night);
     EXPECT_EQ(Cell(0, 0)->image->color, kEmpty);
@@ -217,7 +218,7 @@ TEST_F(BoardCellsTest, HighlightLooksAndClearing) {
 
 TEST_F(BoardCellsTest, ResetEmptiesACellButKeepsFilledOnes) {
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
     Build();
     OneSquare* cell = Cell(5, 5);
     cell->IsBlock = true;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/common/SavedGameKeys.h"
 #include "tests/game/playfield/BoardFixture.h"
 
 using namespace platform;
@@ -109,7 +110,7 @@ TEST_F(BoardAnimationTest, StartRevealShowsTheWholeBoard) {
 
 TEST_F(BoardAnimationTest, GameOverTintsOnlyFilledCells) {
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), r == 2 ? 1 : -1);
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), r == 2 ? 1 : -1);
     Build();
     board->GameOverSquareColor();
     backend->AdvanceSeconds(1.1f);
@@ -121,7 +122,7 @@ TEST_F(BoardAnimationTest, GameOverTintsOnlyFilledCells) {
 
 TEST_F(BoardAnimationTest, GameOverOnEmptyBoardStartsNothing) {
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
     Build();
     backend->AdvanceSeconds(1.0f);
     const int before = Tween::ActiveCount();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/SavedGameKeys.h"
 #include "tests/game/playfield/BoardFixture.h"
 #include "platform/services/LogCapture.h"
 
@@ -23,9 +24,9 @@ TEST_F(BoardSavedCellsTest, DamagedCellValuesAreReportedInOneLine) {
     };
     const Case cases[] = {
         {"text everywhere", [](const std::string& key, int, int) { Prefs::SetString(key, "x"); },
-         "Board: 100 cell keys hold no colour (first NumberImageSquare_0_0 = \"x\"); those cells show empty", "", 100},
+         "Board: 100 cell keys hold no colour (first " + CellKey(0, 0) + " = \"x\"); those cells show empty", "", 100},
         {"no such colour everywhere", [](const std::string& key, int, int) { Prefs::SetInt(key, 99); },
-         "Board: 100 cell keys hold no colour (first NumberImageSquare_0_0 = 99); those cells show empty", "", 100},
+         "Board: 100 cell keys hold no colour (first " + CellKey(0, 0) + " = 99); those cells show empty", "", 100},
         {"one fraction among good cells",
          [](const std::string& key, int row, int column) {
              if (row == 3 && column == 4)
@@ -33,9 +34,10 @@ TEST_F(BoardSavedCellsTest, DamagedCellValuesAreReportedInOneLine) {
              else
                  Prefs::SetInt(key, row == 0 ? 1 : -1);
          },
-         "Board: 1 cell key holds no colour (NumberImageSquare_3_4 = 2.5); that cell shows empty", "", 90},
+         "Board: 1 cell key holds no colour (" + CellKey(3, 4) + " = 2.5); that cell shows empty", "", 90},
         {"a huge text everywhere", [&](const std::string& key, int, int) { Prefs::SetString(key, huge); },
-         "Board: 100 cell keys hold no colour (first NumberImageSquare_0_0 = \"hhh", " bytes)\"); those cells show empty",
+         "Board: 100 cell keys hold no colour (first " + CellKey(0, 0) + " = \"hhh",
+         " bytes)\"); those cells show empty",
          100},
         {"every cell good", [](const std::string& key, int row, int) { Prefs::SetInt(key, row % 2 == 0 ? 2 : -1); },
          "", "", 50},
@@ -46,7 +48,7 @@ TEST_F(BoardSavedCellsTest, DamagedCellValuesAreReportedInOneLine) {
         Runtime::Reset();
         backend = std::make_unique<HeadlessBackend>();
         for (int r = 0; r < 10; ++r)
-            for (int col = 0; col < 10; ++col) c.store(SquareController::CellKey(r, col), r, col);
+            for (int col = 0; col < 10; ++col) c.store(CellKey(r, col), r, col);
         LogCapture log;
         Build();
         int empty = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/SavedGameKeys.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 #include "tests/game/playfield/BoardFixture.h"
 
@@ -24,7 +25,7 @@ protected:
         BoardFixture::SetUp();
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 10; ++c)
-                Prefs::SetInt(SquareController::CellKey(r, c), empty.count({r, c}) != 0 ? -1 : (r + c) % kSprites);
+                Prefs::SetInt(CellKey(r, c), empty.count({r, c}) != 0 ? -1 : (r + c) % kSprites);
         Build();
         backend->AdvanceFrame();  // the layout has placed the cells
         ASSERT_FLOAT_EQ(Centre(0, 1).x - Centre(0, 0).x, 54.0f);
@@ -130,7 +131,7 @@ protected:
                 }
                 const bool full = filled.count({r, c}) != 0;
                 EXPECT_EQ(Cell(r, c)->IsBlock, full);
-                EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(r, c), -99), full ? (r * 3 + c) % 5 : -1);
+                EXPECT_EQ(Prefs::GetInt(CellKey(r, c), -99), full ? (r * 3 + c) % 5 : -1);
                 EXPECT_EQ(EngineFilled(r, c), full);
             }
         }

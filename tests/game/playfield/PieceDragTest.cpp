@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/DataMatrix.h"
+#include "game/common/SavedGameKeys.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/LogCapture.h"
 #include "platform/tween/Tween.h"
@@ -100,7 +101,7 @@ TEST_F(PieceDragTest, ReleaseThatDoesNotLandFliesBackInATenthOfASecond) {
         EXPECT_TRUE(CellsAt(piece, 1.0f));
         EXPECT_EQ(FilledCells(), before);
         EXPECT_TRUE(piece->gameObject()->activeSelf());
-        EXPECT_EQ(Prefs::GetInt(Key("PieceActive_", 1)), 1);
+        EXPECT_EQ(Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, 1)), 1);
         EXPECT_EQ(log.Count(LogCapture::Level::Info, "Return"), 1);
         EXPECT_EQ(log.Count(LogCapture::Level::Info, "Drop"), 0);
     }
@@ -180,14 +181,14 @@ TEST_F(PieceDragTest, DropFillsTheCellsAndMarksTheSlotPlacedAHundredthLater) {
     LogCapture log;
     DropAt(piece, CellCentre(5, 5) + Vector2(0.3f * kS, 0.2f * kS));
     EXPECT_EQ(FilledCells(), (Cells{{5, 3}, {5, 4}, {5, 5}, {5, 6}, {5, 7}}));
-    for (int c = 3; c <= 7; ++c) EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(5, c)), 3);
+    for (int c = 3; c <= 7; ++c) EXPECT_EQ(Prefs::GetInt(CellKey(5, c)), 3);
     // The frame of release: the slot is still in play.
     EXPECT_TRUE(piece->gameObject()->activeSelf());
-    EXPECT_EQ(Prefs::GetInt(Key("PieceActive_", 1)), 1);
+    EXPECT_EQ(Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, 1)), 1);
     backend->AdvanceFrame();
     EXPECT_FALSE(piece->gameObject()->activeSelf());
-    EXPECT_EQ(Prefs::GetInt(Key("PieceActive_", 1)), 0);
-    EXPECT_EQ(Prefs::GetInt(Key("PieceSprite_", 1)), -1);
+    EXPECT_EQ(Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, 1)), 0);
+    EXPECT_EQ(Prefs::GetInt(SlotKey(SavedGameKeys::kPieceSprite, 1)), -1);
     const Vector3 parked = piece->PositionStartPiece - Vector3(0.0f, 400.0f, 0.0f);
     EXPECT_LT(Vector3::Distance(piece->gameObject()->position(), parked), 0.01f);
     EXPECT_EQ(piece->gameObject()->localScale, Vector3(0.5f, 0.5f, 0.5f));
@@ -279,12 +280,12 @@ TEST_F(PieceDragTest, PauseDuringADragLandsThePieceOnceOrSendsItBack) {
         backend->AdvanceSeconds(0.2f);
         EXPECT_EQ(FilledCells(), c.overTheBoard ? (Cells{{4, 5}}) : Cells());
         EXPECT_EQ(log.Count(LogCapture::Level::Info, "Drop"), c.overTheBoard ? 1 : 0);
-        EXPECT_EQ(Prefs::GetInt(Key("PieceActive_", 1)), c.overTheBoard ? 0 : 1);
+        EXPECT_EQ(Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, 1)), c.overTheBoard ? 0 : 1);
         EXPECT_EQ(piece->gameObject()->activeSelf(), !c.overTheBoard);
         EXPECT_TRUE(c.overTheBoard || AtRest(piece));
         // The piece at rest ran the same end: it stays in its slot, in play.
         EXPECT_TRUE(AtRest(resting));
-        EXPECT_EQ(Prefs::GetInt(Key("PieceActive_", 0)), 1);
+        EXPECT_EQ(Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, 0)), 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "game/common/SavedGameKeys.h"
 #include "tests/game/playfield/BoardFixture.h"
 #include "engine/DataMatrix.h"
 
@@ -12,7 +13,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+            for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
         Build();
         backend->AdvanceFrame();  // the layout has placed the cells
         S = PieceController::SizeOnePiecese;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/SavedGameKeys.h"
 #include "tests/game/playfield/BoardFixture.h"
 #include "engine/DataMatrix.h"
 #include "game/gameflow/ScoreManager.h"
@@ -21,14 +22,14 @@ protected:
     void BuildEmpty(int m = 10) {
         SquareController::MaxSquare = m;
         for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), -1);
+            for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
         Build();
     }
     // Fills cells as if pieces had landed there before: flag, sprite and saved value.
     void Put(int r, int c, int sprite = 1) {
         Cell(r, c)->IsBlock = true;
         Cell(r, c)->ChangeSprite(driver->SpriteOnePiece[sprite]);
-        Prefs::SetInt(SquareController::CellKey(r, c), sprite);
+        Prefs::SetInt(CellKey(r, c), sprite);
     }
     void Place(const SquareController::Shape& shape, int r, int c, bool isBlocked, int sprite = 3) {
         board->vtPosSquare = Vector2(float(r), float(c));
@@ -37,7 +38,7 @@ protected:
     std::map<std::string, int> SavedCells() const {
         std::map<std::string, int> saved;
         for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c) saved[SquareController::CellKey(r, c)] = Prefs::GetInt(SquareController::CellKey(r, c), -99);
+            for (int c = 0; c < 10; ++c) saved[CellKey(r, c)] = Prefs::GetInt(CellKey(r, c), -99);
         return saved;
     }
     bool Eating(int r, int c) const { return Cell(r, c)->animation->IsPlaying("Eat"); }
@@ -54,7 +55,7 @@ TEST_F(PlacingPiecesTest, PlacementWithoutLineChangesOnlyCoveredCells) {
     Put(0, 0);
     std::map<std::string, int> expected = SavedCells();
     Place(Shape(u'H'), 5, 5, true, 2);  // the five-cell row: columns 3 to 7 of row 5
-    for (int c = 3; c <= 7; ++c) expected[SquareController::CellKey(5, c)] = 2;
+    for (int c = 3; c <= 7; ++c) expected[CellKey(5, c)] = 2;
     EXPECT_EQ(SavedCells(), expected);
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c) {
@@ -115,11 +116,11 @@ TEST_F(PlacingPiecesTest, RowAndColumnClearedInOneCallColumnFirst) {
     for (int i = 0; i < 10; ++i) {
         EXPECT_FALSE(Cell(4, i)->IsBlock);
         EXPECT_FALSE(Cell(i, 4)->IsBlock);
-        EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(4, i)), -1);
-        EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(i, 4)), -1);
+        EXPECT_EQ(Prefs::GetInt(CellKey(4, i)), -1);
+        EXPECT_EQ(Prefs::GetInt(CellKey(i, 4)), -1);
     }
     EXPECT_TRUE(Cell(8, 8)->IsBlock);
-    EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(8, 8)), 1);
+    EXPECT_EQ(Prefs::GetInt(CellKey(8, 8)), 1);
     const auto lines = log.Texts(LogCapture::Level::Info);
     const std::vector<std::string> expected{"Win Column: 4", "Win Row: 4"};
     EXPECT_EQ(lines, expected);
@@ -149,7 +150,7 @@ TEST_F(PlacingPiecesTest, TwoRowsClearedInFillOrderAndRunSideBySide) {
     for (int r : {6, 7})
         for (int c = 0; c < 10; ++c) {
             EXPECT_FALSE(Cell(r, c)->IsBlock);
-            EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(r, c)), -1);
+            EXPECT_EQ(Prefs::GetInt(CellKey(r, c)), -1);
         }
     for (int frame = 0; frame < 3; ++frame) backend->AdvanceFrame();
     EXPECT_TRUE(Eating(6, 3));
@@ -170,18 +171,18 @@ TEST_F(PlacingPiecesTest, EmptiedCellLosesItsClipAtTheNextRefresh) {
 
 TEST_F(PlacingPiecesTest, EightByEightCompletesAtEightAndLeavesRowsEightAndNine) {
     for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) Prefs::SetInt(SquareController::CellKey(r, c), r >= 8 || c >= 8 ? 4 : -1);
+        for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), r >= 8 || c >= 8 ? 4 : -1);
     SquareController::MaxSquare = 8;
     Build();
     for (int c = 0; c < 7; ++c) Put(7, c);
     Place(Shape(u'.'), 7, 7, true);
     EXPECT_EQ(board->ListRowWin, std::vector<int32_t>{7});
-    for (int c = 0; c < 8; ++c) EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(7, c)), -1);
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(Prefs::GetInt(CellKey(7, c)), -1);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(8, i)), 4);
-        EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(9, i)), 4);
-        EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(i, 8)), 4);
-        EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(i, 9)), 4);
+        EXPECT_EQ(Prefs::GetInt(CellKey(8, i)), 4);
+        EXPECT_EQ(Prefs::GetInt(CellKey(9, i)), 4);
+        EXPECT_EQ(Prefs::GetInt(CellKey(i, 8)), 4);
+        EXPECT_EQ(Prefs::GetInt(CellKey(i, 9)), 4);
     }
     // The row sequence plays the clip on the eight cells of the row, left to right, one per frame,
     // and on nothing beyond them.
@@ -193,7 +194,7 @@ TEST_F(PlacingPiecesTest, EightByEightCompletesAtEightAndLeavesRowsEightAndNine)
     }
     EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(board->MatrixSquare[7][8], nullptr);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(8, i)), 4);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Prefs::GetInt(CellKey(8, i)), 4);
 }
 
 TEST_F(PlacingPiecesTest, ScoreTextShowsBonusAndFloatsAway) {
@@ -253,8 +254,8 @@ TEST_F(PlacingPiecesTest, OnePlacementWithTwoClearedLinesIsOneCommitAtTheFrameEn
     Prefs::Close();
     Prefs::Open(path);  // what is on file
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(2, i), -99), -1);
-        EXPECT_EQ(Prefs::GetInt(SquareController::CellKey(i, 2), -99), -1);
+        EXPECT_EQ(Prefs::GetInt(CellKey(2, i), -99), -1);
+        EXPECT_EQ(Prefs::GetInt(CellKey(i, 2), -99), -1);
     }
     Prefs::Close();
     std::filesystem::remove_all(dir);

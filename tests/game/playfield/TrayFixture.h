@@ -4,6 +4,7 @@
 
 #include "app/art/SpriteFactory.h"
 #include "app/scene/TrayBuilder.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/playfield/PieceManager.h"
 #include "tests/game/playfield/BoardFixture.h"
 
@@ -15,7 +16,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c) platform::Prefs::SetInt(SquareController::CellKey(r, c), -1);
+            for (int c = 0; c < 10; ++c) platform::Prefs::SetInt(CellKey(r, c), -1);
     }
     void BuildTray() {
         Build(false);
@@ -25,16 +26,14 @@ protected:
         sprites = SpriteFactory::PieceSprites();
     }
 
-    static std::string Key(const char* prefix, int slot) { return prefix + std::to_string(slot); }
-
     // Shows the slot with a new piece, risen into its slot, and saves it as in play.
     PieceController* Deal(int slot, char16_t shape, int colour = 2) {
         PieceController* piece = tray.pieces[size_t(slot)];
         piece->gameObject()->SetActive(true);
         piece->NumberSPrite = colour;
         piece->InitBlock(sprites[size_t(colour)], shape, true);
-        platform::Prefs::SetInt(Key("PieceActive_", slot), 1);
-        platform::Prefs::SetInt(Key("PieceSprite_", slot), colour);
+        platform::Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 1);
+        platform::Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, slot), colour);
         backend->AdvanceSeconds(0.3f);
         return piece;
     }

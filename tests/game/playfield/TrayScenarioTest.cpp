@@ -10,7 +10,9 @@
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/ShellPanels.h"
 #include "engine/DataMatrix.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/config/Context.h"
+#include "game/gameflow/DealMode.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/InitImageSquareBG.h"
@@ -122,7 +124,7 @@ protected:
                     return ::testing::AssertionFailure() << "cell " << r << "," << c;
         return ::testing::AssertionSuccess();
     }
-    static int Active(int slot) { return Prefs::GetInt("PieceActive_" + std::to_string(slot), -9); }
+    static int Active(int slot) { return Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, slot), -9); }
 
     std::unique_ptr<HeadlessBackend> backend;
     GameController* driver = nullptr;
@@ -144,15 +146,15 @@ TEST_F(TrayScenarioTest, ThreeLandingsEmptyTheTrayAndTheNextDealRisesFromThePool
         EXPECT_GE(EngineScore(), scoreBefore + Cells(slot));
         EXPECT_EQ(ScoreManager::ScoreManagerIns->GetNowScore(), EngineScore());
         if (slot < 2) {
-            EXPECT_EQ(driver->Replay, 1);  // only hidden: no deal asked for yet
+            EXPECT_EQ(driver->Replay, DealMode::kPlaying);  // only hidden: no deal asked for yet
             EXPECT_EQ(pool->ListOnePiceUsed.empty(), false);
         }
     }
     // The last landing handed every cell back and asked for three new pieces.
-    EXPECT_EQ(driver->Replay, 0);
+    EXPECT_EQ(driver->Replay, DealMode::kNextDeal);
     EXPECT_TRUE(pool->ListOnePiceUsed.empty());
     ASSERT_TRUE(WaitForTray());
-    EXPECT_EQ(driver->Replay, 1);
+    EXPECT_EQ(driver->Replay, DealMode::kPlaying);
     size_t drawn = 0;
     for (int slot = 0; slot < 3; ++slot) {
         EXPECT_EQ(Active(slot), 1);
@@ -170,7 +172,7 @@ TEST_F(TrayScenarioTest, DragBegunWhileANewTrayIsOnItsWayIsIgnored) {
     ASSERT_TRUE(anchor);
     const Vector2 over = PointerOver(0, *anchor);
     LogCapture log;
-    driver->GameCtr(4);  // the change-blocks deal: the tray on screen is about to be replaced
+    driver->GameCtr(DealMode::kChangeBlocks);  // the change-blocks deal: the tray on screen is about to be replaced
     ASSERT_FALSE(driver->AcceptsDrag());
     Grab(0, over);
     for (int frame = 0; frame < 5; ++frame) {

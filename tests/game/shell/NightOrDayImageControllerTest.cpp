@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/common/SavedGameKeys.h"
 #include "game/shell/NightOrDayImageController.h"
 #include "tests/game/playfield/BoardFixture.h"
 
@@ -48,7 +49,7 @@ TEST_F(NightOrDayImageControllerTest, StoredThemeSetsTheLookAtStart) {
         SCOPED_TRACE(k.stored ? k.value : -1);
         Prefs::DeleteAll();
         images.clear();
-        if (k.stored) Prefs::SetInt("FirstNightDays", k.value);
+        if (k.stored) Prefs::SetInt(SavedGameKeys::kTheme, k.value);
         BuildTheme();
         EXPECT_TRUE(Looks(k.night));
     }
@@ -57,12 +58,12 @@ TEST_F(NightOrDayImageControllerTest, StoredThemeSetsTheLookAtStart) {
 }
 
 TEST_F(NightOrDayImageControllerTest, ButtonAlternatesTheStoredThemeAndTheLook) {
-    Prefs::SetInt("FirstNightDays", 2);  // read as day; the button turns it into night
+    Prefs::SetInt(SavedGameKeys::kTheme, 2);  // read as day; the button turns it into night
     BuildTheme();
     const int expected[] = {1, 0, 1};
     for (int value : expected) {
         theme->OnButtonNightOrDay();
-        EXPECT_EQ(Prefs::GetInt("FirstNightDays", -1), value);
+        EXPECT_EQ(Prefs::GetInt(SavedGameKeys::kTheme, -1), value);
         EXPECT_TRUE(Looks(value == 1));
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/Backend.h"
 #include "engine/Move.h"
 #include "engine/SimplifyIndex.h"
+#include "game/gameflow/DealMode.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/ResetRegistry.h"
 #include "platform/render/Sprite.h"
@@ -32,13 +33,12 @@ class PieceController;
 // new game after a lost one and the game-over panel's replay (once its panel is gone) give every item
 // its use back.
 //
-// Deal modes (Replay): -1 restore pending, -2 first deal, 0 next deal, 1 playing, 3 new game,
-// 4 change blocks. A delivery is picked up at the first fixed step after the worker publishes it and
-// dealt in the mode of the latest request.
+// Deal modes (Replay): see DealMode. A delivery is picked up at the first fixed step after the worker
+// publishes it and dealt in the mode of the latest request.
 //
-// While a change-blocks or a new-game request is outstanding (Replay 4 or 3 with a generation running
-// or its result not yet dealt), the tray takes no drag: AcceptsDrag() is false, and the pieces ask it
-// before a drag begins.
+// While a change-blocks or a new-game request is outstanding (Replay kChangeBlocks or kNewGame with a
+// generation running or its result not yet dealt), the tray takes no drag: AcceptsDrag() is false, and
+// the pieces ask it before a drag begins.
 class GameController : public platform::Component {
 public:
     using PieceChars = GameBrixoCore::PieceSet;
@@ -60,7 +60,7 @@ public:
     platform::Sprite spSquare;                     // sprite of the piece being dragged
     std::unique_ptr<Backend> BackEnd;              // engine facade and worker, created on start
     platform::WeakRef<ItemController> itemController;  // the item bar, shown at Play when ShowItem is 1
-    int32_t Replay = -1;                           // deal mode
+    int32_t Replay = DealMode::kRestorePending;    // deal mode
     platform::WeakRef<FixedObject> fixO;           // screen fitting: its CanvasGame width places the tray
     GameBrixoCore::SimplifyIndex sim;              // lines cleared by the latest engine placement
     platform::Vector2 vt2PosTextEat{-1.0f, -1.0f}; // (row, column) of the latest score text

@@ -89,8 +89,6 @@ public:
     // Clears the 3 x 3 block centred on row x, column y with flying debris; x = -1 means no cell.
     void Destroy3x3Matrix(int x, int y);
 
-    // The cell key of the saved game: "NumberImageSquare_" + row + "_" + column.
-    static std::string CellKey(int row, int column);
     // The saved value of a cell as the board reads it: a missing key reads 0; a value that is not an
     // integer gives none, and the cell stays empty. A cell shows filled when the value is a sprite
     // number of the driver's list.

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -10,7 +9,7 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Text.h"
 
-// The day/night look: the stored theme ("FirstNightDays": 1 night, anything else day) picks the
+// The day/night look: the stored theme (SavedGameKeys::kTheme, read by IsNightTheme) picks the
 // pictures of a list of interface elements and the title colour; the theme button switches it and has
 // the board recolour its cells, which read the same key.
 class NightOrDayImageController : public platform::Component {
@@ -42,7 +41,4 @@ public:
 
 protected:
     void Start() override { InitGameNightOrDay(); }
-
-private:
-    std::string NIGHTORDAY = "FirstNightDays";
 };

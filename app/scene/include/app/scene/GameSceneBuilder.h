@@ -23,7 +23,4 @@ public:
     // The centre of cell (row, column) in canvas units: the board is centred across the canvas, at the
     // height GameScreenLayout gives it.
     static platform::Vector2 CellCentre(int row, int column, int boardSize, float cellSide);
-    // The saved cell's preference key.
-    static std::string CellKey(int row, int column);
-    static bool IsNight();
 };
