@@ -236,7 +236,7 @@ public:
     // `seconds` of game time; what it checks of every move must hold. Then its last move settles.
     void BotPlays(uint8_t seed, float seconds) {
         AutoplayBot::Settings settings;
-        settings.bot = seed & 1 ? CommandLineOptions::Bot::Best : CommandLineOptions::Bot::Random;
+        settings.bot = seed & 1 ? AutoplayOptions::Bot::Best : AutoplayOptions::Bot::Random;
         settings.seed = seed;
         settings.patience = 5.0f;
         {

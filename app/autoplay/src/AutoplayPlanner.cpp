@@ -32,20 +32,20 @@ int SlotOf(const AutoplayPlanner::Tray& tray, char16_t piece) {
 }  // namespace
 
 // The bot's draws get a stream of their own, apart from the game's draws made from the same seed.
-AutoplayPlanner::AutoplayPlanner(CommandLineOptions::Bot bot, uint64_t seed)
+AutoplayPlanner::AutoplayPlanner(AutoplayOptions::Bot bot, uint64_t seed)
     : bot_(bot), random_(seed ^ 0x9E3779B97F4A7C15ULL) {}
 
 bool AutoplayPlanner::FitsAnywhere(const GameBoard& board, char16_t piece) { return FirstFit(board, piece).has_value(); }
 
 void AutoplayPlanner::Dealt(const GameBoard& board, const Tray& tray) {
     plan_.clear();
-    if (bot_ != CommandLineOptions::Bot::Best || !tray[0] || !tray[1] || !tray[2]) return;
+    if (bot_ != AutoplayOptions::Bot::Best || !tray[0] || !tray[1] || !tray[2]) return;
     const GameBrixoCore::Move move = search_.SearchBestMove(board, {*tray[0], *tray[1], *tray[2]});
     for (int i = 0; i < 3; ++i) plan_.push_back({move.pieceCharaters[size_t(i)], move.piecePositions[size_t(i)]});
 }
 
 std::optional<AutoplayPlanner::Placement> AutoplayPlanner::Next(const GameBoard& board, const Tray& tray) {
-    return bot_ == CommandLineOptions::Bot::Best ? NextBest(board, tray) : NextRandom(board, tray);
+    return bot_ == AutoplayOptions::Bot::Best ? NextBest(board, tray) : NextRandom(board, tray);
 }
 
 void AutoplayPlanner::Landed(const Placement& placement) {

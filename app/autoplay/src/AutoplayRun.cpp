@@ -31,7 +31,7 @@ void AwaitWorker(const Backend& backend, std::string& stalled) {
 
 }  // namespace
 
-AutoplayRun::AutoplayRun(const CommandLineOptions& options)
+AutoplayRun::AutoplayRun(const AutoplayOptions& options)
     : options_(options), seed_(options.seed.value_or(ClockSeed())) {
     Random::InitState(seed_);
     GameController::pieceSeed = seed_;
@@ -44,9 +44,9 @@ uint64_t AutoplayRun::ClockSeed() {
 AutoplayBot::Settings AutoplayRun::Settings(bool watched) const {
     AutoplayBot::Settings settings;
     settings.bot = options_.bot;
-    settings.items = options_.botItems;
+    settings.items = options_.items;
     settings.seed = seed_;
-    settings.games = options_.autoplay;
+    settings.games = options_.games;
     settings.watched = watched;
     if (const char* file = std::getenv(AutoplayMoment::kEnvironment)) settings.momentFile = file;
     return settings;
@@ -91,9 +91,9 @@ int AutoplayRun::Finish(const AutoplayBot& bot, const std::string& stalled) {
     } else if (!bot.failure().empty()) {
         why = "autoplay: game " + std::to_string(bot.gamesPlayed() + 1) + ": " + bot.failure();
     } else if (!bot.finished()) {
-        why = "autoplay: stopped after " + std::to_string(bot.gamesPlayed()) + " of " + std::to_string(options_.autoplay) +
+        why = "autoplay: stopped after " + std::to_string(bot.gamesPlayed()) + " of " + std::to_string(options_.games) +
               " games";
-    } else if (!report_.Finish({options_.bot == CommandLineOptions::Bot::Best ? "best" : "random", options_.board, seed_,
+    } else if (!report_.Finish({options_.bot == AutoplayOptions::Bot::Best ? "best" : "random", options_.board, seed_,
                                 Time::timeAsDouble, wall})) {
         why = report_.why();
     } else if (log_.unexpectedErrors() > 0) {

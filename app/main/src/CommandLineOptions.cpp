@@ -208,3 +208,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char
     if (!error.empty()) return std::nullopt;
     return options;
 }
+
+AutoplayOptions CommandLineOptions::BotOptions() const {
+    return {.games = autoplay, .board = board, .bot = bot, .items = botItems, .seed = seed};
+}

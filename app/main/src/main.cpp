@@ -135,7 +135,7 @@ int Autoplay(CommandLineOptions options) {
         return 1;
     }
     options.dataDir = folder.path();
-    AutoplayRun run(options);
+    AutoplayRun run(options.BotOptions());
     if (options.headless) {
         HeadlessBackend backend;
         if (!OpenStore(options)) return 1;

@@ -40,6 +40,21 @@ void Admobs::HandleInitCompleteAction(const InitializationStatus&) {
 
 AdRequest Admobs::CreateAdRequest() { return AdRequest().AddKeyword(Application::identifier); }
 
+// ---- reloads after failed loads, the same for every format ----
+
+void Admobs::ScheduleReload(int& reloads, int maxReloads, Routine (Admobs::*reload)()) {
+    if (reloads >= maxReloads) return;
+    ++reloads;
+    StartRoutine((this->*reload)());
+}
+
+// `line` is a literal: the routine keeps the pointer until it writes the line.
+Routine Admobs::IEReload(float seconds, const char* line, void (Admobs::*request)()) {
+    co_await WaitForSecondsRealtime{seconds};
+    Log::Error(line);
+    (this->*request)();
+}
+
 // ---- banner ----
 
 void Admobs::RequestBannerAd() {
@@ -66,15 +81,11 @@ void Admobs::HideBannerAd() {
 void Admobs::OnBannerLoaded() { numReqBanner = 0; }
 
 void Admobs::OnBannerFailedToLoad(const AdError&) {
-    if (numReqBanner >= GameAdConfig::MAX_REQUEST_BANNER) return;
-    ++numReqBanner;
-    StartRoutine(IEReloadBannerAd());
+    ScheduleReload(numReqBanner, GameAdConfig::MAX_REQUEST_BANNER, &Admobs::IEReloadBannerAd);
 }
 
 Routine Admobs::IEReloadBannerAd() {
-    co_await WaitForSecondsRealtime{GameAdConfig::TIME_RELOAD_BANNER};
-    Log::Error("Reload Banner");
-    RequestBannerAd();
+    return IEReload(GameAdConfig::TIME_RELOAD_BANNER, "Reload Banner", &Admobs::RequestBannerAd);
 }
 
 // ---- interstitial ----
@@ -96,15 +107,11 @@ void Admobs::ShowInterstitialAd(std::function<void()> callback) {
 void Admobs::OnInterAdLoaded() { numReqInter = 0; }
 
 void Admobs::OnInterAdFailedToLoad(const AdError&) {
-    if (numReqInter >= GameAdConfig::MAX_REQUEST_INTER) return;
-    ++numReqInter;
-    StartRoutine(IEReloadInterAd());
+    ScheduleReload(numReqInter, GameAdConfig::MAX_REQUEST_INTER, &Admobs::IEReloadInterAd);
 }
 
 Routine Admobs::IEReloadInterAd() {
-    co_await WaitForSecondsRealtime{GameAdConfig::TIME_RELOAD_INTER};
-    Log::Error("Reload Inter");
-    RequestAndLoadInterstitialAd();
+    return IEReload(GameAdConfig::TIME_RELOAD_INTER, "Reload Inter", &Admobs::RequestAndLoadInterstitialAd);
 }
 
 void Admobs::OnInterAdClosed() {
@@ -141,15 +148,11 @@ void Admobs::ShowRewardedAd(std::function<void(VideoResult)> callback) {
 void Admobs::OnRewardedAdLoaded() { numReqVideo = 0; }
 
 void Admobs::OnRewardedAdFailedToLoad(const AdError&) {
-    if (numReqVideo >= GameAdConfig::MAX_REQUEST_VIDEO) return;
-    ++numReqVideo;
-    StartRoutine(IERequestRewardedAd());
+    ScheduleReload(numReqVideo, GameAdConfig::MAX_REQUEST_VIDEO, &Admobs::IERequestRewardedAd);
 }
 
 Routine Admobs::IERequestRewardedAd() {
-    co_await WaitForSecondsRealtime{GameAdConfig::TIME_RELOAD_VIDEO};
-    Log::Error("Reload Video");
-    RequestAndLoadRewardedAd();
+    return IEReload(GameAdConfig::TIME_RELOAD_VIDEO, "Reload Video", &Admobs::RequestAndLoadRewardedAd);
 }
 
 void Admobs::OnUserEarnedReward(const Reward&) { hasReceivedRewardedAd = true; }

@@ -131,7 +131,7 @@ class SceneFault : public AutoplayBotTest, public ::testing::WithParamInterface<
 // A scene that does not play as the game should stops the bot with one line saying what went wrong.
 TEST_P(SceneFault, StopsTheBotWithOneLineSayingWhat) {
     AutoplayBot::Settings settings;
-    settings.bot = CommandLineOptions::Bot::Random;
+    settings.bot = AutoplayOptions::Bot::Random;
     settings.seed = 1;
     settings.games = 2;
     settings.patience = 5.0f;
@@ -162,7 +162,7 @@ TEST_F(AutoplayBotTest, ClosesEveryAdAndChoosesBySeedWhetherToWaitForAReward) {
         TearDown();
         SetUp();
         AutoplayBot::Settings settings;
-        settings.bot = CommandLineOptions::Bot::Random;
+        settings.bot = AutoplayOptions::Bot::Random;
         settings.seed = seed;
         settings.patience = 3.0f;
         AutoplayBot bot(backend->eventSystem(), settings, {});

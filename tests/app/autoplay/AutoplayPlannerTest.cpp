@@ -8,7 +8,7 @@
 
 using GameBrixoCore::GameBoard;
 using GameBrixoCore::PatternManager;
-using Bot = CommandLineOptions::Bot;
+using Bot = AutoplayOptions::Bot;
 
 namespace {
 

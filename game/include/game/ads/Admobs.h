@@ -80,6 +80,11 @@ private:
     void OnRewardedAdFailedToShow(const AdError& error);
     void OnRewardedAdClosed();
 
+    // A failed load of one format: another reload while it has some left since its last success.
+    void ScheduleReload(int& reloads, int maxReloads, platform::Routine (Admobs::*reload)());
+    // The one shape of the three reloads: wait `seconds` of real time, write `line` at error level,
+    // request the format again.
+    platform::Routine IEReload(float seconds, const char* line, void (Admobs::*request)());
     platform::Routine IEReloadBannerAd();
     platform::Routine IEReloadInterAd();
     platform::Routine IERequestRewardedAd();

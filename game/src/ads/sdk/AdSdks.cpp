@@ -2,41 +2,31 @@
 
 #include <memory>
 
-#include "desktop/ads/AdSandbox.h"
-#include "desktop/ads/DesktopMediationAdapter.h"
-#include "desktop/ads/DesktopMobileAds.h"
-#include "desktop/ads/DesktopVexaSdk.h"
 #include "platform/scene/ResetRegistry.h"
-#include "platform/services/Application.h"
 
 namespace {
 
 AdSdks::Bindings installed;
+std::unique_ptr<AdSdks::Defaults> defaults;  // made on first use
 
-struct StandIns {
-    std::shared_ptr<AdSandbox> sandbox = std::make_shared<AdSandbox>(platform::Application::persistentDataPath());
-    DesktopMobileAds mobileAds{sandbox};
-    DesktopMediationAdapter mediation;
-    DesktopVexaSdk vexa{sandbox};
-};
-std::unique_ptr<StandIns> standIns;
-
-StandIns& Desktop() {
-    if (!standIns) standIns = std::make_unique<StandIns>();
-    return *standIns;
+AdSdks::Defaults& MadeDefaults() {
+    if (!defaults) defaults = AdSdks::MakeDefaults();
+    return *defaults;
 }
 
 const platform::ResetRegistry::Entry resetSdks{[] {
     installed = {};
-    standIns.reset();
+    defaults.reset();
 }};
 
 }  // namespace
 
 void AdSdks::Install(const Bindings& bindings) { installed = bindings; }
 
-MobileAds& AdSdks::Mobile() { return installed.mobileAds ? *installed.mobileAds : Desktop().mobileAds; }
+MobileAds& AdSdks::Mobile() { return installed.mobileAds ? *installed.mobileAds : MadeDefaults().Mobile(); }
 
-MediationAdapter& AdSdks::Mediation() { return installed.mediation ? *installed.mediation : Desktop().mediation; }
+MediationAdapter& AdSdks::Mediation() {
+    return installed.mediation ? *installed.mediation : MadeDefaults().Mediation();
+}
 
-VexaSdk& AdSdks::Vexa() { return installed.vexa ? *installed.vexa : Desktop().vexa; }
+VexaSdk& AdSdks::Vexa() { return installed.vexa ? *installed.vexa : MadeDefaults().Vexa(); }

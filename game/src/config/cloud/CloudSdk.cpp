@@ -4,7 +4,6 @@
 #include <memory>
 #include <mutex>
 
-#include "desktop/cloud/DesktopCloud.h"
 #include "platform/scene/ResetRegistry.h"
 
 namespace cloud {
@@ -13,33 +12,33 @@ namespace {
 
 std::atomic<CloudSdk*> installed{nullptr};
 
-// Made on first use; every Runtime::Reset drops it, so the next start reads its data folder afresh.
-std::mutex standInMutex;
-std::unique_ptr<DesktopCloud> standIn;  // guarded by standInMutex
+// Made on first use; every Runtime::Reset drops it, so the next start makes it afresh.
+std::mutex defaultMutex;
+std::unique_ptr<CloudSdk> defaultSdk;  // guarded by defaultMutex
 
-CloudSdk& DesktopStandIn() {
-    std::lock_guard lock(standInMutex);
-    if (!standIn) standIn = std::make_unique<DesktopCloud>();
-    return *standIn;
+CloudSdk& Default() {
+    std::lock_guard lock(defaultMutex);
+    if (!defaultSdk) defaultSdk = CloudSdk::MakeDefault();
+    return *defaultSdk;
 }
 
-// Every Runtime::Reset uninstalls the SDK that was installed and forgets the desktop stand-in.
+// Every Runtime::Reset uninstalls the SDK that was installed and forgets the default one.
 const platform::ResetRegistry::Entry resetSdk{[] {
     installed.store(nullptr, std::memory_order_release);
-    std::lock_guard lock(standInMutex);
-    standIn.reset();
+    std::lock_guard lock(defaultMutex);
+    defaultSdk.reset();
 }};
 
 }  // namespace
 
 CloudSdk& CloudSdk::Instance() {
     CloudSdk* sdk = installed.load(std::memory_order_acquire);
-    return sdk ? *sdk : DesktopStandIn();
+    return sdk ? *sdk : Default();
 }
 
 CloudSdk* CloudSdk::SetInstance(CloudSdk* sdk) {
     CloudSdk* previous = installed.exchange(sdk, std::memory_order_acq_rel);
-    return previous ? previous : &DesktopStandIn();
+    return previous ? previous : &Default();
 }
 
 }  // namespace cloud

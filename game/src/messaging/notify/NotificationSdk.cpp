@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "desktop/notify/DesktopNotifications.h"
 #include "platform/scene/ResetRegistry.h"
 
 namespace notify {
@@ -11,26 +10,26 @@ namespace {
 
 NotificationSdk* installed = nullptr;
 // Made on first use, so that it reads the data folder of this run; every Runtime::Reset drops it.
-std::unique_ptr<DesktopNotifications> standIn;
+std::unique_ptr<NotificationSdk> defaultSdk;
 
-NotificationSdk& DesktopStandIn() {
-    if (!standIn) standIn = std::make_unique<DesktopNotifications>();
-    return *standIn;
+NotificationSdk& Default() {
+    if (!defaultSdk) defaultSdk = NotificationSdk::MakeDefault();
+    return *defaultSdk;
 }
 
 const platform::ResetRegistry::Entry resetSdk{[] {
     installed = nullptr;
-    standIn.reset();
+    defaultSdk.reset();
 }};
 
 }  // namespace
 
-NotificationSdk& NotificationSdk::Instance() { return installed ? *installed : DesktopStandIn(); }
+NotificationSdk& NotificationSdk::Instance() { return installed ? *installed : Default(); }
 
 NotificationSdk* NotificationSdk::SetInstance(NotificationSdk* sdk) {
     NotificationSdk* previous = installed;
     installed = sdk;
-    return previous ? previous : &DesktopStandIn();
+    return previous ? previous : &Default();
 }
 
 }  // namespace notify

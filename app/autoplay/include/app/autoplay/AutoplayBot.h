@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/autoplay/AutoplayMoment.h"
+#include "app/autoplay/AutoplayOptions.h"
 #include "app/autoplay/AutoplayPlanner.h"
 #include "app/autoplay/AutoplayReport.h"
-#include "app/main/CommandLineOptions.h"
 #include "engine/GameBoard.h"
 #include "engine/SimplifyIndex.h"
 #include "engine/UniformRandom.h"
@@ -46,7 +46,7 @@ class PieceController;
 class AutoplayBot : public platform::FrameService {
 public:
     struct Settings {
-        CommandLineOptions::Bot bot = CommandLineOptions::Bot::Best;
+        AutoplayOptions::Bot bot = AutoplayOptions::Bot::Best;
         uint64_t seed = 0;
         int games = 1;
         bool items = true;  // whether it uses the item bar

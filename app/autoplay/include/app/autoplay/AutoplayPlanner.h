@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/main/CommandLineOptions.h"
+#include "app/autoplay/AutoplayOptions.h"
 #include "engine/GameBoard.h"
 #include "engine/Position.h"
 #include "engine/SearchMove.h"
@@ -29,7 +29,7 @@ public:
         GameBrixoCore::Position at;
     };
 
-    AutoplayPlanner(CommandLineOptions::Bot bot, uint64_t seed);
+    AutoplayPlanner(AutoplayOptions::Bot bot, uint64_t seed);
 
     // A tray was dealt onto `board`.
     void Dealt(const GameBrixoCore::GameBoard& board, const Tray& tray);
@@ -50,7 +50,7 @@ private:
     std::optional<Placement> NextRandom(const GameBrixoCore::GameBoard& board, const Tray& tray);
     std::optional<Placement> BestSingle(const GameBrixoCore::GameBoard& board, const Tray& tray);
 
-    CommandLineOptions::Bot bot_;
+    AutoplayOptions::Bot bot_;
     GameBrixoCore::UniformRandom random_;
     GameBrixoCore::SearchMove search_;
     std::vector<Planned> plan_;  // the dealt tray's pieces still to place, in the search's order

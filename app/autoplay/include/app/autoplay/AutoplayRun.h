@@ -4,8 +4,8 @@
 
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplayLogCheck.h"
+#include "app/autoplay/AutoplayOptions.h"
 #include "app/autoplay/AutoplayReport.h"
-#include "app/main/CommandLineOptions.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -19,7 +19,7 @@
 // two, which make the bot (after the backend: its input comes first in a frame).
 class AutoplayRun {
 public:
-    explicit AutoplayRun(const CommandLineOptions& options);
+    explicit AutoplayRun(const AutoplayOptions& options);
 
     // As fast as the machine goes, 60 frames to a second of game time. Every request to the engine's
     // worker is waited for where the driver makes it (GameController::afterRequest), so no frame, nor
@@ -36,7 +36,7 @@ private:
     void GameEnded(const AutoplayReport::Game& game);
     int Finish(const AutoplayBot& bot, const std::string& stalled);
 
-    CommandLineOptions options_;
+    AutoplayOptions options_;
     uint64_t seed_;
     AutoplayLogCheck log_;
     AutoplayReport report_{stdout};

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/AutoplayOptions.h"
+
 // The options of the `quellix` command line.
 class CommandLineOptions {
 public:
@@ -14,8 +16,7 @@ public:
     bool fps = false;        // the frame-rate overlay
     std::string screenshot;  // empty: no screenshot
     int autoplay = 0;        // games for the bot; 0: none
-    // How the bot chooses a placement: the engine's search, or uniformly among those that fit.
-    enum class Bot { Best, Random };
+    using Bot = AutoplayOptions::Bot;  // how the bot chooses a placement
     Bot bot = Bot::Best;
     bool botItems = true;    // whether the bot uses the item bar
     std::optional<uint64_t> seed;  // of every random source of an autoplay run; none: from the clock
@@ -28,4 +29,6 @@ public:
     // --data-dir alone.
     static std::optional<CommandLineOptions> Parse(int argc, const char* const* argv, std::string& error,
                                                    std::string& helpText);
+    // What --autoplay asks the bot to play.
+    AutoplayOptions BotOptions() const;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string_view>
 
 #include "game/config/cloud/CloudTask.h"
@@ -8,9 +9,10 @@
 namespace cloud {
 
 // The cloud SDK as the game uses it: the check that it can run on this device, its remote
-// configuration and its analytics events. The game reaches it through Instance(), which is the desktop
-// stand-in unless another implementation (a device binding, a test's script) has been installed.
-// Runtime::Reset uninstalls an installed one and starts the desktop stand-in afresh.
+// configuration and its analytics events. The game reaches it through Instance(), which is the default
+// of the bindings library the program links (on the desktop, its stand-in) unless another implementation
+// (a test's script) has been installed. The default is made on first use; Runtime::Reset
+// uninstalls an installed one and drops the default, so the next start makes it afresh.
 class CloudSdk {
 public:
     virtual ~CloudSdk() = default;
@@ -22,8 +24,10 @@ public:
     virtual void LogEvent(std::string_view name) = 0;
 
     static CloudSdk& Instance();
-    // Installs `sdk` (not owned; null puts the desktop stand-in back) and returns the one in use before.
+    // Installs `sdk` (not owned; null puts the default back) and returns the one in use before.
     static CloudSdk* SetInstance(CloudSdk* sdk);
+    // Defined by the bindings library the program links, not by the game: the one seam of a port.
+    static std::unique_ptr<CloudSdk> MakeDefault();
 };
 
 }  // namespace cloud
