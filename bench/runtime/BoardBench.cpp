@@ -29,7 +29,7 @@ SquareController* BuildBoard(HeadlessBackend& backend) {
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
     GameController* driver = SceneObject::Create("GameController")->AddComponent<GameController>();
-    for (int n = 0; n < 5; ++n) driver->SpriteOnePiece.push_back(Sprite::Solid(Color(0.2f * n, 0.5f, 0.3f)));
+    for (int n = 0; n < 5; ++n) driver->SpriteOnePiece.push_back(Sprite::Solid(Color(0.2f * static_cast<float>(n), 0.5f, 0.3f)));
     GameController::GameControllerIns = driver;
     SquareController* board = BoardBuilder::Build(SceneManager::GetActiveScene(), nullptr).cells;
     backend.AdvanceFrame();

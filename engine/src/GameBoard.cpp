@@ -1,6 +1,7 @@
 #include "engine/GameBoard.h"
 
 #include <array>
+#include <cassert>
 
 #include "engine/BoardMetrics.h"
 #include "engine/GameBoardAligns.h"
@@ -10,6 +11,15 @@
 
 namespace GameBrixoCore {
 
+namespace {
+
+// A shape placed at (row, column) lies inside the 10 x 10 frame: a shape past the right edge would wrap
+// into the next row instead of meeting the filled cells outside a smaller board.
+[[maybe_unused]] bool InFrame(const Pattern& pattern, int row, int column) {
+    return row >= 0 && column >= 0 && row + pattern.y <= 10 && column + pattern.x <= 10;
+}
+
+}  // namespace
 
 void GameBoard::Init() {
     aligns = &GameBoardAligns::For(size);
@@ -43,6 +53,7 @@ bool GameBoard::FreePosition(int row, int column) {
 }
 
 bool GameBoard::Free(const Pattern& pattern, int row, int column) const {
+    assert(InFrame(pattern, row, column));
     GameBoard shape = pattern.NewGameBoard();
     shape.Rshifteq(row * 10 + column);
     return (f1 & shape.f1) == 0 && (f2 & shape.f2) == 0;
@@ -66,6 +77,7 @@ bool GameBoard::PlaySingleMove(char16_t patternCharacter, int row, int column, b
 }
 
 bool GameBoard::PlaySingleMove(const Pattern& pattern, int row, int column, bool isSimplify) {
+    assert(InFrame(pattern, row, column));
     points = 0;
     GameBoard shape = pattern.NewGameBoard();
     shape.Rshifteq(row * 10 + column);
@@ -78,6 +90,7 @@ bool GameBoard::PlaySingleMove(const Pattern& pattern, int row, int column, bool
 }
 
 SimplifyIndex GameBoard::Simplify() {
+    assert(aligns != nullptr && "Init gives the board its line masks");
     const GameBoardAligns& a = *aligns;
     const BoardMetrics::FullLines full = BoardMetrics::FindFullLines(*this, a);
     const int n = full.rows.size() + full.columns.size();
@@ -93,18 +106,23 @@ SimplifyIndex GameBoard::Simplify() {
 }
 
 RowColumnResult GameBoard::CheckEat() const {
+    assert(aligns != nullptr);
     const BoardMetrics::FullLines full = BoardMetrics::FindFullLines(*this, *aligns);
     return RowColumnResult{full.rows, full.columns};
 }
 
-double GameBoard::Compact() const { return aligns->CompactOf(BoardMetrics::Boundaries(f1, f2, *aligns)); }
+double GameBoard::Compact() const {
+    assert(aligns != nullptr);
+    return aligns->CompactOf(BoardMetrics::Boundaries(f1, f2, *aligns)); }
 
 double GameBoard::Alignments() const {
+    assert(aligns != nullptr);
     const GameBoardAligns& a = *aligns;
     return static_cast<double>(BoardMetrics::SquaredLineFill(f1 & a.inner.f1, f2 & a.inner.f2)) / a.alignmentDivisor;
 }
 
 double GameBoard::Evaluate() const {
+    assert(aligns != nullptr);
     const GameBoardAligns& a = *aligns;
     double squareTerm = 0;
     if constexpr (GameGlobal::W_X > 0) squareTerm = GameGlobal::W_X * (CanPut(PatternManager::X) ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "engine/GameBoardAligns.h"
 
+#include <cassert>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +28,7 @@ GameBoard Inverted(GameBoard b) {
 }  // namespace
 
 void GameBoardAligns::Init() {
+    assert(size >= minSize && size <= maxSize);
     Naligns = 0;
     for (int i = 0; i < size; ++i) {
         ROW_ALIGNS[i] = LineMask(size, i * 10, 1);

@@ -1,6 +1,7 @@
 #include "engine/PlacementScan.h"
 
 #include <bit>
+#include <cassert>
 
 #include "engine/BoardMetrics.h"
 
@@ -15,6 +16,7 @@ struct LineProfile {
 };
 
 LineProfile Profile(const int* base, const int* piece, int span, int offsets, int size) {
+    assert(span >= 1 && span <= 5 && offsets >= 0 && offsets + span <= 10);
     LineProfile profile;
     for (int o = 0; o <= offsets; ++o)
         for (int i = 0; i < span; ++i) {

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{"Full", Full, 11, 2000, 6.8580246},
                     FixedCase{"SizeEightAfterInit", [] { return Inited(8); }, 29, 0, 30.4107143},
                     FixedCase{"Checkerboard", Checkerboard, 186, 500, 45.2839503}),
-    [](const testing::TestParamInfo<FixedCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FixedCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(EvaluationFixedFigures, TheQuotedSinglePrecisionValues) {
     EXPECT_EQ(Inited(10).Compact(), 1.0);

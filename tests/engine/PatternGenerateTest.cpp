@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         Band{"EasierAt1500", 1500, true, {0, 4}, {0, 18}, {0, 9}, 2, 1},
         Band{"EasierAbove1500", 1501, true, {0, 4}, {14, 18}, {0, 9}, 6, 1},
         Band{"NegativeScoreUsesTheDefaultRange", -1, false, {0, 4}, {0, 18}, {0, 9}, 4, -1}),
-    [](const testing::TestParamInfo<Band>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Band>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SmartGeneratePattern, TheCandidatesAreSortedBeforeOneIsPicked) {
     // Guards the band cases: on their board the best candidate is not simply the first one drawn, and

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ":1: invalid SCORE '1000000001'"},
         BadPositions{"NegativeScore", [](const ScratchFolder& f) { return f.Write("negative", "10 0 0 -1\n"); },
                      ":1: invalid SCORE '-1'"}),
-    [](const testing::TestParamInfo<BadPositions>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadPositions>& testInfo) { return testInfo.param.name; });
 
 TEST(QuellixEngine, BenchTakesLinesAndFilesUpToTheirCaps) {
     const ScratchFolder folder;

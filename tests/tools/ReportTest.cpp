@@ -132,8 +132,8 @@ TEST_P(ReportOfSize, EveryImageOfThePageLoadsAndEveryLinkIsAFileBesideIt) {
     EXPECT_EQ(links, 6) << "the four plots' CSV files, games.csv and plots.gp";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ReportOfSize, testing::Values(8, 10), [](const testing::TestParamInfo<int>& info) {
-    return std::to_string(info.param) + "x" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(Sizes, ReportOfSize, testing::Values(8, 10), [](const testing::TestParamInfo<int>& testInfo) {
+    return std::to_string(testInfo.param) + "x" + std::to_string(testInfo.param);
 });
 
 TEST(Report, CountsTheGamesThatPlayPlaysForTheSameSeed) {

@@ -17,7 +17,7 @@ std::vector<int16_t> Render(float seconds, float gain, const std::function<float
     const int n = int(seconds * kRate);
     std::vector<int16_t> out(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const float v = std::clamp(voice(i / kRate, seconds) * gain, -1.0f, 1.0f);
+        const float v = std::clamp(voice(static_cast<float>(i) / kRate, seconds) * gain, -1.0f, 1.0f);
         out[size_t(i)] = int16_t(std::lround(v * 32000.0f));
     }
     return out;
@@ -59,7 +59,7 @@ std::vector<int16_t> Eat() {
     return Render(0.36f, 0.45f, [](float t, float) {
         const float notes[3] = {660.0f, 880.0f, 1320.0f};
         const int k = std::min(2, int(t / 0.12f));
-        const float local = t - k * 0.12f;
+        const float local = t - static_cast<float>(k) * 0.12f;
         return (Sine(notes[k] * t) + 0.4f * Sine(2.0f * notes[k] * t)) * Pluck(local, 14.0f);
     });
 }
@@ -95,8 +95,8 @@ std::vector<int16_t> Pieces() {
     // Three quick ticks: a new set of pieces is dealt.
     return Render(0.24f, 0.6f, [](float t, float) {
         const int k = std::min(2, int(t / 0.08f));
-        const float local = t - k * 0.08f;
-        return Sine((1000.0f + 250.0f * k) * t) * Pluck(local, 60.0f);
+        const float local = t - static_cast<float>(k) * 0.08f;
+        return Sine((1000.0f + 250.0f * static_cast<float>(k)) * t) * Pluck(local, 60.0f);
     });
 }
 
@@ -105,7 +105,7 @@ std::vector<int16_t> GameOver() {
     return Render(0.9f, 0.3f, [](float t, float) {
         const float notes[3] = {392.0f, 311.0f, 262.0f};
         const int k = std::min(2, int(t / 0.3f));
-        const float local = t - k * 0.3f;
+        const float local = t - static_cast<float>(k) * 0.3f;
         return Square(notes[k] * t) * Pluck(local, 4.0f);
     });
 }

@@ -18,8 +18,9 @@ namespace {
 // Coverage of a rounded square at pixel (x, y): 1 inside, 0 outside, smooth over one pixel at the
 // edge; `inset` shrinks the shape (for the rim).
 float RoundedCoverage(int width, int height, float radius, float inset, int x, int y) {
-    const float halfX = width * 0.5f - inset, halfY = height * 0.5f - inset;
-    const float px = std::fabs(x + 0.5f - width * 0.5f), py = std::fabs(y + 0.5f - height * 0.5f);
+    const float halfX = static_cast<float>(width) * 0.5f - inset, halfY = static_cast<float>(height) * 0.5f - inset;
+    const float px = std::fabs(static_cast<float>(x) + 0.5f - static_cast<float>(width) * 0.5f),
+                py = std::fabs(static_cast<float>(y) + 0.5f - static_cast<float>(height) * 0.5f);
     const float qx = std::max(px - (halfX - radius), 0.0f), qy = std::max(py - (halfY - radius), 0.0f);
     const float edge = std::sqrt(qx * qx + qy * qy) - radius;  // signed distance outside the shape
     return std::clamp(0.5f - edge, 0.0f, 1.0f);
@@ -32,6 +33,8 @@ void Append(std::string& key, float number) {
     key.append(text, written.ptr);
     key += ',';
 }
+// Sizes and enumerators go into the key as the same text as the float of their value.
+void Append(std::string& key, int number) { Append(key, static_cast<float>(number)); }
 void Append(std::string& key, Color c) {
     for (const float channel : {c.r, c.g, c.b, c.a}) Append(key, channel);
 }
@@ -57,7 +60,7 @@ Sprite ShadedRect(int width, int height, float radius, float rimWidth, Shade sha
         for (int x = 0; x < width; ++x) {
             const float cover = RoundedCoverage(width, height, radius, 0.0f, x, y);
             const float inner = RoundedCoverage(width, height, std::max(radius - rimWidth, 1.0f), rimWidth, x, y);
-            const Color c = shade((x + 0.5f) / float(width), (y + 0.5f) / float(height), 1.0f - inner);
+            const Color c = shade((static_cast<float>(x) + 0.5f) / float(width), (static_cast<float>(y) + 0.5f) / float(height), 1.0f - inner);
             uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
             p[0] = Byte(c.r), p[1] = Byte(c.g), p[2] = Byte(c.b), p[3] = Byte(c.a * cover);
         }
@@ -85,7 +88,7 @@ Sprite Painted(int width, int height, Paint paint, std::string name) {
     std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const Color c = paint(x + 0.5f, y + 0.5f);
+            const Color c = paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
             p[0] = Byte(c.r), p[1] = Byte(c.g), p[2] = Byte(c.b), p[3] = Byte(c.a);
         }
@@ -196,7 +199,7 @@ Sprite SpriteFactory::Panel(int width, int height) {
     return PictureCache::Get(Key("panel", width, height), [=] {
         const Color base = Color::FromBytes(72, 150, 232);
         return ShadedRect(
-            width, height, std::min(width, height) * 0.3f, 4.0f,
+            width, height, static_cast<float>(std::min(width, height)) * 0.3f, 4.0f,
             [base](float, float v, float rim) {
                 const Color c = Color::Lerp(Color::Lerp(base, Color::white, 0.25f), Color::Lerp(base, Color::black, 0.2f), v);
                 return rim > 0 ? Color::Lerp(c, Color::white, rim * 0.5f) : c;
@@ -269,14 +272,14 @@ Color SpriteFactory::AccentColor(Accent accent, bool night) {
 Sprite SpriteFactory::RoundButton(Icon icon, int diameter, Color plate) {
     return PictureCache::Get(Key("round_button", int(icon), diameter, plate), [=] {
         constexpr float kRim = 4.0f, kIconShare = 0.6f;
-        const float r = diameter * 0.5f;
+        const float r = static_cast<float>(diameter) * 0.5f;
         return Painted(
             diameter, diameter,
             [=](float x, float y) {
                 const float fromCentre = std::hypot(x - r, y - r);
                 const float rim = 1.0f - Cover(fromCentre - (r - kRim));
                 Color c = WithAlpha(PlateShade(plate, y / float(diameter), rim), Cover(fromCentre - r));
-                return IconOver(c, icon, x, y, r, r, diameter * kIconShare, plate);
+                return IconOver(c, icon, x, y, r, r, static_cast<float>(diameter) * kIconShare, plate);
             },
             "round_button");
     });
@@ -285,13 +288,13 @@ Sprite SpriteFactory::RoundButton(Icon icon, int diameter, Color plate) {
 Sprite SpriteFactory::PillButton(int width, int height, Color plate) {
     return PictureCache::Get(Key("pill_button", width, height, plate), [=] {
         return ShadedRect(
-            width, height, height * 0.5f, 4.0f, [plate](float, float v, float rim) { return PlateShade(plate, v, rim); }, "pill_button");
+            width, height, static_cast<float>(height) * 0.5f, 4.0f, [plate](float, float v, float rim) { return PlateShade(plate, v, rim); }, "pill_button");
     });
 }
 
 Sprite SpriteFactory::Glyph(Icon icon, int size, Color color) {
     return PictureCache::Get(Key("glyph", int(icon), size, color), [=] {
-        const float half = size * 0.5f;
+        const float half = static_cast<float>(size) * 0.5f;
         return Painted(
             size, size,
             [=](float x, float y) {
@@ -329,7 +332,7 @@ Sprite SpriteFactory::AppIcon(int size) {
 
 Sprite SpriteFactory::BombPicture(int size) {
     return PictureCache::Get(Key("bomb", size), [=] {
-        const float half = size * 0.5f;
+        const float half = static_cast<float>(size) * 0.5f;
         const Color body = Color::FromBytes(46, 50, 66), rim = Color::FromBytes(236, 232, 222), spark = Color::FromBytes(255, 206, 64);
         return Painted(
             size, size,
@@ -351,7 +354,7 @@ Sprite SpriteFactory::BombPicture(int size) {
 Sprite SpriteFactory::Blast(int size) {
     return PictureCache::Get(Key("blast", size), [=] {
         constexpr int kRays = 11;
-        const float half = size * 0.5f;
+        const float half = static_cast<float>(size) * 0.5f;
         const Color hot = Color::FromBytes(255, 246, 196), fire = Color::FromBytes(255, 150, 30), ember = Color::FromBytes(214, 54, 24);
         return Painted(
             size, size,

@@ -115,8 +115,8 @@ Panels AddPanels(Scene& scene, GameController& game) {
 float GameSceneBuilder::CellSide(Vector2 canvas, int boardSize) { return FixedObject::CellSide(canvas.x, canvas.y, boardSize); }
 
 Vector2 GameSceneBuilder::CellCentre(int row, int column, int boardSize, float cellSide) {
-    const float half = (boardSize - 1) * 0.5f;
-    return Vector2((column - half) * cellSide, (half - row) * cellSide + GameScreenLayout::BoardLift(boardSize, cellSide));
+    const float half = static_cast<float>(boardSize - 1) * 0.5f;
+    return Vector2((static_cast<float>(column) - half) * cellSide, (half - static_cast<float>(row)) * cellSide + GameScreenLayout::BoardLift(boardSize, cellSide));
 }
 
 void GameSceneBuilder::Build(Scene& scene, int boardSize) {

@@ -52,7 +52,7 @@ Image* AddRound(Scene& scene, SceneObject* parent, const std::string& name, Icon
 // A disc of the badge colour with a light rim.
 Sprite CountDisc(int diameter, bool night) {
     const Color fill = SpriteFactory::AccentColor(Accent::Badge, night);
-    return Sprite::RoundedRect(diameter, diameter, diameter * 0.5f, fill, 2.5f, Color::Lerp(fill, Color::white, 0.7f), "count_badge");
+    return Sprite::RoundedRect(diameter, diameter, static_cast<float>(diameter) * 0.5f, fill, 2.5f, Color::Lerp(fill, Color::white, 0.7f), "count_badge");
 }
 
 // The corner of a button holds one badge at a time as a player sees it: the count, covered by the video

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "engine/GameBoard.h"
@@ -17,6 +18,7 @@ struct BoardMetrics {
     // Row r of the 128-bit value as a 10-bit field, column 0 in bit 9. Rows 0 to 5 lie in f1, row 6
     // straddles the two words, rows 7 to 9 lie in f2.
     static constexpr uint32_t RowField(uint64_t f1, uint64_t f2, int r) {
+        assert(r >= 0 && r < 10);
         if (r < 6) return static_cast<uint32_t>(f1 >> (54 - 10 * r)) & 0x3FFu;
         if (r == 6) return static_cast<uint32_t>((f1 << 6) | (f2 >> 58)) & 0x3FFu;
         return static_cast<uint32_t>(f2 >> (118 - 10 * r)) & 0x3FFu;
@@ -66,7 +68,9 @@ struct BoardMetrics {
     }
 
     // Filled cells of column c, from the nibbles of LineCounts.
-    static int ColumnCount(uint64_t lineCounts, int c) { return static_cast<int>((lineCounts >> (4 * (9 - c))) & 15); }
+    static int ColumnCount(uint64_t lineCounts, int c) {
+        assert(c >= 0 && c < 10);
+        return static_cast<int>((lineCounts >> (4 * (9 - c))) & 15); }
 
     static int32_t Pop(uint64_t a, uint64_t b) { return std::popcount(a) + std::popcount(b); }
 

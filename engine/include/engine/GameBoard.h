@@ -1,5 +1,6 @@
 #pragma once
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <span>
 
@@ -36,7 +37,9 @@ public:
     void Init();
     GameBoard Clone() const { return *this; }
 
+    // s from 0 to 127: a shift by the width of a word or more is undefined.
     void Rshifteq(int s) {
+        assert(s >= 0 && s < 128);
         if (s == 0) return;
         if (s < 64) {
             f2 = (f1 << (64 - s)) | (f2 >> s);
@@ -79,6 +82,7 @@ public:
 
     // The mask of one cell: cell (row, column) as a board of its own.
     static constexpr GameBoard Cell(int row, int column, int32_t boardSize = 10) {
+        assert(row >= 0 && row < 10 && column >= 0 && column < 10);
         const int k = row * 10 + column;
         return k < 64 ? GameBoard(uint64_t{1} << (63 - k), 0, boardSize)
                       : GameBoard(0, uint64_t{1} << (127 - k), boardSize);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "engine/GameBoard.h"
@@ -30,7 +31,10 @@ public:
     // Compact for every possible boundary count (at most 2 x 128), computed in single precision once.
     static constexpr int maxBoundaries = 256;
     std::array<double, maxBoundaries + 1> compactByBoundaries{};
-    double CompactOf(int32_t boundaries) const { return compactByBoundaries[boundaries]; }
+    double CompactOf(int32_t boundaries) const {
+        assert(boundaries >= 0 && boundaries <= maxBoundaries);
+        return compactByBoundaries[boundaries];
+    }
 
     GameBoardAligns() = default;
     explicit GameBoardAligns(int32_t boardSize) : size(boardSize) {}

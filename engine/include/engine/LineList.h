@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 
 namespace GameBrixoCore {
@@ -9,10 +10,16 @@ class LineList {
 public:
     static constexpr int capacity = 10;
 
-    void push_back(int32_t v) { items_[count_++] = v; }
+    void push_back(int32_t v) {
+        assert(count_ < capacity);
+        items_[count_++] = v;
+    }
     int size() const { return count_; }
     bool empty() const { return count_ == 0; }
-    int32_t operator[](int i) const { return items_[i]; }
+    int32_t operator[](int i) const {
+        assert(i >= 0 && i < count_);
+        return items_[i];
+    }
     const int32_t* begin() const { return items_; }
     const int32_t* end() const { return items_ + count_; }
 

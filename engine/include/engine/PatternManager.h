@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "engine/Pattern.h"
@@ -14,13 +15,19 @@ public:
 
     constexpr PatternTable(const std::array<Pattern, count>& entries) : entries_(entries) {
         for (auto& slot : index_) slot = -1;
-        for (int i = 0; i < count; ++i) index_[entries_[i].GetName()] = static_cast<int8_t>(i);
+        for (int i = 0; i < count; ++i) {
+            assert(entries_[i].GetName() < 128);
+            index_[entries_[i].GetName()] = static_cast<int8_t>(i);
+        }
     }
 
     constexpr int size() const { return count; }
     constexpr const Pattern* begin() const { return entries_.data(); }
     constexpr const Pattern* end() const { return entries_.data() + count; }
-    constexpr const Pattern& operator[](int i) const { return entries_[i]; }
+    constexpr const Pattern& operator[](int i) const {
+        assert(i >= 0 && i < count);
+        return entries_[i];
+    }
 
     constexpr bool Contains(char16_t c) const { return c < 128 && index_[c] >= 0; }
     // Position of a character in catalogue order, -1 when it has no shape.

@@ -36,16 +36,16 @@ ConfirmPopup* ConfirmPopup::Init() {
     return popup;
 }
 
-void ConfirmPopup::ShowPopup(const std::string& title, const std::string& message, std::function<void()> callBackYes,
-                             std::function<void()> callBackNo, std::optional<std::string> stringYes,
-                             std::optional<std::string> stringNo, std::function<void()> callBackClose, bool isShowClose,
+void ConfirmPopup::ShowPopup(const std::string& title, const std::string& message, std::function<void()> onYes,
+                             std::function<void()> onNo, std::optional<std::string> stringYes,
+                             std::optional<std::string> stringNo, std::function<void()> onClose, bool isShowClose,
                              bool isShowNo) {
     SetActive(buttonYes, true);
     SetActive(buttonNo, isShowNo);
     SetActive(buttonClose, isShowClose);
-    this->callBackYes = std::move(callBackYes);
-    this->callBackNo = std::move(callBackNo);
-    this->callBackClose = std::move(callBackClose);
+    callBackYes = std::move(onYes);
+    callBackNo = std::move(onNo);
+    callBackClose = std::move(onClose);
     SetText(textTitle, title);
     SetText(textMessage, message);
     SetText(textYes, OrDefault(stringYes, "Yes"));

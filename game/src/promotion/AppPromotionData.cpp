@@ -16,15 +16,15 @@ bool IsIdCharacter(char c) {
 
 }  // namespace
 
-AppPromotionData::AppPromotionData(std::string id, std::string name, std::string package, std::string image,
-                                   std::string fullImage, std::string link, int32_t score)
-    : id(std::move(id)),
-      name(std::move(name)),
-      package(std::move(package)),
-      image(std::move(image)),
-      fullImage(std::move(fullImage)),
-      link(std::move(link)),
-      score(score) {}
+AppPromotionData::AppPromotionData(std::string appId, std::string appName, std::string appPackage, std::string appImage,
+                                   std::string appFullImage, std::string appLink, int32_t appScore)
+    : id(std::move(appId)),
+      name(std::move(appName)),
+      package(std::move(appPackage)),
+      image(std::move(appImage)),
+      fullImage(std::move(appFullImage)),
+      link(std::move(appLink)),
+      score(appScore) {}
 
 std::string AppPromotionData::ShowEvent() const { return EventName("SHOW_", name); }
 

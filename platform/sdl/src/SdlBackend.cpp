@@ -42,7 +42,7 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 void FitWindow(int& w, int& h) {
     SDL_Rect usable{0, 0, 1280, 720};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1280, 720};
-    const float scale = std::min({usable.w * 0.9f / Canvas::width(), usable.h * 0.9f / Canvas::height(), 1.0f});
+    const float scale = std::min({static_cast<float>(usable.w) * 0.9f / Canvas::width(), static_cast<float>(usable.h) * 0.9f / Canvas::height(), 1.0f});
     w = std::max(1, int(Canvas::width() * scale));
     h = std::max(1, int(Canvas::height() * scale));
 }

@@ -24,7 +24,7 @@ Character Describe(const std::vector<int16_t>& s) {
         energy += double(s[i]) * s[i];
         c.peak = std::max<int16_t>(c.peak, int16_t(std::abs(int(s[i]))));
     }
-    c.crossingsPerSecond = crossings / c.seconds;
+    c.crossingsPerSecond = static_cast<float>(crossings) / c.seconds;
     c.rms = float(std::sqrt(energy / double(s.size())));
     return c;
 }

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"CellsDisagreeWithTheEngine", EmptyAFilledCellOnScreen, "shows empty but the engine has it filled"},
                       Fault{"GameOverWhileAPieceFits", ShowGameOver, "still fits on the board"},
                       Fault{"ScoreNotTheEngines", ShowAnotherScore, "the game ended showing the score 123456, but the engine counted "}),
-    [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Fault>& testInfo) { return std::string(testInfo.param.name); });
 
 // An ad that covers the game while the bot plays: the bot closes an interstitial at once, and for a
 // rewarded video its seed chooses between waiting for the reward and skipping. Its patience is shorter

@@ -80,7 +80,7 @@ TEST_P(HostileDataFolder, TheGamePlaysToTheEndAndKeepsEveryFileItFound) {
 INSTANTIATE_TEST_SUITE_P(InPlaceOfEveryFile, HostileDataFolder,
                          ::testing::Values(hostile::Kind::Folder, hostile::Kind::Fifo, hostile::Kind::Device,
                                            hostile::Kind::Garbage),
-                         [](const auto& info) { return std::string(hostile::NameOf(info.param)); });
+                         [](const auto& testInfo) { return std::string(hostile::NameOf(testInfo.param)); });
 
 // The data folder on a full disk: a small file system of the game's own (in a mount namespace of its
 // own), filled before the game starts. The game plays its game in memory; each file it cannot write says

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Table, QuitSignal,
                                            QuitCase{SIGTERM, "TermWhilePlaying", false, 1500ms},
                                            QuitCase{SIGINT, "IntWhilePlaying", false, 1500ms},
                                            QuitCase{SIGHUP, "HupWhilePlaying", false, 1500ms}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A log reader that goes away (a closed pipe on standard error) must not kill the game: it ignores
 // SIGPIPE, so a failed write is only a failed write.

@@ -187,7 +187,7 @@ public:
     void ExpectDimmed(Vector2 outside, uint32_t undimmed) {
         const uint32_t dimmed = Pixel(outside);
         for (int shift = 8; shift < 32; shift += 8)
-            EXPECT_NEAR(int(dimmed >> shift & 0xff), int((undimmed >> shift & 0xff) * 0.45f), 3) << shift;
+            EXPECT_NEAR(int(dimmed >> shift & 0xff), int(static_cast<float>(undimmed >> shift & 0xff) * 0.45f), 3) << shift;
     }
     uint32_t Paused(bool) {
         StartGame();

@@ -95,7 +95,7 @@ TEST_F(ShellPanelsTest, RankingDialogListsTheStoredScoresOverTheDimmedGame) {
     ExpectShows(kRankingPlate, {-285.0f, 0.0f}, SpriteFactory::DialogPlate(600, 880, false));
     const uint32_t dimmed = Pixel(homeSpot);
     for (int shift = 8; shift < 32; shift += 8)
-        EXPECT_NEAR(int(dimmed >> shift & 0xff), int((undimmed >> shift & 0xff) * 0.45f), 3) << shift;
+        EXPECT_NEAR(int(dimmed >> shift & 0xff), int(static_cast<float>(undimmed >> shift & 0xff) * 0.45f), 3) << shift;
 
     // The dim takes the presses meant for what it covers.
     Tap("Settings");

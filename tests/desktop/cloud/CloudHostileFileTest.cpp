@@ -56,7 +56,7 @@ TEST_P(UnusableStoredConfig, IsSetAsideAndTheNextActivationStoresAFreshCopy) {
 INSTANTIATE_TEST_SUITE_P(InPlaceOfTheFile, UnusableStoredConfig,
                          ::testing::Values(hostile::Kind::Folder, hostile::Kind::Fifo, hostile::Kind::Device,
                                            hostile::Kind::Garbage),
-                         [](const auto& info) { return std::string(hostile::NameOf(info.param)); });
+                         [](const auto& testInfo) { return std::string(hostile::NameOf(testInfo.param)); });
 
 // A FIFO left where the new copy is written first: the activation refuses it at once instead of waiting
 // for a reader, says so in one line, and the copy of the earlier start stays.

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{"Boolean", ConfigValue(true), none, none, "true"},
                       Reading{"NumericText", ConfigValue(std::string("3")), none, none, "3"},
                       Reading{"Unreadable", ConfigValue(ConfigValue::Unreadable{"[1]"}), none, none, none}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 // Each continuation runs once, with the first outcome, where it asked to run.
 TEST(CloudTaskTest, ContinuationsRunOnceOnTheThreadTheyAskFor) {

@@ -87,7 +87,7 @@ TEST_P(UnusableReminderFile, IsSetAsideOnceAndAFreshFileKeepsTheNewReminders) {
 INSTANTIATE_TEST_SUITE_P(InPlaceOfTheFile, UnusableReminderFile,
                          ::testing::Values(hostile::Kind::Folder, hostile::Kind::Fifo, hostile::Kind::Device,
                                            hostile::Kind::Garbage),
-                         [](const auto& info) { return std::string(hostile::NameOf(info.param)); });
+                         [](const auto& testInfo) { return std::string(hostile::NameOf(testInfo.param)); });
 
 // A file or a folder the system lets no one change: the reminders it holds are read, the ones scheduled
 // stay in memory, and one line says so however often the game saves; the file stays as it was, where it

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DataManager::SetShowCrossIngame),
         Make<int32_t>("TimeNoti", "TIME_NOTI", 24, 6, DataManager::TimeNoti, DataManager::SetTimeNoti),
         Make<int32_t>("ConvertData", "ConvertData", 0, 1, DataManager::ConvertData, DataManager::SetConvertData)),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(DataManagerShowItemTest, SetterLogsTheValue) {
     Prefs::Close();

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Integers are cut to their low 32 bits: 2^32 + 1 reads as 1.
                       PartialDocument{"WideInteger", R"({"ShowCross": 4294967297})", {1, 0.5f, 30.0f, 1, 1}},
                       PartialDocument{"OtherKeysIgnored", R"({"showad": 0, "extra": [1, 2]})", kRemoteFallbacks}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 struct BadDocument {
     const char* name;
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "ShowCross": {}, "ShowAd": null})",
                                   6},  // show_item's string reading fails too
                       BadDocument{"OutOfFloatRange", R"({"DelayAd": 1e300, "DelayFullBanner": -1e39})", 2}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(StartupTest, RejectedDocumentsAreNamedInTheErrorLine) {
     ServeDocument("[1, 2]");
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        {DependencyStatus::UnavailableUpdateRequired, DependencyStatus::Available}, 1, true},
                       DependencyScript{"Unresolvable",
                                        {DependencyStatus::UnavailableOther, DependencyStatus::UnavailableMissing}, 1, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(StartupTest, UnresolvableDependenciesLeaveEarlierSettingsAlone) {
     ServeDocument(R"({"ShowAd": 0})");

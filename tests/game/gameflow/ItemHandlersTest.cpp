@@ -155,7 +155,7 @@ TEST_F(ItemHandlersTest, TheDirectDragHandlerCarriesTheBombAndMarksTheCellsUnder
         FreshApp();
         Store(1, count);
         OpenGame();
-        const Vector3 home = Bomb()->gameObject()->position();
+        const Vector3 start = Bomb()->gameObject()->position();
         const Vector2 over = CellCentre(2, 5);
         backend->PointerMove(Vector2(over.x + 20.0f, over.y - 70.0f));
         backend->AdvanceFrame();
@@ -166,7 +166,7 @@ TEST_F(ItemHandlersTest, TheDirectDragHandlerCarriesTheBombAndMarksTheCellsUnder
             EXPECT_FLOAT_EQ(Alpha(3, 4), 0.4f);
             EXPECT_FLOAT_EQ(Alpha(3, 1), 1.0f);  // outside the block
         } else {
-            EXPECT_EQ(Bomb()->gameObject()->position(), home);
+            EXPECT_EQ(Bomb()->gameObject()->position(), start);
             EXPECT_FLOAT_EQ(Alpha(1, 5), 1.0f);
         }
         EXPECT_EQ(Stored(1), count);

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, ScoreManagerMistypedFlagTest,
                          ::testing::Values(MistypedFlag{"Text", [] { Prefs::SetString("TheFirstTimeScore", "1"); }},
                                            MistypedFlag{"EmptyText", [] { Prefs::SetString("TheFirstTimeScore", ""); }},
                                            MistypedFlag{"Float", [] { Prefs::SetFloat("TheFirstTimeScore", 0.0f); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ScoreManagerTest, UpdatesKeepBonusAndBestScore) {
     Build();

@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(TimeNoti, RemindersAtStart,
                          ::testing::Values(Schedule{24, {24}}, Schedule{8, {8, 16, 24}}, Schedule{6, {6, 12, 18, 24}},
                                            Schedule{5, {5, 10, 15, 20}}, Schedule{13, {13}},
                                            Schedule{0, {}}, Schedule{25, {}}, Schedule{-6, {}}),
-                         [](const auto& info) {
-                             const int32_t t = info.param.timeNoti;
-                             return (t < 0 ? "minus" : "") + std::to_string(t < 0 ? -t : t);
+                         [](const auto& testInfo) {
+                             const int32_t hours = testInfo.param.timeNoti;
+                             return (hours < 0 ? "minus" : "") + std::to_string(hours < 0 ? -hours : hours);
                          });
 
 TEST_F(ReminderScene, TwoStartsWithinAnHourLeaveOnlyTheSecondStartsReminders) {
@@ -203,6 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
         HostileReminders{"Garbage", [](const std::filesystem::path& p) { std::ofstream(p) << "\x01\xff{["; },
                          " is not a JSON array"},
         HostileReminders{"Empty", [](const std::filesystem::path& p) { std::ofstream{p}; }, " is not a JSON array"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 }  // namespace

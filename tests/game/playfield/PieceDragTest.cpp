@@ -137,8 +137,8 @@ TEST_F(PieceDragTest, DraggedPieceCoversTheCellsItWouldLandOn) {
     ASSERT_EQ(piece->listOnePiece.size(), 5u);
     for (int k = 0; k < 5; ++k) {
         const Vector2 drawn = static_cast<Vector2>(piece->listOnePiece[size_t(k)]->position());
-        const Vector2 board = CellCentre(5, 3 + k) + Vector2(0.2f * kS, -0.1f * kS);
-        EXPECT_LT(Vector2::Distance(drawn, board), 2.0f) << k;  // the pieces' 0.8 gap adds up to 1.6
+        const Vector2 aimed = CellCentre(5, 3 + k) + Vector2(0.2f * kS, -0.1f * kS);
+        EXPECT_LT(Vector2::Distance(drawn, aimed), 2.0f) << k;  // the pieces' 0.8 gap adds up to 1.6
         EXPECT_EQ(Back(5, 3 + k)->color, backdrop->ColorChose) << k;
         EXPECT_FALSE(Cell(5, 3 + k)->IsBlock);
     }

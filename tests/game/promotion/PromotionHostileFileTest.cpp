@@ -104,6 +104,6 @@ TEST_P(PromotionHostileFile, CatalogueThatCannotBeReadStaysWhereItIsWithOneLine)
 INSTANTIATE_TEST_SUITE_P(InPlaceOfTheFile, PromotionHostileFile,
                          ::testing::Values(hostile::Kind::Folder, hostile::Kind::Fifo, hostile::Kind::Device,
                                            hostile::Kind::Garbage),
-                         [](const auto& info) { return std::string(hostile::NameOf(info.param)); });
+                         [](const auto& testInfo) { return std::string(hostile::NameOf(testInfo.param)); });
 
 }  // namespace

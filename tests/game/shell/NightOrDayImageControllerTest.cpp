@@ -27,10 +27,10 @@ protected:
         }
         backend->AdvanceFrame();
     }
-    bool Looks(bool night) const {
+    bool Looks(bool atNight) const {
         for (Image* image : images)
-            if (!(image->sprite == (night ? nightPicture : dayPicture))) return false;
-        return theme->NameGame->color == (night ? Theme::kNightTitle : Theme::kDayTitle);
+            if (!(image->sprite == (atNight ? nightPicture : dayPicture))) return false;
+        return theme->NameGame->color == (atNight ? Theme::kNightTitle : Theme::kDayTitle);
     }
 
     Theme* theme = nullptr;

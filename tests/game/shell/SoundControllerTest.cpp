@@ -116,7 +116,7 @@ TEST_P(SoundSettingTest, EffectsPicturesAndSwitchFollowOneRule) {
 INSTANTIATE_TEST_SUITE_P(Stored, SoundSettingTest,
                          ::testing::Values(StoredSound{"missing", kMissing, true}, StoredSound{"zero", 0, true},
                                            StoredSound{"one", 1, false}, StoredSound{"two", 2, true}),
-                         [](const ::testing::TestParamInfo<StoredSound>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<StoredSound>& testInfo) { return testInfo.param.name; });
 
 TEST_F(SoundControllerTest, LinksComeFromSettingsWithDefaults) {
     Build();

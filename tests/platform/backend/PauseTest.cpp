@@ -129,9 +129,9 @@ const PauseCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Backends, BackendPauseTest,
                          ::testing::Combine(::testing::Values(Kind::Headless, Kind::Sdl), ::testing::ValuesIn(kCases)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) == Kind::Headless ? "Headless_" : "Sdl_") +
-                                    std::get<1>(info.param).name;
+                         [](const auto& testInfo) {
+                             return std::string(std::get<0>(testInfo.param) == Kind::Headless ? "Headless_" : "Sdl_") +
+                                    std::get<1>(testInfo.param).name;
                          });
 
 }  // namespace

@@ -121,7 +121,7 @@ const PressCase kPressCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, FixedStepInput, ::testing::ValuesIn(kPressCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace coretest

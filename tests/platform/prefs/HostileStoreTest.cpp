@@ -563,6 +563,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "CREATE VIEW prefs AS SELECT key, type, value FROM saved"},
         HostileStore{"OneByte", Setting::AsIs, "", MakeOneByte, nullptr, nullptr, Verdict::SetAside},
         HostileStore{"TwoInstancesAtOnce", Setting::AsIs, "", nullptr, nullptr, nullptr, Verdict::Shared}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsDamagedFileTest,
                                            DamagedFile{"DatabaseWithoutTheTable", DatabaseWithoutTheTable},
                                            DamagedFile{"TableOfAnotherShape", TableOfAnotherShape},
                                            DamagedFile{"DamagedPages", DamagedPages}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Rows written by something other than the game: a type it does not know, or a value its type cannot hold.
 // Each key is there (a flag stored that way is not missing), every read of it gives the default, the row

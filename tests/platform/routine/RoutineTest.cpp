@@ -91,7 +91,7 @@ const WaitCase kWaitCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, RoutineWaits, ::testing::ValuesIn(kWaitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CoreTest, RoutineRunsAtOnceThenOncePerNextFrame) {
     Runner* runner = Make("r")->AddComponent<Runner>();

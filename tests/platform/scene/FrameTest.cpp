@@ -141,7 +141,7 @@ const FixedCase kFixedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, FixedSteps, ::testing::ValuesIn(kFixedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CoreTest, ClocksFollowTheFrameSteps) {
     Time::timeScale = 0.5f;

@@ -88,7 +88,7 @@ const LifecycleCase kLifecycleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, LifecycleOrder, ::testing::ValuesIn(kLifecycleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Awake runs when a disabled component's object is activated; OnEnable waits for the component.
 TEST_F(CoreTest, AwakeRunsForADisabledComponentWhenItsObjectIsActivated) {

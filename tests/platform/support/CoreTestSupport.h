@@ -30,7 +30,7 @@ inline std::vector<std::string> TakeJournal() {
 
 class Recorder : public Component {
 public:
-    explicit Recorder(std::string tag = "r") : tag(std::move(tag)) {}
+    explicit Recorder(std::string recorderTag = "r") : tag(std::move(recorderTag)) {}
 
     std::string tag;
     bool recordFixedUpdate = false;

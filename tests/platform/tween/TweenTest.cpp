@@ -85,7 +85,7 @@ const TweenCase kTweenCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, TweenKinds, ::testing::ValuesIn(kTweenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CoreTest, EasesShapeTheWayButNotTheEnds) {
     struct EaseCase {

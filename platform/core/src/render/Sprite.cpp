@@ -46,13 +46,13 @@ Sprite Sprite::RoundedRect(int width, int height, float radius, Color fill, floa
                            std::string name) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    const float halfW = width * 0.5f, halfH = height * 0.5f;
+    const float halfW = static_cast<float>(width) * 0.5f, halfH = static_cast<float>(height) * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min(halfW, halfH));
     const float innerRadius = std::max(radius - borderWidth, 0.0f);
     std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const float px = x + 0.5f - halfW, py = y + 0.5f - halfH;
+            const float px = static_cast<float>(x) + 0.5f - halfW, py = static_cast<float>(y) + 0.5f - halfH;
             const float outer = Coverage(RoundedRectDistance(px, py, halfW, halfH, radius));
             float inner = outer;
             if (borderWidth > 0)
@@ -79,7 +79,7 @@ Sprite Sprite::RoundedRect(int width, int height, float radius, Color fill, floa
 }
 
 Sprite Sprite::Circle(int diameter, Color fill, std::string name) {
-    return RoundedRect(diameter, diameter, diameter * 0.5f, fill, 0.0f, Color::clear, std::move(name));
+    return RoundedRect(diameter, diameter, static_cast<float>(diameter) * 0.5f, fill, 0.0f, Color::clear, std::move(name));
 }
 
 }  // namespace platform

@@ -234,7 +234,8 @@ std::unique_ptr<SceneObject> SceneObject::CloneDetached(CloneMap& map, CloneSess
         if (!component->IsAlive()) continue;
         std::unique_ptr<Component> clone = session.Record([&] { return component->Clone(); });
         if (clone == nullptr) {
-            Log::Error(std::string("Instantiate: a component of type ") + typeid(*component).name() + " on '" + name +
+            const Component& uncopied = *component;
+            Log::Error(std::string("Instantiate: a component of type ") + typeid(uncopied).name() + " on '" + name +
                        "' cannot be copied and was left out");
             continue;
         }

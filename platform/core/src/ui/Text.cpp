@@ -70,8 +70,8 @@ void Text::Draw(const DrawContext& context) {
 
     // The glyph block in canvas units, placed inside the rectangle by the alignment.
     const float w = float(glyphs_->width()) / scale, h = float(glyphs_->height()) / scale;
-    const float offsetX = (Column(alignment) - 1) * (size.x - w) * 0.5f;
-    const float offsetY = (1 - Row(alignment)) * (size.y - h) * 0.5f;
+    const float offsetX = static_cast<float>(Column(alignment) - 1) * (size.x - w) * 0.5f;
+    const float offsetY = static_cast<float>(1 - Row(alignment)) * (size.y - h) * 0.5f;
     const SceneObject* object = gameObject();
     const Vector3 centre = object->TransformPoint({offsetX, offsetY, 0.0f});
     const Vector3 objectScale = object->lossyScale();
