@@ -3,6 +3,8 @@
 #include "engine/UniformRandom.h"
 #include "tools/BenchPositions.h"
 
+using namespace tools;
+
 using GameBrixoCore::GameBoard;
 
 GameBoard BenchBoards::Empty() {

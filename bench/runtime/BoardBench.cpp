@@ -19,6 +19,8 @@
 #include "platform/services/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 
+using namespace game;
+using namespace app;
 using namespace platform;
 
 namespace {

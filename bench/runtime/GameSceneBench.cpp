@@ -22,6 +22,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
 
+using namespace game;
+using namespace app;
 using namespace platform;
 
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsStore.h"
 
+using namespace game;
 using namespace platform;
 
 namespace {

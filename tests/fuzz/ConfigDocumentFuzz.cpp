@@ -7,10 +7,12 @@
 #include "desktop/cloud/ConfigDocument.h"
 #include "tests/fuzz/FuzzCheck.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SilenceLog();
     std::string why;
-    const auto document = cloud::ConfigDocument::Parse(fuzz::Text(data, size), why);
+    const auto document = desktop::ConfigDocument::Parse(fuzz::Text(data, size), why);
     if (!document) {
         FUZZ_CHECK(!why.empty());
         return 0;
@@ -21,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)value.StringValue();
         (void)value.Describe();
     }
-    const auto kept = cloud::ConfigDocument::Parse(document->Compact(), why);
+    const auto kept = desktop::ConfigDocument::Parse(document->Compact(), why);
     FUZZ_CHECK(kept && kept->values.size() == document->values.size());
     for (const auto& [name, value] : document->values) {
         const auto found = kept->values.find(name);

@@ -10,6 +10,8 @@
 #include "tools/CommandLine.h"
 #include "tests/fuzz/FuzzCheck.h"
 
+using namespace tools;
+
 namespace {
 
 std::vector<std::string> Words(std::string_view text) {

@@ -68,6 +68,9 @@
 #include "platform/ui/Text.h"
 #include "tests/fuzz/FuzzCheck.h"
 
+using namespace game;
+using namespace app;
+
 using platform::Prefs;
 
 namespace {

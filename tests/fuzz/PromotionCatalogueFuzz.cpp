@@ -7,6 +7,8 @@
 #include "game/promotion/PromotionCatalogue.h"
 #include "tests/fuzz/FuzzCheck.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SilenceLog();
     const auto apps = PromotionCatalogue::Parse(fuzz::Text(data, size), "fuzz input");

@@ -9,6 +9,8 @@
 #include "platform/prefs/Prefs.h"
 #include "tests/fuzz/FuzzCheck.h"
 
+using namespace game;
+
 namespace {
 
 void CheckBoard(std::string_view text) {

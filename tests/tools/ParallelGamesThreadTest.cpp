@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+namespace tools {
+
 namespace {
 
 // What game n of a run came to, and how its deals were chosen, comparable as a whole.
@@ -80,3 +82,5 @@ TEST(ParallelGames, CountsOnlyTheCoresItMayRunOn) {
 }
 
 }  // namespace
+
+}  // namespace tools

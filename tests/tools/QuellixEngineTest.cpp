@@ -20,6 +20,8 @@
 #include "tests/tools/ScratchFolder.h"
 #include "tests/tools/ToolProcess.h"
 
+namespace tools {
+
 namespace {
 
 // The raw JSON text of a top-level field of a one-line object ("" when absent); enough for the
@@ -439,3 +441,5 @@ INSTANTIATE_TEST_SUITE_P(
                     PieceWord{{"single", "10", "0", "0", "--", "0", "-"}, "-"}));
 
 }  // namespace
+
+}  // namespace tools

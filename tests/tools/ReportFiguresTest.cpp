@@ -12,6 +12,8 @@
 #include "tools/Histogram.h"
 #include "tools/Spread.h"
 
+namespace tools {
+
 namespace {
 
 using GameBrixoCore::DealChoice;
@@ -151,3 +153,5 @@ TEST(ReportFigures, SumsTheGamesAndBandsTheirDealsByARoundWidth) {
 }
 
 }  // namespace
+
+}  // namespace tools

@@ -18,6 +18,8 @@
 #include "tests/tools/ScratchFolder.h"
 #include "tests/tools/ToolProcess.h"
 
+namespace tools {
+
 namespace {
 
 std::string Read(const std::string& path) {
@@ -216,3 +218,5 @@ TEST(Report, WithoutGnuplotSaysSoAndWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace tools

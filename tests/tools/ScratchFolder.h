@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+namespace tools {
+
 // A folder of its own for the files a test writes, removed with what it holds.
 class ScratchFolder {
 public:
@@ -28,3 +30,5 @@ public:
 private:
     std::string path_;
 };
+
+}  // namespace tools

@@ -15,7 +15,9 @@
 #include <string>
 #include <thread>
 
-extern char** environ;
+extern char** environ;  // the process environment, passed on to the child
+
+namespace tools {
 
 namespace {
 
@@ -146,3 +148,5 @@ ToolProcess ToolProcess::RunOnTerminal(const std::vector<std::string>& args) {
     if (!finished) result.err += "(stopped: still running after " + std::to_string(kTimeLimit.count()) + " s)\n";
     return result;
 }
+
+}  // namespace tools

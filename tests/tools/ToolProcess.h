@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace tools {
+
 // Runs the built quellix-engine with the given arguments and collects what it did.
 struct ToolProcess {
     int exitCode = -1;
@@ -17,3 +19,5 @@ struct ToolProcess {
     // what the terminal received (its line discipline turns "\n" into "\r\n").
     static ToolProcess RunOnTerminal(const std::vector<std::string>& args);
 };
+
+}  // namespace tools

@@ -13,6 +13,8 @@
 #include "tools/PositionFile.h"
 #include "engine/UniformRandom.h"
 
+namespace tools {
+
 BenchCommand::BenchCommand(CLI::App& app)
     : Command(app, "bench", "Time the smart generation on fixed positions; print the evaluation count") {
     positions_ = command_.add_option("--positions", positionsPath_, "positions to run instead of the built-in ones");
@@ -51,3 +53,5 @@ void BenchCommand::Run() {
         .Double("mean_us", elapsed.count() * 1000.0 / static_cast<double>(boards.size()))
         .Print();
 }
+
+}  // namespace tools

@@ -5,6 +5,8 @@
 
 #include "engine/GameBoardAligns.h"
 
+namespace tools {
+
 namespace {
 
 struct Recorded {
@@ -87,3 +89,5 @@ std::vector<GameBrixoCore::GameBoard> BenchPositions::Crowded() {
     }
     return boards;
 }
+
+}  // namespace tools

@@ -5,6 +5,8 @@
 #include "tools/PieceArgs.h"
 #include "engine/SearchMove.h"
 
+namespace tools {
+
 BestCommand::BestCommand(CLI::App& app)
     : Command(app, "best", "Best placement of three pieces over their orders (SearchBestMove)"),
       board_(command_, true) {
@@ -24,3 +26,5 @@ void BestCommand::Run() {
         .Unsigned("nevals", search.nevals)
         .Print();
 }
+
+}  // namespace tools

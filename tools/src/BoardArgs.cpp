@@ -5,6 +5,8 @@
 #include "engine/GameGlobal.h"
 #include "tools/BoardFields.h"
 
+namespace tools {
+
 BoardArgs::BoardArgs(CLI::App& command, bool withScore) {
     command.add_option("SIZE", size_, "board side, 2 to 10")->required();
     command.add_option("F1", f1_, "cells 0 to 63, cell 0 in the top bit (decimal or 0x-hexadecimal)")->required();
@@ -17,3 +19,5 @@ BoardArgs::BoardArgs(CLI::App& command, bool withScore) {
 }
 
 GameBrixoCore::GameBoard BoardArgs::Board() const { return BoardFields::Parse(size_, f1_, f2_, score_); }
+
+}  // namespace tools

@@ -7,6 +7,8 @@
 #include "tools/ArgumentError.h"
 #include "tools/NumberArg.h"
 
+namespace tools {
+
 namespace {
 
 // Bits of the low word below cell 99 hold no cell; a word that sets them is not a board.
@@ -27,3 +29,5 @@ GameBrixoCore::GameBoard BoardFields::Parse(std::string_view size, std::string_v
     board.score = static_cast<int32_t>(NumberArg::Bounded("SCORE", score, 0, GameBrixoCore::GameGlobal::kMaxScore));
     return board;
 }
+
+}  // namespace tools

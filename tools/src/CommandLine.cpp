@@ -21,6 +21,8 @@
 #include "tools/ReportCommand.h"
 #include "tools/SingleCommand.h"
 
+namespace tools {
+
 namespace {
 
 constexpr int kBadArgument = 2;
@@ -113,3 +115,5 @@ int CommandLine::Run(int argc, char** argv) {
     }
     return Flushed(0);
 }
+
+}  // namespace tools

@@ -7,6 +7,8 @@
 #include "tools/ArgumentError.h"
 #include "tools/OutputError.h"
 
+namespace tools {
+
 CrowdedRecorder::CrowdedRecorder(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "a")) {
     if (!file_) throw ArgumentError("--record-crowded", path, "a file that can be appended to");
 }
@@ -28,3 +30,5 @@ void CrowdedRecorder::Close() {
 }
 
 void CrowdedRecorder::Fail(int error) const { throw OutputError("the records to " + path_, error); }
+
+}  // namespace tools

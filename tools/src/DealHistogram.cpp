@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace tools {
+
 void DealHistogram::Add(int32_t score, bool smart) {
     while (score / width_ >= kMaxBins) Widen(width_ * 10);
     const auto bin = static_cast<size_t>(score / width_);
@@ -48,3 +50,5 @@ std::vector<DealHistogram::Band> DealHistogram::Bands(int64_t width) const {
     }
     return bands;
 }
+
+}  // namespace tools

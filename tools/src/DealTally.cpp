@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace tools {
+
 // A smart deal always falls in an entry: the first one starts at score 0 and scores are never negative.
 static_assert(GameBrixoCore::PatternGenerate::NormalScoreRanges[0].minScore == 0);
 
@@ -26,3 +28,5 @@ int64_t DealTally::Smart() const {
     for (const int64_t count : bands) smart += count;
     return smart;
 }
+
+}  // namespace tools

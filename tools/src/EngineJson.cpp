@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace tools {
+
 JsonLine EngineJson::Board(const GameBrixoCore::GameBoard& board) {
     JsonLine json;
     json.Word("f1", board.f1).Word("f2", board.f2).Int("score", board.score);
@@ -20,3 +22,5 @@ std::string EngineJson::Positions(std::span<const GameBrixoCore::Position> posit
         elements.push_back(JsonLine().Int("row", p.row).Int("column", p.column).Text());
     return JsonLine::Array(elements);
 }
+
+}  // namespace tools

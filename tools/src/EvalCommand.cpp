@@ -2,6 +2,8 @@
 
 #include "tools/JsonLine.h"
 
+namespace tools {
+
 EvalCommand::EvalCommand(CLI::App& app)
     : Command(app, "eval", "Evaluate a board: evaluate, alignments, compact, bitcount"),
       board_(command_, false) {}
@@ -15,3 +17,5 @@ void EvalCommand::Run() {
         .Int("bitcount", board.BitCount())
         .Print();
 }
+
+}  // namespace tools

@@ -9,6 +9,8 @@
 #include "engine/PatternGenerate.h"
 #include "engine/PatternManager.h"
 
+namespace tools {
+
 using GameBrixoCore::PatternManager;
 using GameBrixoCore::PieceSet;
 using GameBrixoCore::Position;
@@ -114,3 +116,5 @@ bool GamePlayer::InRange(char16_t piece, Position position) const {
     return position.row >= 0 && position.column >= 0 && position.row <= size - pattern.y &&
            position.column <= size - pattern.x;
 }
+
+}  // namespace tools

@@ -5,6 +5,8 @@
 #include "tools/NumberArg.h"
 #include "engine/PatternGenerate.h"
 
+namespace tools {
+
 GenerateCommand::GenerateCommand(CLI::App& app)
     : Command(app, "generate", "Three pieces for a board, as the game deals them (GeneratePattern, smart)"),
       board_(command_, true) {
@@ -20,3 +22,5 @@ void GenerateCommand::Run() {
     const GameBrixoCore::PieceSet pieces = generator.GeneratePattern(board, true, easier_);
     JsonLine().Raw("pieces", EngineJson::Pieces(pieces)).Print();
 }
+
+}  // namespace tools

@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
-extern char** environ;
+extern char** environ;  // the process environment, passed on to the child
+
+namespace tools {
 
 bool Gnuplot::Available() {
     const char* path = std::getenv("PATH");
@@ -49,3 +51,5 @@ void Gnuplot::Run(const std::string& folder, const std::string& script) {
                                                     : "stopped by signal " + std::to_string(WTERMSIG(status))) +
                                  ")");
 }
+
+}  // namespace tools

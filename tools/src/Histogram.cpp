@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tools {
+
 int64_t Histogram::RoundWidth(int64_t low, int64_t high, int maxBins) {
     for (int64_t decade = 1;; decade *= 10)
         for (const int64_t step : {1, 2, 5}) {
@@ -23,3 +25,5 @@ std::vector<Histogram::Bin> Histogram::Of(std::span<const int64_t> values, int m
     for (const int64_t value : values) ++bins[static_cast<size_t>(value / width - first)].count;
     return bins;
 }
+
+}  // namespace tools

@@ -7,6 +7,8 @@
 
 #include "tools/OutputError.h"
 
+namespace tools {
+
 JsonLine& JsonLine::Int(std::string_view key, int64_t value) { return Field(key, std::to_string(value)); }
 
 JsonLine& JsonLine::Unsigned(std::string_view key, uint64_t value) { return Field(key, std::to_string(value)); }
@@ -84,3 +86,5 @@ JsonLine& JsonLine::Field(std::string_view key, std::string_view json) {
     fields_ += json;
     return *this;
 }
+
+}  // namespace tools

@@ -5,6 +5,8 @@
 
 #include "tools/ArgumentError.h"
 
+namespace tools {
+
 namespace {
 
 // from_chars of the whole text, or nothing: it takes no leading '+' or space, and for an unsigned type
@@ -46,3 +48,5 @@ uint64_t NumberArg::Unsigned(std::string_view argument, std::string_view text) {
     if (!ParseWhole(text, 10, value)) throw ArgumentError(argument, text, "an unsigned 64-bit decimal integer");
     return value;
 }
+
+}  // namespace tools

@@ -12,6 +12,8 @@
 
 #include "tools/GamePlayer.h"
 
+namespace tools {
+
 namespace {
 
 // What the threads share: the next game to start, the results, and what the caller waits on.
@@ -98,3 +100,5 @@ int ParallelGames::UsableCores() {
     if (sched_getaffinity(0, sizeof set, &set) != 0) return std::max(1u, std::thread::hardware_concurrency());
     return std::max(1, CPU_COUNT(&set));
 }
+
+}  // namespace tools

@@ -5,6 +5,8 @@
 #include "tools/ArgumentError.h"
 #include "engine/PatternManager.h"
 
+namespace tools {
+
 namespace {
 
 constexpr const char* kCatalogue = "\".i-I_rtjlhvoHVRTJLOX\"";
@@ -34,3 +36,5 @@ std::vector<char16_t> PieceArgs::Parse(std::string_view argument, std::string_vi
     }
     return pieces;
 }
+
+}  // namespace tools

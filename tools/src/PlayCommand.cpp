@@ -11,6 +11,8 @@
 #include "tools/JsonLine.h"
 #include "tools/NumberArg.h"
 
+namespace tools {
+
 PlayCommand::PlayCommand(CLI::App& app)
     : Command(app, "play", "Play whole games with the engine, as the game driver does") {
     command_.add_option("--size", size_, "board side, 2 to 10 (the game plays 10 and 8)")
@@ -59,3 +61,5 @@ void PlayCommand::Run() {
         .Double("time_ms", elapsed.count())
         .Print();
 }
+
+}  // namespace tools

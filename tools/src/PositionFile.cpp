@@ -12,6 +12,8 @@
 
 #include "tools/BoardFields.h"
 
+namespace tools {
+
 namespace {
 
 std::runtime_error Failure(const std::string& path, const std::string& what) {
@@ -86,3 +88,5 @@ std::vector<GameBrixoCore::GameBoard> PositionFile::Read(const std::string& path
     }
     return boards;
 }
+
+}  // namespace tools

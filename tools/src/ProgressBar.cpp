@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tools {
+
 ProgressBar::ProgressBar(std::FILE* terminal, int64_t total, std::string unit)
     : terminal_(terminal), total_(std::max<int64_t>(total, 1)), unit_(std::move(unit)) {}
 
@@ -35,3 +37,5 @@ std::string ProgressBar::Line(int64_t done, int64_t total, const std::string& un
     line.replace(1, static_cast<size_t>(filled), static_cast<size_t>(filled), '#');
     return line.append(numbers).append(unit);
 }
+
+}  // namespace tools

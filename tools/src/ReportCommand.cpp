@@ -20,6 +20,8 @@
 #include "tools/ReportTables.h"
 #include "tools/TextFile.h"
 
+namespace tools {
+
 namespace {
 
 double Fraction(int64_t part, int64_t whole) { return whole == 0 ? 0.0 : double(part) / double(whole); }
@@ -106,3 +108,5 @@ void ReportCommand::Run() {
         .Double("wall_seconds", elapsed.count())
         .Print();
 }
+
+}  // namespace tools

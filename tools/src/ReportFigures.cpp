@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tools {
+
 ReportFigures ReportFigures::Of(const PlayedGames& played) {
     ReportFigures figures;
     figures.games = static_cast<int64_t>(played.games.size());
@@ -21,3 +23,5 @@ ReportFigures ReportFigures::Of(const PlayedGames& played) {
     for (const DealTally& tally : played.tallies) figures.deals += tally;
     return figures;
 }
+
+}  // namespace tools

@@ -7,6 +7,8 @@
 #include "tools/ReportPlots.h"
 #include "tools/ReportTables.h"
 
+namespace tools {
+
 namespace {
 
 using GameBrixoCore::PatternGenerate;
@@ -105,3 +107,5 @@ std::string ReportPage::Html(const Run& run, const ReportFigures& f) {
     html += Plot("bands", "Generation bands", "How often the smart generation handed out each band's set.");
     return html + "</body>\n</html>\n";
 }
+
+}  // namespace tools

@@ -6,6 +6,8 @@
 #include "engine/PatternGenerate.h"
 #include "tools/ReportTables.h"
 
+namespace tools {
+
 namespace {
 
 using GameBrixoCore::PatternGenerate;
@@ -98,3 +100,5 @@ std::string ReportPlots::Script(const ReportFigures& figures, int32_t size) {
     text += Bands(figures, size);
     return text;
 }
+
+}  // namespace tools

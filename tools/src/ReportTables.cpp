@@ -4,6 +4,8 @@
 
 #include "engine/PatternGenerate.h"
 
+namespace tools {
+
 namespace {
 
 using GameBrixoCore::PatternGenerate;
@@ -78,3 +80,5 @@ std::string ReportTables::Bands(const ReportFigures& figures) {
     }
     return text;
 }
+
+}  // namespace tools

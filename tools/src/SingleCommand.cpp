@@ -5,6 +5,8 @@
 #include "tools/PieceArgs.h"
 #include "engine/SearchMove.h"
 
+namespace tools {
+
 SingleCommand::SingleCommand(CLI::App& app)
     : Command(app, "single", "Best placement of one piece (EvaluateSingleMove)"), board_(command_, true) {
     command_.add_option("PIECE", piece_, "one piece character")->required();
@@ -24,3 +26,5 @@ void SingleCommand::Run() {
         .Unsigned("nevals", search.nevals)
         .Print();
 }
+
+}  // namespace tools

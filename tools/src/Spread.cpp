@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace tools {
+
 namespace {
 
 double Quantile(const std::vector<int64_t>& sorted, double q) {
@@ -22,3 +24,5 @@ Spread Spread::Of(std::span<const int64_t> values) {
     return {static_cast<double>(sorted.front()), Quantile(sorted, 0.25), Quantile(sorted, 0.5),
             Quantile(sorted, 0.75), static_cast<double>(sorted.back())};
 }
+
+}  // namespace tools

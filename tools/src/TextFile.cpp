@@ -5,6 +5,8 @@
 
 #include "tools/OutputError.h"
 
+namespace tools {
+
 void TextFile::Write(const std::string& path, const std::string& text) {
     const std::string target = "the report to " + path;
     std::FILE* file = std::fopen(path.c_str(), "w");
@@ -13,3 +15,5 @@ void TextFile::Write(const std::string& path, const std::string& text) {
     const int error = errno;
     if (std::fclose(file) != 0 || !written) throw OutputError(target, written ? errno : error);
 }
+
+}  // namespace tools

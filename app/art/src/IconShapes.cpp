@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace app {
+
 using platform::Vector2;
 
 namespace {
@@ -210,3 +212,5 @@ float IconShapes::Distance(Icon icon, Vector2 p) {
     }
     return 1e9f;
 }
+
+}  // namespace app

@@ -3,6 +3,8 @@
 #include <map>
 #include <mutex>
 
+namespace app {
+
 platform::Sprite PictureCache::Get(const std::string& key, const std::function<platform::Sprite()>& draw) {
     static std::mutex guard;
     static std::map<std::string, platform::Sprite, std::less<>> drawn;
@@ -15,3 +17,5 @@ platform::Sprite PictureCache::Get(const std::string& key, const std::function<p
     const std::lock_guard lock(guard);
     return drawn.emplace(key, std::move(picture)).first->second;
 }
+
+}  // namespace app

@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace app {
+
 namespace {
 
 constexpr float kRate = float(SoundFactory::kSampleRate);
@@ -137,3 +139,5 @@ std::shared_ptr<AudioClip> SoundFactory::Make(const std::string& name) {
     if (samples.empty()) return nullptr;
     return AudioClip::FromSamples(name, std::move(samples), kSampleRate);
 }
+
+}  // namespace app

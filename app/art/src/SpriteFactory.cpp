@@ -13,6 +13,8 @@
 
 using namespace platform;
 
+namespace app {
+
 namespace {
 
 // Coverage of a rounded square at pixel (x, y): 1 inside, 0 outside, smooth over one pixel at the
@@ -373,3 +375,5 @@ Sprite SpriteFactory::Blast(int size) {
             "blast");
     });
 }
+
+}  // namespace app

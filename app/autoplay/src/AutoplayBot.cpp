@@ -25,6 +25,11 @@
 #include "platform/ui/Text.h"
 
 using namespace platform;
+
+namespace app {
+
+using namespace game;
+
 using GameBrixoCore::GameBoard;
 
 namespace {
@@ -126,9 +131,9 @@ void AutoplayBot::PollInput() {
 
 // What holds until the next step, in the words the kill-and-restart test aims at.
 const char* AutoplayBot::MomentName() const {
-    const SceneObject* shown = SceneManager::DontDestroyOnLoadScene().Find(AdOverlay::kObjectName);
+    const SceneObject* shown = SceneManager::DontDestroyOnLoadScene().Find(desktop::AdOverlay::kObjectName);
     if (Shows(shown)) {
-        const AdOverlay* ad = shown->GetComponent<AdOverlay>();
+        const desktop::AdOverlay* ad = shown->GetComponent<desktop::AdOverlay>();
         return ad != nullptr && ad->rewarded() ? "video" : "interstitial";
     }
     const BasePopup* popup = BasePopup::CurrentPopup();
@@ -183,7 +188,7 @@ void AutoplayBot::Step() {
 // ---- ads ----
 
 bool AutoplayBot::AdShows() const {
-    return Shows(SceneManager::DontDestroyOnLoadScene().Find(AdOverlay::kObjectName));
+    return Shows(SceneManager::DontDestroyOnLoadScene().Find(desktop::AdOverlay::kObjectName));
 }
 
 // True while an ad takes the bot's steps: it is up, or the tap on its close control is being released.
@@ -193,15 +198,15 @@ bool AutoplayBot::HandleAd() {
         adTap_.reset();
         return true;
     }
-    SceneObject* shown = SceneManager::DontDestroyOnLoadScene().Find(AdOverlay::kObjectName);
-    const AdOverlay* ad = Shows(shown) ? shown->GetComponent<AdOverlay>() : nullptr;
+    SceneObject* shown = SceneManager::DontDestroyOnLoadScene().Find(desktop::AdOverlay::kObjectName);
+    const desktop::AdOverlay* ad = Shows(shown) ? shown->GetComponent<desktop::AdOverlay>() : nullptr;
     if (ad == nullptr) return false;
     if (ad->GetInstanceID() != adSeen_) {
         adSeen_ = ad->GetInstanceID();
         adWaitsForReward_ = ad->rewarded() && adChoices_.Next(0, 2) == 0;
     }
     if (adWaitsForReward_ && !ad->rewardEarned()) return true;
-    SceneObject* close = shown->Find(AdOverlay::kCloseName);
+    SceneObject* close = shown->Find(desktop::AdOverlay::kCloseName);
     const Vector2 at = close != nullptr ? static_cast<Vector2>(close->position()) : Vector2();
     std::string hit;
     if (close == nullptr || !Reaches(close, at, hit)) {
@@ -545,3 +550,5 @@ void AutoplayBot::Fail(const std::string& why) {
 }
 
 double AutoplayBot::Now() const { return Time::timeAsDouble; }
+
+}  // namespace app

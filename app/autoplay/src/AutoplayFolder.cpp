@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+namespace app {
+
 AutoplayFolder::AutoplayFolder(const std::string& given) {
     if (!given.empty()) {
         path_ = given;
@@ -30,3 +32,5 @@ AutoplayFolder::~AutoplayFolder() {
     std::error_code ignored;  // a folder left behind in the temporary folder harms nobody
     if (owned_) std::filesystem::remove_all(path_, ignored);
 }
+
+}  // namespace app

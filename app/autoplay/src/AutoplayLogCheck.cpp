@@ -8,6 +8,8 @@
 
 #include "platform/services/Log.h"
 
+namespace app {
+
 namespace {
 
 // The ads' own notes, written at error level by design, that say nothing is wrong: the ad policy asks
@@ -61,3 +63,5 @@ bool AutoplayLogCheck::Allowed(std::string_view errorLine) {
 int AutoplayLogCheck::unexpectedErrors() const { return sink_->unexpected(); }
 
 std::string AutoplayLogCheck::firstUnexpected() const { return sink_->first(); }
+
+}  // namespace app

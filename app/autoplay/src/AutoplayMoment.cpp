@@ -7,6 +7,8 @@
 
 #include "platform/services/Log.h"
 
+namespace app {
+
 AutoplayMoment::AutoplayMoment(const std::string& path) {
     if (path.empty()) return;
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -30,3 +32,5 @@ void AutoplayMoment::Enter(const char* name) {
         fd_ = -1;
     }
 }
+
+}  // namespace app

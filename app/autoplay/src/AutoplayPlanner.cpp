@@ -4,6 +4,8 @@
 
 #include "engine/PatternManager.h"
 
+namespace app {
+
 using GameBrixoCore::GameBoard;
 using GameBrixoCore::PatternManager;
 using GameBrixoCore::Position;
@@ -91,3 +93,5 @@ std::optional<AutoplayPlanner::Placement> AutoplayPlanner::NextRandom(const Game
     if (fitting.empty()) return std::nullopt;
     return fitting[size_t(random_.Next(0, int(fitting.size())))];
 }
+
+}  // namespace app

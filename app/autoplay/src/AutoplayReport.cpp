@@ -6,6 +6,8 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+namespace app {
+
 namespace {
 
 // Thousandths are plenty for seconds and means, and keep the lines short.
@@ -66,3 +68,5 @@ bool AutoplayReport::Print(const std::string& line) {
     }
     return true;
 }
+
+}  // namespace app

@@ -15,6 +15,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 // A generation takes milliseconds; a worker silent for this long is broken.
@@ -104,3 +108,5 @@ int AutoplayRun::Finish(const AutoplayBot& bot, const std::string& stalled) {
     std::fprintf(stderr, "quellix: %s\n", why.c_str());
     return 1;
 }
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 constexpr int kMaxCanvasSide = 10000;
@@ -212,3 +214,5 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char
 AutoplayOptions CommandLineOptions::BotOptions() const {
     return {.games = autoplay, .board = board, .bot = bot, .items = botItems, .seed = seed};
 }
+
+}  // namespace app

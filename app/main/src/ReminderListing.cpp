@@ -6,6 +6,10 @@
 #include "desktop/notify/DesktopNotifications.h"
 #include "desktop/notify/ReminderFile.h"
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 std::string LocalTime(int64_t seconds) {
@@ -46,8 +50,10 @@ std::string ReminderListing::Text(const std::vector<notify::Reminder>& reminders
 }
 
 std::string ReminderListing::OfFolder(const std::string& dataFolder) {
-    std::vector<notify::Reminder> reminders = notify::ReminderFile::Load(notify::ReminderFile::PathIn(dataFolder));
+    std::vector<notify::Reminder> reminders = desktop::ReminderFile::Load(desktop::ReminderFile::PathIn(dataFolder));
     std::stable_sort(reminders.begin(), reminders.end(),
                      [](const notify::Reminder& a, const notify::Reminder& b) { return a.dueAt < b.dueAt; });
-    return Text(reminders, notify::DesktopNotifications::Now());
+    return Text(reminders, desktop::DesktopNotifications::Now());
 }
+
+}  // namespace app

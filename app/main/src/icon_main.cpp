@@ -7,6 +7,8 @@
 
 #include "app/art/SpriteFactory.h"
 
+using namespace app;
+
 namespace {
 
 constexpr int kMaxSize = 1024;

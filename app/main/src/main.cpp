@@ -28,6 +28,8 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 
+using namespace app;
+using namespace game;
 using namespace platform;
 
 namespace {

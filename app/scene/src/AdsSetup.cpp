@@ -10,6 +10,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 void AdsSetup::Install() {
     if (VexaAdvertisement::instance) return;
     SceneObject::Create("VexaAdvertisement")->AddComponent<VexaAdvertisement>();
@@ -17,3 +21,5 @@ void AdsSetup::Install() {
     ads->AddNetwork(std::make_unique<AdmobNetwork>());
     ads->AddNetwork(std::make_unique<VexaNetwork>());
 }
+
+}  // namespace app

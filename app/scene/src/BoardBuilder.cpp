@@ -14,6 +14,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 constexpr float kEatTurn = 90.0f;        // degrees
@@ -113,3 +117,5 @@ BoardBuilder::Board BoardBuilder::Build(Scene& scene, SceneObject* parent) {
     board.cells->SquarePr = CellTemplate(scene, templates);
     return board;
 }
+
+}  // namespace app

@@ -18,6 +18,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 struct CloudPlace {
@@ -97,3 +101,5 @@ void DecorBuilder::AddFpsOverlay() {
     text->raycastTarget = false;
     label->AddComponent<FpsView>();
 }
+
+}  // namespace app

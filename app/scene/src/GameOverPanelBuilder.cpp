@@ -7,6 +7,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 const Vector2 kPlate{600.0f, 620.0f};  // wider than the board frame (567), which it covers
 const Color kBestColor = Color::FromBytes(255, 214, 102);
@@ -45,3 +49,5 @@ GameOverPanelBuilder::Panel GameOverPanelBuilder::Build(Scene& scene, GameContro
     driver.GameOverPanel = root;
     return built;
 }
+
+}  // namespace app

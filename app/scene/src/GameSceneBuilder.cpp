@@ -33,6 +33,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 const Color kTrophyGold = Color::FromBytes(226, 168, 40);
@@ -156,3 +160,5 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
     PromotionBuilder::Build(scene, shell);
     PopupBuilder::Register();  // made on first use, over the whole scene
 }
+
+}  // namespace app

@@ -13,6 +13,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 // How far below its slot's point, in cells, a piece's own point (the middle of its matrix, where its
@@ -56,3 +60,5 @@ float GameScreenLayout::BoardLift(int boardSize, float cellSide) {
 }
 
 float GameScreenLayout::BoardLift() { return BoardLift(SquareController::MaxSquare, PieceController::SizeOnePiecese); }
+
+}  // namespace app

@@ -17,6 +17,11 @@
 #include "platform/ui/Canvas.h"
 
 using namespace platform;
+
+namespace app {
+
+using namespace game;
+
 using Accent = SpriteFactory::Accent;
 
 namespace {
@@ -193,3 +198,5 @@ HomePanelBuilder::Home HomePanelBuilder::Build(Scene& scene, SceneObject* parent
     DecorBuilder::AddStars(scene, panel);
     return home;
 }
+
+}  // namespace app

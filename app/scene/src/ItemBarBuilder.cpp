@@ -20,6 +20,11 @@
 #include "platform/ui/Canvas.h"
 
 using namespace platform;
+
+namespace app {
+
+using namespace game;
+
 using Accent = SpriteFactory::Accent;
 
 namespace {
@@ -141,3 +146,5 @@ ItemBarBuilder::Bar ItemBarBuilder::Build(Scene& scene, GameController& driver) 
 void ItemBarBuilder::FollowTheme(const Bar& bar, NightOrDayImageController& theme) {
     for (const NightOrDayImageController::ObjectNightDay& entry : bar.themed) theme.NightDayList.push_back(entry);
 }
+
+}  // namespace app

@@ -18,6 +18,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 constexpr float kBarHeight = 20.0f;
@@ -60,3 +64,5 @@ void LoadingSceneBuilder::Build(Scene& scene) {
     GetAppPromotion::Instance()->LoadCatalogue();
     AdsSetup::Install();  // the first scene of the app: from here on the game has its ad networks
 }
+
+}  // namespace app

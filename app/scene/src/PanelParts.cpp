@@ -9,6 +9,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 const Color kPlateFill = Color::FromBytes(26, 30, 50);
 const Color kPlateRim = Color::FromBytes(96, 110, 160);
@@ -47,3 +51,5 @@ Button* PanelParts::LabelledButton(Scene& scene, SceneObject* parent, const std:
     scene.CreateObject("Label", o)->AddComponent<Text>(label, kLabelSize, Color::white);
     return button;
 }
+
+}  // namespace app

@@ -11,6 +11,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 constexpr float kCanvasMargin = 40.0f;
@@ -160,3 +164,5 @@ void PanelWidgets::Open(const Dialog& dialog) {
     dialog.root->SetActive(true);
     Tween::Scale(dialog.plate, 1.0f, kPopSeconds).SetEase(Ease::OutBack);
 }
+
+}  // namespace app

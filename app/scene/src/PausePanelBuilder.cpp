@@ -9,6 +9,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 const Vector2 kPlate{500.0f, 520.0f};
 constexpr float kButtonWidth = 300.0f;
@@ -55,3 +59,5 @@ PausePanelBuilder::Panel PausePanelBuilder::BuildPanel(Scene& scene, PauseContro
     controller.PausePanel = built.panel;
     return built;
 }
+
+}  // namespace app

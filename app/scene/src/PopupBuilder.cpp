@@ -9,6 +9,11 @@
 #include "platform/scene/Templates.h"
 
 using namespace platform;
+
+namespace app {
+
+using namespace game;
+
 using Accent = SpriteFactory::Accent;
 
 namespace {
@@ -99,3 +104,5 @@ SceneObject* PopupBuilder::Build(SceneObject* parent) {
     CloseOnBackKey(root, popup);
     return root;
 }
+
+}  // namespace app

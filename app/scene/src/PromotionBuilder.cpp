@@ -9,6 +9,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 constexpr float kIconSide = 96.0f;
@@ -100,3 +104,5 @@ PromotionBuilder::Built PromotionBuilder::Build(Scene& scene, const ShellPanels:
     shell.home->AppPromoteIngame = built.ingame->gameObject();
     return built;
 }
+
+}  // namespace app

@@ -4,6 +4,11 @@
 #include "platform/ui/Canvas.h"
 
 using namespace platform;
+
+namespace app {
+
+using namespace game;
+
 using Accent = SpriteFactory::Accent;
 
 namespace {
@@ -45,3 +50,5 @@ QuitController* QuitPanelBuilder::Build(Scene& scene, SceneObject* parent, Night
     backdrop->gameObject()->SetActive(false);
     return quit;
 }
+
+}  // namespace app

@@ -4,6 +4,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 constexpr float kFirstRowY = 262.0f;
@@ -48,3 +52,5 @@ PanelWidgets::Dialog RankingPanelBuilder::Build(Scene& scene, SceneObject* paren
     ranking->emptyHint = hint;
     return dialog;
 }
+
+}  // namespace app

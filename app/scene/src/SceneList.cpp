@@ -7,6 +7,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 void SceneList::RegisterScenes(int boardSize) {
     SceneManager::Register(LoadingSceneBuilder::kBuildIndex, "Loading", [](Scene& scene) { LoadingSceneBuilder::Build(scene); });
     SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game",
@@ -15,3 +19,5 @@ void SceneList::RegisterScenes(int boardSize) {
                            [](Scene& scene) { GameSceneBuilder::Build(scene, 10); });
     SceneManager::Register(kBrixoGameIndex, MainMenuController::kBrixoGame, [](Scene& scene) { GameSceneBuilder::Build(scene, 8); });
 }
+
+}  // namespace app

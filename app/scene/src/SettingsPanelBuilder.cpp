@@ -1,6 +1,11 @@
 #include "app/scene/SettingsPanelBuilder.h"
 
 using namespace platform;
+
+namespace app {
+
+using namespace game;
+
 using Accent = SpriteFactory::Accent;
 
 namespace {
@@ -65,3 +70,5 @@ SettingsPanelBuilder::Settings SettingsPanelBuilder::Build(Scene& scene, SceneOb
     AddLink(scene, plate, theme, 2, "PrivacyLink", "Privacy policy", Icon::Shield, sound, &SoundController::PP);
     return settings;
 }
+
+}  // namespace app

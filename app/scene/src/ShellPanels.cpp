@@ -15,6 +15,11 @@
 #include "platform/ui/Text.h"
 
 using namespace platform;
+
+namespace app {
+
+using namespace game;
+
 using Accent = SpriteFactory::Accent;
 
 namespace {
@@ -141,3 +146,5 @@ ShellPanels::Built ShellPanels::Build(Scene& scene, SceneObject* canvasRoot) {
     built.fitting = AddFitting(scene, canvasRoot, home);
     return built;
 }
+
+}  // namespace app

@@ -12,6 +12,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 // An image a piece is drawn with; the pool sizes its copies. The pieces' grab areas take the presses.
@@ -66,3 +70,5 @@ TrayBuilder::Tray TrayBuilder::Build(Scene& scene, SceneObject& driverObject) {
     }
     return built;
 }
+
+}  // namespace app

@@ -6,6 +6,10 @@
 
 using namespace platform;
 
+namespace desktop {
+
+using namespace game;
+
 namespace {
 
 constexpr Color kStrip = Color::FromBytes(248, 249, 251);
@@ -32,3 +36,5 @@ SceneObject* AdBannerStrip::Build(AdSize size, AdPosition position) {
                            Vector2(badge * 0.9f, 0.0f));
     return strip;
 }
+
+}  // namespace desktop

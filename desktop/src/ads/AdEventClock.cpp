@@ -5,6 +5,8 @@
 
 using namespace platform;
 
+namespace desktop {
+
 namespace {
 
 // Object ids are never reused, so after a Runtime::Reset this reads as gone and a new clock is made.
@@ -25,3 +27,5 @@ Routine AdEventClock::RunAfter(float seconds, std::function<void()> work) {
     co_await WaitForSecondsRealtime{seconds};
     work();
 }
+
+}  // namespace desktop

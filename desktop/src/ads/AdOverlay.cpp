@@ -14,6 +14,8 @@
 
 using namespace platform;
 
+namespace desktop {
+
 namespace {
 
 // Laid out on the 720 x 1280 canvas and shrunk to fit a smaller one.
@@ -165,3 +167,5 @@ void AdOverlay::BuildFooter(SceneObject* content, float bottom) {
     slider->fillImage = fill;
     progress_ = slider;
 }
+
+}  // namespace desktop

@@ -9,6 +9,8 @@
 
 #include "platform/services/Log.h"
 
+namespace desktop {
+
 namespace {
 
 using nlohmann::json;
@@ -219,3 +221,5 @@ AdSandbox::Entry AdSandbox::Next(Slot slot) {
     list.pop_front();
     return entry;
 }
+
+}  // namespace desktop

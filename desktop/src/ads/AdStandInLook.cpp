@@ -2,6 +2,8 @@
 
 using namespace platform;
 
+namespace desktop {
+
 Font& AdStandInLook::BoldFont() {
     static Font bold(Font::FindSystemFont("DejaVu Sans:bold"));
     return bold;
@@ -34,3 +36,5 @@ void AdStandInLook::AddBadge(SceneObject* parent, float height, Vector2 at) {
     Image* badge = AddImage(parent, "Badge", Sprite::RoundedRect(int(size.x), int(size.y), height * 0.25f, kBadge), size, at);
     AddText(badge->gameObject(), "Label", "Ad", int(height * 0.6f), kBadgeText, Vector2(), true);
 }
+
+}  // namespace desktop

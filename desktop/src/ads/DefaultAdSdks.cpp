@@ -8,6 +8,8 @@
 #include "game/ads/sdk/AdSdks.h"
 #include "platform/services/Application.h"
 
+namespace game {
+
 namespace {
 
 class StandIns final : public AdSdks::Defaults {
@@ -17,12 +19,14 @@ public:
     VexaSdk& Vexa() override { return vexa_; }
 
 private:
-    std::shared_ptr<AdSandbox> sandbox_ = std::make_shared<AdSandbox>(platform::Application::persistentDataPath());
-    DesktopMobileAds mobileAds_{sandbox_};
-    DesktopMediationAdapter mediation_;
-    DesktopVexaSdk vexa_{sandbox_};
+    std::shared_ptr<desktop::AdSandbox> sandbox_ = std::make_shared<desktop::AdSandbox>(platform::Application::persistentDataPath());
+    desktop::DesktopMobileAds mobileAds_{sandbox_};
+    desktop::DesktopMediationAdapter mediation_;
+    desktop::DesktopVexaSdk vexa_{sandbox_};
 };
 
 }  // namespace
 
 std::unique_ptr<AdSdks::Defaults> AdSdks::MakeDefaults() { return std::make_unique<StandIns>(); }
+
+}  // namespace game

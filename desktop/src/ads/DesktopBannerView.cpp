@@ -6,6 +6,10 @@
 
 using namespace platform;
 
+namespace desktop {
+
+using namespace game;
+
 DesktopBannerView::DesktopBannerView(bool wellFormedUnitId, AdSize size, AdPosition position,
                                      std::shared_ptr<AdSandbox> sandbox)
     : wellFormedUnitId_(wellFormedUnitId), size_(size), position_(position), sandbox_(std::move(sandbox)) {}
@@ -52,3 +56,5 @@ void DesktopBannerView::Refresh() {
     if (shows && strip == nullptr) strip_ = strip = AdBannerStrip::Build(size_, position_);
     if (strip != nullptr) strip->SetActive(shows);
 }
+
+}  // namespace desktop

@@ -7,6 +7,10 @@
 
 using namespace platform;
 
+namespace desktop {
+
+using namespace game;
+
 void DesktopInterstitialAd::LoadAd(const AdRequest&) {
     if (destroyed_) return;
     const AdSandbox::Entry entry = sandbox_->Next(AdSandbox::Slot::AdmobInterstitial);
@@ -37,3 +41,5 @@ void DesktopInterstitialAd::Open() {
         });
     });
 }
+
+}  // namespace desktop

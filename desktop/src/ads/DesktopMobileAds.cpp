@@ -7,6 +7,10 @@
 #include "desktop/ads/DesktopRewardedAd.h"
 #include "platform/scene/MainThread.h"
 
+namespace desktop {
+
+using namespace game;
+
 bool DesktopMobileAds::IsWellFormedUnitId(const std::string& adUnitId) {
     static const std::regex form("ca-app-pub-[0-9]{16}/[0-9]{10}");
     return std::regex_match(adUnitId, form);
@@ -31,3 +35,5 @@ std::shared_ptr<InterstitialAd> DesktopMobileAds::CreateInterstitialAd(const std
 std::shared_ptr<RewardedAd> DesktopMobileAds::CreateRewardedAd(const std::string& adUnitId) {
     return std::make_shared<DesktopRewardedAd>(IsWellFormedUnitId(adUnitId), sandbox_);
 }
+
+}  // namespace desktop

@@ -6,6 +6,11 @@
 #include "platform/scene/MainThread.h"
 
 using namespace platform;
+
+namespace desktop {
+
+using namespace game;
+
 using Outcome = AdSandbox::Outcome;
 
 void DesktopRewardedAd::LoadAd(const AdRequest&) {
@@ -55,3 +60,5 @@ void DesktopRewardedAd::Closed() {
         if (outcome == Outcome::RewardAfterClose) self->RaiseReward();
     });
 }
+
+}  // namespace desktop

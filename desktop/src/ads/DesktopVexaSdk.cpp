@@ -8,6 +8,11 @@
 #include "platform/scene/WeakRef.h"
 
 using namespace platform;
+
+namespace desktop {
+
+using namespace game;
+
 using Outcome = AdSandbox::Outcome;
 
 namespace {
@@ -118,3 +123,5 @@ void DesktopVexaSdk::Open(const std::string& placementId, const Placement& place
                         });
                     });
 }
+
+}  // namespace desktop

@@ -5,7 +5,10 @@
 #include <string>
 #include <utility>
 
-namespace cloud {
+namespace desktop {
+
+using namespace game;
+using namespace game::cloud;
 
 namespace {
 
@@ -80,4 +83,4 @@ std::string ConfigDocument::Compact() const {
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-}  // namespace cloud
+}  // namespace desktop

@@ -15,7 +15,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
 
-namespace cloud {
+namespace desktop {
 
 void DesktopAnalytics::LogEvent(std::string_view name) {
     auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -65,4 +65,4 @@ std::string DesktopAnalytics::Append(const std::string& path, const std::string&
     return why;
 }
 
-}  // namespace cloud
+}  // namespace desktop

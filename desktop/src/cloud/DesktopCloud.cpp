@@ -2,7 +2,10 @@
 
 #include "platform/scene/MainThread.h"
 
-namespace cloud {
+namespace desktop {
+
+using namespace game;
+using namespace game::cloud;
 
 CloudTask<DependencyStatus> DesktopCloud::CheckDependenciesAsync() {
     CloudTask<DependencyStatus> task;
@@ -16,4 +19,4 @@ CloudTask<void> DesktopCloud::FixDependenciesAsync() {
     return task;
 }
 
-}  // namespace cloud
+}  // namespace desktop

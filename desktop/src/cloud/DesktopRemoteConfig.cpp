@@ -20,7 +20,10 @@
 #include "platform/net/WebRequest.h"
 #include "platform/services/WebUrl.h"
 
-namespace cloud {
+namespace desktop {
+
+using namespace game;
+using namespace game::cloud;
 
 namespace {
 
@@ -260,4 +263,4 @@ ConfigValue DesktopRemoteConfig::GetValue(std::string_view key) const {
     return found != state_->active.end() ? found->second : ConfigValue{};
 }
 
-}  // namespace cloud
+}  // namespace desktop

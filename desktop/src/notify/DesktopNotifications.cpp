@@ -10,7 +10,10 @@
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
 
-namespace notify {
+namespace desktop {
+
+using namespace game;
+using namespace game::notify;
 
 DesktopNotifications::DesktopNotifications()
     : path_(ReminderFile::PathIn(platform::Application::persistentDataPath())),
@@ -79,4 +82,4 @@ void DesktopNotifications::Save() {
     platform::Log::Error("Reminders: " + why + "; the reminders of this run stay in memory");
 }
 
-}  // namespace notify
+}  // namespace desktop

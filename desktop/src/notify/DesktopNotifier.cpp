@@ -3,7 +3,10 @@
 #include "platform/services/Application.h"
 #include "platform/services/ChildProcess.h"
 
-namespace notify {
+namespace desktop {
+
+using namespace game;
+using namespace game::notify;
 
 // The desktop's icon theme holds the game's icon under the app's identifier: that is "app_icon" here.
 std::vector<std::string> DesktopNotifier::CommandFor(const Reminder& reminder) {
@@ -18,4 +21,4 @@ std::string DesktopNotifier::Show(const Reminder& reminder) {
     return platform::ChildProcess::StartDetached(CommandFor(reminder));
 }
 
-}  // namespace notify
+}  // namespace desktop

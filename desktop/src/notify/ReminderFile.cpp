@@ -17,7 +17,10 @@
 
 #include "platform/services/Log.h"
 
-namespace notify {
+namespace desktop {
+
+using namespace game;
+using namespace game::notify;
 
 namespace {
 
@@ -163,4 +166,4 @@ std::string ReminderFile::Save(const std::string& path, const std::vector<Remind
     return {};
 }
 
-}  // namespace notify
+}  // namespace desktop

@@ -4,7 +4,10 @@
 #include "platform/routine/RoutineWaits.h"
 #include "platform/scene/SceneObject.h"
 
-namespace notify {
+namespace desktop {
+
+using namespace game;
+using namespace game::notify;
 
 ReminderWatch* ReminderWatch::StartFor(DesktopNotifications& notifications) {
     platform::SceneObject* holder = platform::SceneObject::Create(kObjectName);
@@ -22,4 +25,4 @@ platform::Routine ReminderWatch::Watch() {
     }
 }
 
-}  // namespace notify
+}  // namespace desktop

@@ -2,6 +2,8 @@
 
 #include "game/ads/Admobs.h"
 
+namespace game {
+
 void AdmobNetwork::Setup() { Admobs::Instance()->Setup(); }
 
 void AdmobNetwork::ShowBanner() { Admobs::Instance()->ShowBannerAd(); }
@@ -19,3 +21,5 @@ bool AdmobNetwork::IsRewardedReady() const { return Admobs::Instance()->IsReward
 void AdmobNetwork::ShowRewarded(std::function<void(VideoResult)> outcome) {
     Admobs::Instance()->ShowRewardedAd(std::move(outcome));
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 
 using namespace platform;
 
+namespace game {
+
 template <class... Args>
 std::function<void(Args...)> Admobs::Handler(void (Admobs::*method)(Args...)) {
     return [self = WeakRef<Admobs>(this), method](Args... args) {
@@ -173,3 +175,5 @@ Routine Admobs::IEWaitRewardedAdClosed() {
     co_await EndOfFrame{};
     if (callbackRewardedAdClosed) callbackRewardedAdClosed(hasReceivedRewardedAd ? VideoResult::Finished : VideoResult::Skipped);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void AdsManager::AddNetwork(std::unique_ptr<IAdNetwork> network) {
     if (network) networks_.push_back(std::move(network));
 }
@@ -94,3 +96,5 @@ void AdsManager::ShowRewardGoogleAdFirst(std::function<void(VideoResult)> callba
     }
     server->ShowRewarded(std::move(callback));
 }
+
+}  // namespace game

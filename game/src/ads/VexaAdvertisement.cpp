@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 bool IsInterstitial(const std::string& placementId) { return placementId == GameAdConfig::INTER_VEXA; }
@@ -103,3 +105,5 @@ void VexaAdvertisement::FinishInterstitial() {
 void VexaAdvertisement::FinishVideoRewarded(VideoResult result) {
     if (callbackVideoRewarded) callbackVideoRewarded(result);
 }
+
+}  // namespace game

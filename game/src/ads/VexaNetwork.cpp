@@ -3,6 +3,8 @@
 #include "game/ads/VexaAdvertisement.h"
 #include "game/ads/sdk/AdSdks.h"
 
+namespace game {
+
 void VexaNetwork::Setup() {
     if (VexaAdvertisement* client = VexaAdvertisement::instance.get()) client->Init();
     AdSdks::Mediation().Initialize();
@@ -33,3 +35,5 @@ void VexaNetwork::ShowRewarded(std::function<void(VideoResult)> outcome) {
         outcome(VideoResult::Failed);
     }
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 bool InRow(const SceneObject* child) { return child->IsAlive() && child->activeSelf(); }
 }  // namespace
@@ -18,3 +20,5 @@ void CentredRow::Layout() {
         x += pitch;
     }
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "platform/prefs/Prefs.h"
 
+namespace game {
+
 std::string SlotKey(const char* prefix, int slot) { return prefix + std::to_string(slot); }
 
 std::string CellKey(int row, int column) {
@@ -11,3 +13,5 @@ std::string CellKey(int row, int column) {
 bool IsNightTheme() {
     return platform::Prefs::GetInt(SavedGameKeys::kTheme, SavedGameKeys::kDay) == SavedGameKeys::kNight;
 }
+
+}  // namespace game

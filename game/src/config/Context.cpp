@@ -12,6 +12,9 @@
 #include "platform/scene/Time.h"
 
 using namespace platform;
+
+namespace game {
+
 using namespace cloud;
 
 namespace {
@@ -85,3 +88,5 @@ void Context::HandleVideoReward(VideoResult result) {
     }
     if (std::function<void()> failed = CallbackVideoFailed) failed();
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace game {
+
 float DataManager::DelayAd() { return Prefs::GetFloat(GameEnums::DELAY_AD, 0.5f); }
 void DataManager::SetDelayAd(float value) { Prefs::SetFloat(GameEnums::DELAY_AD, value); }
 
@@ -36,3 +38,5 @@ void DataManager::SetTimeNoti(int32_t value) { Prefs::SetInt(GameEnums::TIME_NOT
 // because converting again would overwrite the saved board with the old cell keys.
 int32_t DataManager::ConvertData() { return Prefs::HasKey("ConvertData") ? Prefs::GetInt("ConvertData", 1) : 0; }
 void DataManager::SetConvertData(int32_t value) { Prefs::SetInt("ConvertData", value); }
+
+}  // namespace game

@@ -12,6 +12,9 @@
 #include "platform/services/Log.h"
 
 using namespace platform;
+
+namespace game {
+
 using namespace cloud;
 
 namespace {
@@ -98,3 +101,5 @@ std::string RemoteConfigController::GetStringValue(std::string_view key, std::st
     LogUnreadable(key, value, "a string");
     return std::string(defaultValue);
 }
+
+}  // namespace game

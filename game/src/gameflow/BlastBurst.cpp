@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void BlastBurst::OnEnable() { StartRoutine(Burst()); }
 
 Routine BlastBurst::Burst() {
@@ -22,3 +24,5 @@ Routine BlastBurst::Burst() {
     co_await WaitForSeconds{kSeconds};
     blast->SetActive(false);
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 // The next element of `text` up to `separator`; false when there is none left.
@@ -92,3 +94,5 @@ void GameBoard::ConvertWhenDue() {
             grid[size_t(r)][size_t(c)] = Prefs::GetInt(CellKey(r, c), -1);
     Prefs::SetString("BoardGame", BoardText(grid));
 }
+
+}  // namespace game

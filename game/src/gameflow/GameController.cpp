@@ -32,6 +32,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 constexpr int kSlots = 3;
@@ -525,3 +527,5 @@ void GameController::OnApplicationPause(bool paused) {
         AdsManager::Instance()->ShowInterstitialOnResume();
     }
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 bool Within(float a, float centre, float reach) { return a > centre - reach && a < centre + reach; }
 }  // namespace
@@ -35,3 +37,5 @@ void ItemBlock1x1::WatchVideoReward() {
     ItemController::SetItemNumber(kItem, 1);
     if (ItemInit* button = GetComponent<ItemInit>()) button->OnButton();
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 void PlayItemSound() {
@@ -75,3 +77,5 @@ void ItemBoom::WatchVideoReward() {
     ItemController::SetItemNumber(kItem, 1);
     if (ItemInit* button = GetComponent<ItemInit>()) button->OnButton();
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void ItemChangeBlock::Item3() { ItemVideo::Ask(this, "CHANGE BLOCKS", &ItemChangeBlock::OnConfirmUsingItem); }
 
 void ItemChangeBlock::OnConfirmUsingItem() {
@@ -32,3 +34,5 @@ void ItemChangeBlock::WatchVideoReward() {
     ItemController::SetItemNumber(kItem, 1);
     if (ItemInit* button = GetComponent<ItemInit>()) button->OnButton();
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 using namespace platform;
 
+namespace game {
+
 std::string ItemController::Key(int item) { return ITEMNUMBER + std::to_string(item); }
 
 int32_t ItemController::GetItemNumber(int item) { return Prefs::GetInt(Key(item), 1); }
@@ -28,3 +30,5 @@ void ItemController::Start() {
     if (!ItemControllerIns) ItemControllerIns = this;
     InitItem();
 }
+
+}  // namespace game

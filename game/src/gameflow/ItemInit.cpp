@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void ItemInit::ShowCount(int32_t count) {
     const bool left = count >= 1;
     if (Text* text = txNumber.get()) text->text = left ? std::to_string(count) : "";
@@ -36,3 +38,5 @@ void ItemInit::UseItem() {
     ItemController::SetItemNumber(number, 0);
     ShowUsed(true);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/messaging/ConfirmPopup.h"
 #include "platform/scene/Time.h"
 
+namespace game {
+
 void ItemVideo::ShowPopup(const std::string& title, std::function<void()> yes) {
     ConfirmPopup* popup = ConfirmPopup::Init();
     if (popup == nullptr) return;
@@ -17,3 +19,5 @@ void ItemVideo::ShowVideo(const std::string& reason, std::function<void()> watch
     Context::timeStartAds = platform::Time::realtimeSinceStartup;
     Context::ShowVideoAds(reason, std::move(watched));
 }
+
+}  // namespace game

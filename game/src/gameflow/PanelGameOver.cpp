@@ -16,6 +16,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 constexpr int32_t kMinSpeed = 100;  // points per second: scores below 200 count up in under 2 s
 
@@ -89,3 +91,5 @@ void PanelGameOver::Cancel() { Log::Info("cancel"); }
 
 // Offered to the panel's ad button, which has nothing to do.
 void PanelGameOver::OnClickAds() {}
+
+}  // namespace game

@@ -11,6 +11,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 void SetShown(const WeakRef<SceneObject>& panel, bool shown) {
     if (SceneObject* object = panel.get()) object->SetActive(shown);
@@ -65,3 +67,5 @@ void PauseController::ActiveObject(SceneObject* gm) {
     gm->localScale = Vector3(0.0f, 0.0f, 0.0f);
     Tween::Scale(gm, 1.0f, 0.1f);
 }
+
+}  // namespace game

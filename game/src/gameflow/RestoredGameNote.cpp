@@ -9,6 +9,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 int FilledCells(const SquareController& board) {
@@ -32,3 +34,5 @@ void RestoredGameNote::Update() {
     if (board == nullptr || shown == nullptr) return;
     Log::Info("Game: first frame shows " + std::to_string(FilledCells(*board)) + " filled cells, score " + shown->text);
 }
+
+}  // namespace game

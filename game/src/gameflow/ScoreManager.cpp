@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 void Show(const WeakRef<Text>& text, int32_t value) {
     if (Text* t = text.get()) t->text = std::to_string(value);
@@ -83,3 +85,5 @@ void ScoreManager::SetNowScore(int32_t score) {
     Prefs::SetInt(NOWSCORE, score);
     Show(ScoreTx, score);
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 // A copy of the action runs, so that it may fill the popup again, replacing the stored one.
@@ -70,3 +72,5 @@ void BasePopup::OnClickNo() {
 }
 
 void BasePopup::OnClickClose() { CloseCurrentPopup(); }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 void SetText(const WeakRef<Text>& text, const std::string& value) {
@@ -51,3 +53,5 @@ void ConfirmPopup::ShowPopup(const std::string& title, const std::string& messag
     SetText(textYes, OrDefault(stringYes, "Yes"));
     SetText(textNo, OrDefault(stringNo, "No"));
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "game/gameflow/ScoreManager.h"
 #include "platform/prefs/Prefs.h"
 
+namespace game {
+
 namespace {
 
 // The best score as score keeping holds it; its own store key when no score keeping runs.
@@ -30,3 +32,5 @@ MessageManager::Table MessageManager::Build() {
         "Only 50% player can pass 1000 point in the first try.\nCan you pass them?",
     };
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 
+namespace game {
+
 void NotificationController::SendMessage(int32_t id, int32_t timeDelay) {
     if (id < 0 || id >= MessageManager::kCount) {
         platform::Log::Error("Notification: no reminder text " + std::to_string(id));
@@ -26,3 +28,5 @@ void NotificationController::SendMessage(int32_t id, int32_t timeDelay) {
     reminder.largeIcon = "app_icon";
     notify::NotificationSdk::Instance().ScheduleNotification(reminder);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void BoardReveal::Start() { StartRoutine(RevealWhenBuilt()); }
 
 Routine BoardReveal::RevealWhenBuilt() {
@@ -13,3 +15,5 @@ Routine BoardReveal::RevealWhenBuilt() {
     co_await NextFrame{};
     if (SquareController* board = SquareController::SquareControllerIns.get()) board->StartInitAniSquare();
 }
+
+}  // namespace game

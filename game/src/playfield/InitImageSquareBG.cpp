@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void InitImageSquareBG::Awake() {
     if (!InitImageSquareBGIns) InitImageSquareBGIns = this;
 }
@@ -69,3 +71,5 @@ void InitImageSquareBG::ChangeSpriteImage(int col, int row, bool choose) {
         im->color = ColorChose;
     }
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 const Color kEmptyColor{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float kBoomAlpha = 0.4f;    // a filled cell under the bomb icon
@@ -129,3 +131,5 @@ Routine OneSquare::SetEatBomAnimation() {
         back->SetActive(false);
     }
 }
+
+}  // namespace game

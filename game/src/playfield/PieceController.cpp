@@ -22,6 +22,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 constexpr float kPickUp = 0.1f;          // growing to full size, shrinking back, flying back
@@ -264,3 +266,5 @@ int32_t PieceController::PlacedSlots() {
         if (Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 0) == 0) ++placed;
     return placed;
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void PieceManager::InitListOnePiece() {
     if (!PiceManagerIns) PiceManagerIns = this;
     const SceneObject* pattern = OnePieceObj.get();
@@ -42,3 +44,5 @@ void PieceManager::GameOverColor() {
     for (SceneObject* cell : ListOnePiceUsed)
         if (Image* image = cell->GetComponent<Image>()) image->color = ColorGameOver;
 }
+
+}  // namespace game

@@ -23,6 +23,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 const Vector3 kHidden{0.0f, 0.0f, 0.0f};
 const Vector3 kShown{1.0f, 1.0f, 1.0f};
@@ -515,3 +517,5 @@ void SquareController::Destroy3x3Matrix(int x, int y) {
         }
     }
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 std::vector<AppPromotionData>& Catalogue() { return GetAppPromotion::Instance()->listAppData; }
 }  // namespace
@@ -79,3 +81,5 @@ const char* AppPromotionController::Folder() const { return PromotionPicture::kB
 const std::string& AppPromotionController::PictureUrl(const AppPromotionData& app) const { return app.image; }
 
 bool AppPromotionController::RevealsButton() const { return DataManager::ShowCross() == 1; }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace game {
+
 namespace {
 
 std::string EventName(std::string_view prefix, std::string name) {
@@ -34,3 +36,5 @@ bool AppPromotionData::IsSafeId(std::string_view id) {
     if (id.empty() || id == "." || id == "..") return false;
     return std::all_of(id.begin(), id.end(), IsIdCharacter);
 }
+
+}  // namespace game

@@ -16,6 +16,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 // The data folder's catalogue, when there is one of a readable size. The game only reads this file, so
@@ -72,3 +74,5 @@ bool GetAppPromotion::Take(std::string_view text, std::string_view source) {
     Log::Info("Promotion catalogue: " + std::to_string(listAppData.size()) + " apps from " + std::string(source));
     return true;
 }
+
+}  // namespace game

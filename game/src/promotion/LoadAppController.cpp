@@ -4,8 +4,12 @@
 
 using namespace platform;
 
+namespace game {
+
 void LoadAppController::Update() {
     if (isLoadApp || Time::time <= timeToShowAppPromotion) return;
     isLoadApp = true;
     if (SceneObject* shown = app.get()) shown->SetActive(true);
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/promotion/PromotionPicture.h"
 
+namespace game {
+
 void PanelPromotion::Close() { gameObject()->SetActive(false); }
 
 const char* PanelPromotion::Folder() const { return PromotionPicture::kPanelFolder; }
@@ -9,3 +11,5 @@ const char* PanelPromotion::Folder() const { return PromotionPicture::kPanelFold
 const std::string& PanelPromotion::PictureUrl(const AppPromotionData& app) const { return app.fullImage; }
 
 bool PanelPromotion::RevealsButton() const { return true; }
+
+}  // namespace game

@@ -8,6 +8,9 @@
 #include "platform/services/Log.h"
 
 using namespace platform;
+
+namespace game {
+
 using nlohmann::json;
 
 namespace {
@@ -75,3 +78,5 @@ std::optional<std::vector<AppPromotionData>> PromotionCatalogue::Parse(std::stri
     }
     return apps;
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 // A cache file that can never be shown is set aside, so that the app's next display finds no file and
@@ -93,3 +95,5 @@ void PromotionPicture::Fetch(const WeakRef<Object>& owner, const std::string& da
     else if (type == std::filesystem::file_type::regular) ReadCached(owner, path, std::move(loaded));
     else SetAside(path, "is not a regular file");
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void AutoDestroy::OnEnable() { StartRoutine(RemoveLater()); }
 
 Routine AutoDestroy::RemoveLater() {
@@ -13,3 +15,5 @@ Routine AutoDestroy::RemoveLater() {
 }
 
 void AutoDestroy::RemoveObj() { ObjectRecycler::Recycle(gameObject()); }
+
+}  // namespace game

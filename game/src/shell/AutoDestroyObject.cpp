@@ -5,6 +5,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void AutoDestroyObject::OnEnable() {
     _temp_del = Time::time + DelTime;
     isDestroy = false;
@@ -22,3 +24,5 @@ void AutoDestroyObject::HandOver() {
     isDestroy = true;
     SpawnPool::Despawn(gameObject());
 }
+
+}  // namespace game

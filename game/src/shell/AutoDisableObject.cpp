@@ -4,9 +4,13 @@
 
 using namespace platform;
 
+namespace game {
+
 void AutoDisableObject::OnEnable() { StartRoutine(DisableLater()); }
 
 Routine AutoDisableObject::DisableLater() {
     co_await WaitForSeconds{TimeDisable};
     DisableObject();
 }
+
+}  // namespace game

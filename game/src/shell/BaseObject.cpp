@@ -2,4 +2,8 @@
 
 #include "platform/scene/SceneObject.h"
 
+namespace game {
+
 void BaseObject::DisableObject() { gameObject()->SetActive(false); }
+
+}  // namespace game

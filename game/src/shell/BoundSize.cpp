@@ -5,6 +5,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void BoundSize::Start() {
     bound = GetComponent<Graphic>();
     if (!bound) return;  // a frame without a rectangle has nothing to size
@@ -12,3 +14,5 @@ void BoundSize::Start() {
                        PieceController::SizeOnePiecese * SizeBound;
     bound->size = Vector2(side, side);
 }
+
+}  // namespace game

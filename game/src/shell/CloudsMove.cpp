@@ -5,6 +5,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void CloudsMove::Start() {
     const SceneObject* parent = gameObject()->parent();
     maxX = (parent != nullptr ? RectSize::Of(*parent).x : 0.0f) * 0.5f + kMargin;
@@ -17,3 +19,5 @@ void CloudsMove::FixedUpdate() {
     if (position.x < -maxX) position.x = maxX;
     gameObject()->SetPosition(position);
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace game {
+
 float FixedObject::CellSide(float width, float height, int maxSquare) {
     // Truncated like the integer sizes of the canvas: 85 % of each side, then whole cells.
     const int w = static_cast<int>(width * 0.85f);
@@ -26,3 +28,5 @@ void FixedObject::Awake() {
     if (CanvasGame.x <= 0.0f || CanvasGame.y <= 0.0f) CanvasGame = Canvas::size();
     PieceController::SizeOnePiecese = CellSide(CanvasGame.x, CanvasGame.y, SquareController::MaxSquare);
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void FpsView::Start() { StartRoutine(Refresh()); }
 
 std::string FpsView::RateLabel(float rate) {
@@ -31,3 +33,5 @@ void FpsView::Show(std::string text) {
     label = std::move(text);
     if (Text* output = GetComponent<Text>()) output->text = label;
 }
+
+}  // namespace game

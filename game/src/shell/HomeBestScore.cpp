@@ -7,6 +7,10 @@
 
 using namespace platform;
 
+namespace game {
+
 void HomeBestScore::OnEnable() {
     if (Text* text = GetComponent<Text>()) text->text = "Best score: " + std::to_string(ScoreManager::ReadBounded(ScoreManager::BESTSCORE));
 }
+
+}  // namespace game

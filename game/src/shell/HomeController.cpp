@@ -9,6 +9,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 constexpr const char* kSoundKey = "Sound";
 constexpr float kPulseStep = 0.3f;
@@ -113,3 +115,5 @@ void HomeController::ONbuttonSetSound() {
 void HomeController::SetMuted(bool muted) {
     if (AudioSource* source = audio_.get()) source->mute = muted;
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 constexpr float kPreparedProgress = 0.9f;
 }  // namespace
@@ -30,3 +32,5 @@ Routine Loadding::LoadAsynchronously(int sceneIndex) {
         co_await NextFrame{};
     }
 }
+
+}  // namespace game

@@ -4,6 +4,10 @@
 
 using namespace platform;
 
+namespace game {
+
 void MainMenuController::LoadQuellixGame() { SceneManager::LoadScene(kQuellixGame); }
 
 void MainMenuController::LoadBrixoGame() { SceneManager::LoadScene(kBrixoGame); }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void NightOrDayImageController::ObjectNightDay::Show(const Sprite& picture) {
     SceneObject* holder = gameObjectNightDay.get();
     if (Image* image = holder != nullptr ? holder->GetComponent<Image>() : nullptr) image->sprite = picture;
@@ -35,3 +37,5 @@ void NightOrDayImageController::OnButtonNightOrDay() {
     InitGameNightOrDay();
     if (SquareController* board = SquareController::SquareControllerIns.get()) board->setColorNightDaysOneSquare();
 }
+
+}  // namespace game

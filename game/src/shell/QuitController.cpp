@@ -6,6 +6,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 constexpr float kPopSeconds = 0.1f;
 constexpr float kHideBackdropSeconds = 0.2f;
@@ -80,3 +82,5 @@ Routine QuitController::DelayNoQuit() {
     co_await WaitForSeconds{kHideBackdropSeconds};
     if (Image* backdrop = ExitPanelColor.get()) backdrop->gameObject()->SetActive(false);
 }
+
+}  // namespace game

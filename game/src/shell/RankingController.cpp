@@ -11,6 +11,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 constexpr char kEntrySeparator = ';';
@@ -124,3 +126,5 @@ void RankingController::ShowRanking() {
     }
     if (Text* hint = emptyHint.get()) hint->gameObject()->SetActive(entries.empty());
 }
+
+}  // namespace game

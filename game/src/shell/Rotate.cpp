@@ -5,9 +5,13 @@
 
 using namespace platform;
 
+namespace game {
+
 void Rotate::Start() { angle = gameObject()->localEulerAngles; }
 
 void Rotate::Update() {
     angle.y += Time::deltaTime * kDegreesPerSecond;
     gameObject()->localEulerAngles = angle;
 }
+
+}  // namespace game

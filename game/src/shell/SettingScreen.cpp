@@ -4,6 +4,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 constexpr float kNarrowCanvas = 700.0f;
 constexpr float kSmallScale = 0.8f;
@@ -23,3 +25,5 @@ void SettingScreen::SettingScreneSmall() {
     Shrink(PnButtonHome);
     Shrink(PnGameOver);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 using namespace platform;
 
+namespace game {
+
 // The switch stores 1 for "off"; anything else, a missing value included, is "on".
 bool SoundController::SoundOn() { return Prefs::GetInt("Sound", 0) != 1; }
 
@@ -57,3 +59,5 @@ void SoundController::Rating() {
 }
 
 void SoundController::MoreGame() { Application::OpenURL(Prefs::GetString(kDeveloperUrlKey, kDefaultDeveloperUrl)); }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 using namespace platform;
 
+namespace game {
+
 void StarManager::Start() { StartRoutine(StarLight()); }
 
 Routine StarManager::StarLight() {
@@ -24,3 +26,5 @@ void StarManager::LightSome() {
         if (StartController* star = StarList[i].get()) star->Light(size, timeStart);
     }
 }
+
+}  // namespace game

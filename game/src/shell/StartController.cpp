@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace game {
+
 StartController::StartController()
     : maxX(static_cast<float>(static_cast<int>(Canvas::width()) / 2 - kEdgeX)),
       maxY(static_cast<float>(static_cast<int>(Canvas::height()) / 2 - kEdgeY)) {}
@@ -23,3 +25,5 @@ Routine StartController::Star(float size, float timeStart) {
     co_await WaitForSeconds{kGrowSeconds};
     Tween::Scale(gameObject(), 0.0f, kShrinkSeconds);
 }
+
+}  // namespace game

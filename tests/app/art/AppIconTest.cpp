@@ -10,6 +10,8 @@
 
 using namespace platform;
 
+namespace app {
+
 namespace {
 
 int Channel(uint32_t rgba, int shift) { return int(rgba >> shift & 0xff); }
@@ -47,3 +49,5 @@ TEST_P(AppIconOfSize, IsARoundedBoardOfColouredAndEmptyCells) {
 INSTANTIATE_TEST_SUITE_P(DesktopSizes, AppIconOfSize, testing::Values(16, 48, 256));
 
 }  // namespace
+
+}  // namespace app

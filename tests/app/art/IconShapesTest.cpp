@@ -10,6 +10,8 @@
 
 using namespace platform;
 
+namespace app {
+
 namespace {
 
 constexpr std::array kIcons{Icon::Trophy, Icon::Star,  Icon::Gear,  Icon::Speaker,      Icon::SpeakerOff, Icon::Sun,
@@ -81,3 +83,5 @@ TEST(IconShapes, RoundButtonShowsTheIconOnItsPlate) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -5,6 +5,8 @@
 
 #include "app/art/SoundFactory.h"
 
+namespace app {
+
 namespace {
 
 // What tells two short effects apart by ear: how long they last, how bright they are (zero
@@ -65,3 +67,5 @@ TEST(SoundFactory, UnknownNameHasNoClip) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace app {
+
 namespace {
 
 int Channel(uint32_t rgba, int shift) { return int(rgba >> shift & 0xff); }
@@ -92,3 +94,5 @@ TEST(SpriteFactory, APictureAskedForAgainIsTheOneDrawnAndAnyDifferenceDrawsAnoth
         EXPECT_NE(other.texture(), first.texture());
     }
 }
+
+}  // namespace app

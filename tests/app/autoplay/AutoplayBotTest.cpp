@@ -30,6 +30,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 // The bot on the real 8 x 8 game scene, headless, with the store in memory; a test may spoil the scene
@@ -177,7 +181,7 @@ TEST_F(AutoplayBotTest, ClosesEveryAdAndChoosesBySeedWhetherToWaitForAReward) {
             opened = true;
             openedAt = Time::realtimeAsDouble;
             Context::isUsingItem = true;  // as an item's video: the game opens no pause panel behind the ad
-            AdOverlay::Open({"AdMob", rewarded, 5.0f}, {}, [&closed, &openedAt, &until](bool earned) {
+            desktop::AdOverlay::Open({"AdMob", rewarded, 5.0f}, {}, [&closed, &openedAt, &until](bool earned) {
                 closed = {Time::realtimeAsDouble - openedAt, earned};
                 until = Time::realtimeAsDouble + 4.0;
             });
@@ -210,3 +214,5 @@ TEST_F(AutoplayBotTest, ClosesEveryAdAndChoosesBySeedWhetherToWaitForAReward) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -5,6 +5,10 @@
 #include "platform/services/Log.h"
 #include "platform/services/LogCapture.h"
 
+namespace app {
+
+using namespace game;
+
 using platform::Log;
 using platform::LogCapture;
 
@@ -29,3 +33,5 @@ TEST(AutoplayLogCheck, CountsTheErrorLinesBeyondTheGamesOwnDiagnostics) {
     EXPECT_EQ(before.Count(LogCapture::Level::Error, "after the run"), 1);
     EXPECT_EQ(before.Count(LogCapture::Level::Error, "Show Banner"), 0);
 }
+
+}  // namespace app

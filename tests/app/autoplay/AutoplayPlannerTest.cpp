@@ -6,6 +6,8 @@
 #include "app/autoplay/AutoplayPlanner.h"
 #include "engine/PatternManager.h"
 
+namespace app {
+
 using GameBrixoCore::GameBoard;
 using GameBrixoCore::PatternManager;
 using Bot = AutoplayOptions::Bot;
@@ -79,3 +81,5 @@ TEST(AutoplayPlanner, TheBestBotFollowsTheSearchAndNeitherBotPlacesWhatCannotFit
         planner.Landed(*p);
     }
 }
+
+}  // namespace app

@@ -16,6 +16,8 @@
 #include "platform/prefs/Prefs.h"
 #include "tests/app/main/QuellixProcess.h"
 
+namespace app {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -221,3 +223,5 @@ TEST_F(AutoplayFolderTest, AnErrorInTheLogFailsTheRunWithOneLineNamingIt) {
 }
 
 }  // namespace
+
+}  // namespace app

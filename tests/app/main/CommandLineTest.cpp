@@ -8,6 +8,8 @@
 #include "app/main/CommandLineOptions.h"
 #include "tests/app/main/QuellixProcess.h"
 
+namespace app {
+
 namespace {
 
 std::optional<CommandLineOptions> Parse(std::vector<const char*> args, std::string& error) {
@@ -212,3 +214,5 @@ INSTANTIATE_TEST_SUITE_P(
                       UnmakeableFolder{"/a/b", "--headless --autoplay 1 --board 8 --seed 1"}));
 
 }  // namespace
+
+}  // namespace app

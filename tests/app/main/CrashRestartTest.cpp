@@ -26,6 +26,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 // A number from the environment, or `fallback` when it is unset or not a number.
@@ -270,3 +274,5 @@ TEST_F(CrashRestartTest, KilledAtAnyMomentRestartsOneConsistentGameThatPlaysOn) 
 }
 
 }  // namespace
+
+}  // namespace app

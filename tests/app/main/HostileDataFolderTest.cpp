@@ -12,6 +12,8 @@
 #include "tests/app/main/QuellixProcess.h"
 #include "tests/support/HostileFiles.h"
 
+namespace app {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -129,3 +131,5 @@ TEST(FullDataFolder, TheGamePlaysOnInMemoryAndEachFileSaysSoOncePerStart) {
 }
 
 }  // namespace
+
+}  // namespace app

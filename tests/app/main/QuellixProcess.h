@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+namespace app {
+
 // Runs the built game with `arguments` on SDL's invisible drivers; its exit code and what it wrote
 // to the output and error streams (messages(): the error stream without the debug log's lines).
 struct QuellixProcess {
@@ -52,3 +54,5 @@ struct QuellixProcess {
     }
     std::string messages() const { return WithoutLog(errors); }
 };
+
+}  // namespace app

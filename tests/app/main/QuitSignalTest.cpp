@@ -17,7 +17,9 @@
 
 #include "platform/prefs/PrefsStore.h"
 
-extern char** environ;
+extern char** environ;  // the process environment, passed on to the child
+
+namespace app {
 
 namespace {
 
@@ -224,3 +226,5 @@ TEST(SecondInstance, IsRefusedWhileTheFirstRunsAndWelcomeAfterItIsKilled) {
 }
 
 }  // namespace
+
+}  // namespace app

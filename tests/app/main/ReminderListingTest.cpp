@@ -10,6 +10,10 @@
 #include "desktop/notify/ReminderFile.h"
 #include "tests/app/main/QuellixProcess.h"
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 using notify::Reminder;
@@ -46,7 +50,7 @@ TEST(ReminderListing, TheCommandListsTheDataFoldersRemindersEarliestFirst) {
     EXPECT_EQ(none.output, "No reminders pending.\n");
 
     const int64_t later = std::time(nullptr) + 48 * 3600;
-    ASSERT_EQ(notify::ReminderFile::Save(notify::ReminderFile::PathIn(data.string()),
+    ASSERT_EQ(desktop::ReminderFile::Save(desktop::ReminderFile::PathIn(data.string()),
                                          {Due(2, later + 3600, "second"), Due(1, later, "first")}),
               "");
     const QuellixProcess two = QuellixProcess::Run("--reminders --data-dir " + data.string());
@@ -57,3 +61,5 @@ TEST(ReminderListing, TheCommandListsTheDataFoldersRemindersEarliestFirst) {
 }
 
 }  // namespace
+
+}  // namespace app

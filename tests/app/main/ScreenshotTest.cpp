@@ -22,6 +22,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 // A fresh data folder whose store holds the given cells and theme, as a saved game leaves them.
@@ -210,3 +214,5 @@ TEST(ScreenshotWrite, AFailedWriteIsOneLineAndExitCodeOne) {
     }
     std::filesystem::remove_all(data);
 }
+
+}  // namespace app

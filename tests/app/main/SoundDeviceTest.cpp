@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+namespace app {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,3 +54,5 @@ TEST(SoundDevice, WithoutOneTheGameSaysSoInOneLineOfItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace app

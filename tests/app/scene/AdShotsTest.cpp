@@ -17,6 +17,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 class AdShotsTest : public ShotsFixture {
@@ -29,7 +33,7 @@ protected:
         Open();
         Play();
         backend->AdvanceSeconds(5.0f);
-        ASSERT_TRUE(Kept(AdBannerStrip::kObjectName) != nullptr && Kept(AdBannerStrip::kObjectName)->activeInHierarchy());
+        ASSERT_TRUE(Kept(desktop::AdBannerStrip::kObjectName) != nullptr && Kept(desktop::AdBannerStrip::kObjectName)->activeInHierarchy());
     }
     static SceneObject* Kept(const char* name) { return SceneManager::DontDestroyOnLoadScene().Find(name); }
     static Vector2 Where(SceneObject* o) { return o != nullptr ? Vector2(o->position()) : Vector2(); }
@@ -40,19 +44,19 @@ public:
     // The screens; each returns the colour at a spot where the theme shows, or the same colour in both
     // themes where the ad covers the game.
     uint32_t Banner(bool) {
-        const Vector2 strip = Where(Kept(AdBannerStrip::kObjectName));
+        const Vector2 strip = Where(Kept(desktop::AdBannerStrip::kObjectName));
         EXPECT_TRUE(Near(Pixel(strip + Vector2(300.0f, 30.0f)), 0xf8f9fbffu, 4)) << std::hex << Pixel(strip + Vector2(300.0f, 30.0f));
-        const Vector2 badge = Where(Kept(AdBannerStrip::kObjectName)->Find("Badge")) + Vector2(-22.0f, 8.0f);  // beside its "Ad"
+        const Vector2 badge = Where(Kept(desktop::AdBannerStrip::kObjectName)->Find("Badge")) + Vector2(-22.0f, 8.0f);  // beside its "Ad"
         EXPECT_TRUE(Near(Pixel(badge), 0xf2c230ffu, 8)) << std::hex << Pixel(badge);
         return Pixel(strip + Vector2(300.0f, 70.0f));  // the game just above the strip
     }
     uint32_t Interstitial(bool) {
         AdsManager::Instance()->ForceShowInterstitial();
         backend->AdvanceFrame();
-        SceneObject* ad = Kept(AdOverlay::kObjectName);
+        SceneObject* ad = Kept(desktop::AdOverlay::kObjectName);
         EXPECT_TRUE(ad != nullptr && ad->activeInHierarchy());
         EXPECT_TRUE(Near(Pixel(Vector2(-340.0f, -600.0f)), 0x0e1220ffu, 2)) << std::hex << Pixel(Vector2(-340.0f, -600.0f));
-        const Vector2 close = Where(ad != nullptr ? ad->Find(AdOverlay::kCloseName) : nullptr);
+        const Vector2 close = Where(ad != nullptr ? ad->Find(desktop::AdOverlay::kCloseName) : nullptr);
         EXPECT_FALSE(Near(Pixel(close + Vector2(-60.0f, 0.0f)), 0x0e1220ffu, 12)) << std::hex << Pixel(close + Vector2(-60.0f, 0.0f));
         return Pixel(Vector2(-340.0f, -600.0f));
     }
@@ -60,9 +64,9 @@ public:
         AdsManager::Instance()->ShowRewardGoogleAdFirst([](VideoResult) {});
         backend->AdvanceFrame();
         backend->AdvanceSeconds(2.5f);
-        SceneObject* ad = Kept(AdOverlay::kObjectName);
+        SceneObject* ad = Kept(desktop::AdOverlay::kObjectName);
         EXPECT_TRUE(ad != nullptr && ad->activeInHierarchy());
-        const AdOverlay* overlay = ad != nullptr ? ad->GetComponent<AdOverlay>() : nullptr;
+        const desktop::AdOverlay* overlay = ad != nullptr ? ad->GetComponent<desktop::AdOverlay>() : nullptr;
         EXPECT_TRUE(overlay != nullptr && overlay->rewarded() && !overlay->rewardEarned());
         const Vector2 bar = Where(ad != nullptr ? ad->Find("Content/Progress") : nullptr);
         const uint32_t filled = Pixel(bar + Vector2(-200.0f, 0.0f)), left = Pixel(bar + Vector2(200.0f, 0.0f));
@@ -96,3 +100,5 @@ TEST_F(AdShotsTest, TheBannerAndBothFullScreenAdsInDayAndNight) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -24,10 +24,14 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 // The kept banner strip, when one has been made.
-SceneObject* BannerStrip() { return SceneManager::DontDestroyOnLoadScene().Find(AdBannerStrip::kObjectName); }
+SceneObject* BannerStrip() { return SceneManager::DontDestroyOnLoadScene().Find(desktop::AdBannerStrip::kObjectName); }
 bool BannerShows() { return BannerStrip() != nullptr && BannerStrip()->activeInHierarchy(); }
 
 // The SDKs as the clients call them, written down; nothing ever loads.
@@ -221,3 +225,5 @@ TEST_F(AdsInTheGameTest, TheLoadingScreenGivesTheGameItsAds) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -11,6 +11,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 // The bomb's 3 x 3 clear caught mid-flight in both themes, drawn one pixel per canvas unit and written
@@ -99,3 +103,5 @@ TEST_F(BombDebrisShotTest, DebrisFliesOverTheFilledCellsInDayAndNight) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -15,6 +15,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 constexpr int kRow = 4;
@@ -112,3 +116,5 @@ TEST_F(CellClipTest, ClearedCellShowsAgainInPlaceWhenFilled) {
 }
 
 }  // namespace
+
+}  // namespace app

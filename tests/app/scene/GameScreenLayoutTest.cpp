@@ -11,6 +11,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 // A rectangle of the canvas, in world units.
@@ -171,3 +175,5 @@ TEST_F(GameScreenLayoutTest, HomePlatesFrameTheBoardAndCoverTheTrayAndTheBar) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -10,6 +10,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 class LoadingSceneTest : public ShellFixture {
@@ -68,3 +72,5 @@ TEST_F(LoadingSceneTest, SceneSwitcherOpensBothBoardSizes) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -7,6 +7,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
+namespace app {
+
 // Reading the pictures the scene tests check, on the default 720 x 1280 canvas drawn one pixel per unit.
 namespace ScenePixels {
 
@@ -30,3 +32,5 @@ inline bool Near(uint32_t actual, uint32_t expected, int tolerance = 8) {
 }
 
 }  // namespace ScenePixels
+
+}  // namespace app

@@ -19,6 +19,10 @@
 
 using namespace platform;
 
+namespace app {
+
+using namespace game;
+
 namespace {
 
 // Every screen of the game, in the day and the night theme, drawn in the headless backend one pixel
@@ -281,3 +285,5 @@ TEST_F(SceneShotsTest, EveryScreenInDayAndNightShowsWhatItClaims) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -19,6 +19,8 @@
 #include "platform/render/Sprite.h"
 #include "tests/platform/support/HeadlessFixture.h"
 
+namespace app {
+
 // The real game scene in the headless backend, drawn one pixel per canvas unit, with its shell as the
 // player meets it: the home panel shown and its buttons popped in.
 //
@@ -28,7 +30,7 @@ class ShellFixture : public platform::test::HeadlessFixture {
 protected:
 
     void OpenGame(int night = 0, int boardSize = 10) {
-        platform::Prefs::SetInt(SavedGameKeys::kTheme, night);
+        platform::Prefs::SetInt(game::SavedGameKeys::kTheme, night);
         SceneList::RegisterScenes(boardSize);
         platform::SceneManager::LoadScene(GameSceneBuilder::kBuildIndex);
         backend->AdvanceFrame();  // the scene is built at the end of this frame
@@ -73,3 +75,5 @@ protected:
 
     static constexpr float kSettled = 1.5f;  // the buttons' pop-in, a dialog's pop, the title clip
 };
+
+}  // namespace app

@@ -20,6 +20,11 @@
 #include "tests/app/scene/ShellFixture.h"
 
 using namespace platform;
+
+namespace app {
+
+using namespace game;
+
 using Accent = SpriteFactory::Accent;
 
 namespace {
@@ -257,3 +262,5 @@ TEST_F(ShellPanelsTest, NarrowCanvasShrinksTheTitleAndThePanels) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -14,6 +14,10 @@
 
 using namespace platform;
 
+namespace desktop {
+
+using namespace game;
+
 namespace {
 
 class AdSandboxTest : public AdSandboxFixture {
@@ -133,3 +137,5 @@ TEST_F(AdSandboxTest, OnlyAnAdUnitIdOfTheNetworksFormLoads) {
 }
 
 }  // namespace
+
+}  // namespace desktop

@@ -16,6 +16,11 @@
 #include "tests/game/config/ConfigFixture.h"
 #include "tests/support/HostileFiles.h"
 
+namespace desktop {
+
+using namespace game;
+using namespace game::cloud;
+
 namespace {
 
 class CloudHostileFile : public ConfigFixture {
@@ -135,3 +140,5 @@ TEST_F(CloudHostileFile, AnalyticsThatCannotBeAppendedAreSetAsideOrReportedOnceP
 }
 
 }  // namespace
+
+}  // namespace desktop

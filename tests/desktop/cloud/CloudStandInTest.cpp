@@ -21,6 +21,12 @@
 #include "platform/scene/SceneObject.h"
 
 using namespace platform;
+
+namespace desktop {
+
+using namespace game;
+using namespace game::cloud;
+
 using cloud::ConfigValue;
 
 namespace {
@@ -179,8 +185,10 @@ TEST_F(AnalyticsTest, AnythingButARegularFileIsRefusedAtOnce) {
 // Without an installed SDK the game talks to the desktop stand-in.
 TEST(CloudSdkTest, DesktopStandInIsTheDefault) {
     cloud::CloudSdk* previous = cloud::CloudSdk::SetInstance(nullptr);
-    EXPECT_NE(dynamic_cast<cloud::DesktopCloud*>(&cloud::CloudSdk::Instance()), nullptr);
+    EXPECT_NE(dynamic_cast<DesktopCloud*>(&cloud::CloudSdk::Instance()), nullptr);
     cloud::CloudSdk::SetInstance(previous);
 }
 
 }  // namespace
+
+}  // namespace desktop

@@ -14,6 +14,11 @@
 
 using namespace platform;
 
+namespace desktop {
+
+using namespace game;
+using namespace game::cloud;
+
 namespace {
 
 // {"ShowAd": 0, "a": [[...]]} with the object itself as the first of `depth` levels.
@@ -113,3 +118,5 @@ TEST_F(ConfigDocumentTest, AFailedWriteKeepsTheEarlierCopy) {
 }
 
 }  // namespace
+
+}  // namespace desktop

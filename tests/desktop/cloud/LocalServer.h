@@ -5,6 +5,8 @@
 
 #include <httplib.h>
 
+namespace desktop {
+
 // An HTTP server on a free port of 127.0.0.1 for the length of a test, serving one document at
 // /config.json and 404 elsewhere.
 class LocalServer {
@@ -38,3 +40,5 @@ private:
     int port_ = 0;
     std::thread thread_;
 };
+
+}  // namespace desktop

@@ -8,6 +8,11 @@
 
 using namespace platform;
 
+namespace desktop {
+
+using namespace game;
+using namespace game::cloud;
+
 namespace {
 
 class RemoteServerTest : public ConfigFixture {};
@@ -71,3 +76,5 @@ TEST_F(RemoteServerTest, RecentFetchIsServedFromTheCacheAndActivatesOnce) {
 }
 
 }  // namespace
+
+}  // namespace desktop

@@ -11,10 +11,15 @@
 
 #include "desktop/notify/ReminderFile.h"
 
+namespace desktop {
+
+using namespace game;
+using namespace game::notify;
+
 namespace {
 
 namespace fs = std::filesystem;
-using notify::ReminderFile;
+
 
 // The id of a process that has ended and been reaped.
 pid_t EndedProcess() {
@@ -75,3 +80,5 @@ TEST(ReminderFileTest, AFileMadeReadOnlyIsNeverReplaced) {
 }
 
 }  // namespace
+
+}  // namespace desktop

@@ -15,10 +15,15 @@
 #include "tests/platform/support/HeadlessFixture.h"
 #include "tests/support/HostileFiles.h"
 
+namespace desktop {
+
+using namespace game;
+using namespace game::notify;
+
 namespace {
 
-using notify::Reminder;
-using notify::ReminderFile;
+using game::notify::Reminder;
+
 using platform::LogCapture;
 using Level = LogCapture::Level;
 
@@ -48,7 +53,7 @@ protected:
         hostile::RemoveFolder(folder);
         std::filesystem::create_directories(folder);
         platform::Application::SetPersistentDataPath(folder);
-        notify::DesktopNotifications::clock = [] { return kNow; };
+        DesktopNotifications::clock = [] { return kNow; };
         path = ReminderFile::PathIn(folder);
     }
     void TearDown() override {
@@ -58,7 +63,7 @@ protected:
     // A start on the folder, then three reminders scheduled; how long the start took.
     std::chrono::steady_clock::duration StartAndSchedule() {
         const auto start = std::chrono::steady_clock::now();
-        notify::DesktopNotifications sdk;
+        DesktopNotifications sdk;
         const auto started = std::chrono::steady_clock::now() - start;
         for (int32_t id = 1; id <= 3; ++id) sdk.ScheduleNotification(Sample(id));
         EXPECT_EQ(sdk.Pending().size(), 3u);
@@ -111,7 +116,7 @@ TEST_F(ReminderHostileFile, AFileThatCannotChangeIsReadKeptAndReportedOnce) {
 
         LogCapture log;
         {
-            notify::DesktopNotifications sdk;
+            DesktopNotifications sdk;
             EXPECT_EQ(sdk.Pending().size(), c.usable ? 1u : 0u);
             for (int32_t id = 1; id <= 3; ++id) sdk.ScheduleNotification(Sample(id));
             EXPECT_EQ(sdk.Pending().size(), c.usable ? 4u : 3u);
@@ -126,3 +131,5 @@ TEST_F(ReminderHostileFile, AFileThatCannotChangeIsReadKeptAndReportedOnce) {
 }
 
 }  // namespace
+
+}  // namespace desktop

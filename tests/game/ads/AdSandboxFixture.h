@@ -17,6 +17,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Application.h"
 
+namespace game {
+
 // The ad clients on the desktop stand-ins, headless, with a data folder of the test's own in which a
 // test writes its ads-sandbox.json before the first ad is asked for.
 class AdSandboxFixture : public ::testing::Test {
@@ -43,7 +45,7 @@ protected:
     }
 
     void WriteSandbox(const std::string& text) const {
-        std::ofstream(dataDir / AdSandbox::kFileName, std::ios::binary) << text;
+        std::ofstream(dataDir / desktop::AdSandbox::kFileName, std::ios::binary) << text;
     }
 
     // Frames of 0.1 s until `done`, for at most `seconds`; whether it came.
@@ -56,17 +58,19 @@ protected:
     }
 
     // The overlay on screen, or null.
-    static AdOverlay* Overlay() {
-        platform::SceneObject* o = platform::SceneManager::DontDestroyOnLoadScene().Find(AdOverlay::kObjectName);
-        return o != nullptr && o->activeInHierarchy() ? o->GetComponent<AdOverlay>() : nullptr;
+    static desktop::AdOverlay* Overlay() {
+        platform::SceneObject* o = platform::SceneManager::DontDestroyOnLoadScene().Find(desktop::AdOverlay::kObjectName);
+        return o != nullptr && o->activeInHierarchy() ? o->GetComponent<desktop::AdOverlay>() : nullptr;
     }
     // The player taps the overlay's close control: pressed in one frame, released in the next.
     void TapClose() {
-        AdOverlay* overlay = Overlay();
+        desktop::AdOverlay* overlay = Overlay();
         ASSERT_NE(overlay, nullptr);
-        backend->Tap(platform::Vector2(overlay->gameObject()->Find(AdOverlay::kCloseName)->position()));
+        backend->Tap(platform::Vector2(overlay->gameObject()->Find(desktop::AdOverlay::kCloseName)->position()));
     }
 
     std::filesystem::path dataDir;
     std::unique_ptr<platform::HeadlessBackend> backend;
 };
+
+}  // namespace game

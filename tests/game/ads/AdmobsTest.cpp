@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 class AdmobsTest : public AdSandboxFixture {
@@ -183,3 +185,5 @@ TEST_F(AdmobsTest, AnInterstitialsCloseRunsItsCompletionThenTheNextOneLoadsAtThe
 }
 
 }  // namespace
+
+}  // namespace game

@@ -19,6 +19,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 class AdsManagerTest : public ::testing::Test {
@@ -263,3 +265,5 @@ TEST_F(AdsManagerTest, ResumeAsksOnlyAMinuteOfRealTimeAfterTimeStartAds) {
 }
 
 }  // namespace
+
+}  // namespace game

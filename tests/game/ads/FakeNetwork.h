@@ -8,6 +8,8 @@
 
 #include "game/ads/IAdNetwork.h"
 
+namespace game {
+
 // A network client that has an ad ready when told, writes every call into a journal shared by all
 // networks, and keeps the completion of the interstitial it shows until the test closes it. A show
 // without a ready ad fails at once, and is reported as a completion or as Failed, as the clients do.
@@ -51,3 +53,5 @@ private:
     std::vector<std::string>& journal_;
     std::function<void()> open_;
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 class VexaAdvertisementTest : public AdSandboxFixture {
@@ -115,3 +117,5 @@ TEST_F(VexaAdvertisementTest, EventsOfAnotherPlacementChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace game

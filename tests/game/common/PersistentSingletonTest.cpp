@@ -5,8 +5,10 @@
 #include "game/common/PersistentSingleton.h"
 #include "platform/scene/WeakRef.h"
 
-namespace coretest {
+namespace game {
 namespace {
+
+using namespace coretest;
 
 class Store : public PersistentSingleton<Store> {
 public:
@@ -70,4 +72,4 @@ TEST_F(CoreSingleton, InstanceCreatesOneWhenNoneExistsAndAgainAfterItIsDestroyed
 }
 
 }  // namespace
-}  // namespace coretest
+}  // namespace game

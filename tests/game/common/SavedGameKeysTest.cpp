@@ -5,6 +5,8 @@
 
 #include "game/common/SavedGameKeys.h"
 
+namespace game {
+
 namespace {
 
 TEST(SavedGameKeysTest, KeysKeepTheTextsTheStoresHold) {
@@ -25,3 +27,5 @@ TEST(SavedGameKeysTest, KeysKeepTheTextsTheStoresHold) {
 }
 
 }  // namespace
+
+}  // namespace game

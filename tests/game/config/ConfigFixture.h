@@ -19,6 +19,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 
+namespace game {
+
 // A data folder and preference store of their own per test, the scripted cloud SDK installed, and the
 // log captured. NewProcess simulates the next start of the app on the same device.
 class ConfigFixture : public ::testing::Test {
@@ -102,3 +104,5 @@ protected:
     std::unique_ptr<ScriptedCloud> cloud;
     std::unique_ptr<platform::LogCapture> log;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 // One setting: its accessors, the store key and type behind it, its default, and a value unlike it.
@@ -96,3 +98,5 @@ TEST(DataManagerShowItemTest, SetterLogsTheValue) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -7,10 +7,12 @@
 
 #include "desktop/cloud/DesktopCloud.h"
 
+namespace game {
+
 // The desktop cloud SDK with a scripted dependency check: each check yields the next status of
 // `checks` (Available once they run out). With `completeOnWorkerThread`, checks and fixes complete on a
 // thread of their own, as a device SDK may do.
-class ScriptedCloud : public cloud::DesktopCloud {
+class ScriptedCloud : public desktop::DesktopCloud {
 public:
     explicit ScriptedCloud(std::deque<cloud::DependencyStatus> checks = {}, bool completeOnWorkerThread = false)
         : checks_(std::move(checks)), onWorker_(completeOnWorkerThread) {}
@@ -37,7 +39,7 @@ public:
 
     cloud::CloudTask<void> FixDependenciesAsync() override {
         ++fixCalls;
-        if (!onWorker_) return DesktopCloud::FixDependenciesAsync();
+        if (!onWorker_) return desktop::DesktopCloud::FixDependenciesAsync();
         cloud::CloudTask<void> task;
         Spawn([task] { task.Complete(); });
         return task;
@@ -45,7 +47,7 @@ public:
 
     cloud::RemoteConfig& DefaultRemoteConfig() override {
         if (!platform::MainThread::IsMainThread()) ++remoteConfigOffMainThread;
-        return DesktopCloud::DefaultRemoteConfig();
+        return desktop::DesktopCloud::DefaultRemoteConfig();
     }
 
     std::atomic<int> checkCalls{0};
@@ -70,3 +72,5 @@ private:
     bool onWorker_;
     std::vector<std::thread> workers_;
 };
+
+}  // namespace game

@@ -13,6 +13,9 @@
 #include "platform/scene/Time.h"
 
 using namespace platform;
+
+namespace game {
+
 using cloud::DependencyStatus;
 
 namespace {
@@ -331,3 +334,5 @@ TEST_F(StartupTest, ANewDocumentTakesEffectAtTheStartThatFetchesIt) {
 }
 
 }  // namespace
+
+}  // namespace game

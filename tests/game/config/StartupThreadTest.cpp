@@ -3,6 +3,8 @@
 #include "tests/game/config/ConfigFixture.h"
 #include "game/config/DataManager.h"
 
+namespace game {
+
 namespace {
 
 class StartupThreadTest : public ConfigFixture {};
@@ -31,3 +33,5 @@ TEST_F(StartupThreadTest, UnresolvableOnSdkThreadsLogsOnce) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -14,6 +14,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 // A network whose rewarded video stays on screen until the test says how it ended.
@@ -174,3 +176,5 @@ TEST_F(VideoPromptTest, ConfirmingInThePopupAsksForTheVideoAndTheConfirmationRun
 }
 
 }  // namespace
+
+}  // namespace game

@@ -13,6 +13,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 // One network, installed before the scene opens. The start-up sequence counts as done at 0 s, so that
@@ -117,3 +119,5 @@ TEST_F(AdTriggersTest, HomeOnThePausePanelAsksForAnInterstitialThroughTheGate) {
 }
 
 }  // namespace
+
+}  // namespace game

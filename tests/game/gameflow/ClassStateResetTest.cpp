@@ -26,12 +26,14 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 // The remote configuration the desktop stand-in reads from the data folder `folder`.
 void WriteActiveConfig(const std::filesystem::path& folder, int value) {
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / cloud::DesktopRemoteConfig::activeFileName) << "{\"level\": " << value << "}";
+    std::ofstream(folder / desktop::DesktopRemoteConfig::activeFileName) << "{\"level\": " << value << "}";
 }
 
 int64_t ActiveLevel() {
@@ -44,7 +46,7 @@ TEST(ClassStateReset, EveryClassLevelValueIsBackToItsStart) {
     holder->SetActive(false);  // the components below are only referred to, never awoken
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quellix-class-state-" + std::to_string(::getpid()));
-    cloud::DesktopCloud installed;
+    desktop::DesktopCloud installed;
 
     struct Case {
         const char* name;
@@ -109,3 +111,5 @@ TEST(ClassStateReset, EveryClassLevelValueIsBackToItsStart) {
 }
 
 }  // namespace
+
+}  // namespace game

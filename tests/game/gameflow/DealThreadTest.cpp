@@ -6,6 +6,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 using DealThreadTest = GameSceneFixture;
@@ -34,3 +36,5 @@ TEST_F(DealThreadTest, FixedStepsTakeTheWorkersPiecesWhileItRuns) {
 }
 
 }  // namespace
+
+}  // namespace game

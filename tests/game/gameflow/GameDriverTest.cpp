@@ -17,6 +17,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 class GameDriverTest : public GameSceneFixture {
@@ -374,3 +376,5 @@ TEST_F(GameOverTest, OpeningTheAppAgainOnThePanelStartsANewGameAtPlay) {
 }
 
 }  // namespace
+
+}  // namespace game

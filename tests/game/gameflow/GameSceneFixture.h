@@ -33,6 +33,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
+namespace game {
+
 // The real game scene in the headless backend, opened on its home panel: a test presses Play there
 // (PressPlay, Play) before it plays. The preference store is a file in the test's own data folder, as
 // the game's is: Restart ends the app (which commits the store) and starts it again on the same folder. The worker thread is real: AwaitDeal waits for its
@@ -72,10 +74,10 @@ protected:
 
     // Opens the game scene as the loading screen does; every component has started when it returns.
     void Open(int boardSize = 10) {
-        platform::SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game", [boardSize](platform::Scene& scene) {
-            GameSceneBuilder::Build(scene, boardSize);
+        platform::SceneManager::Register(app::GameSceneBuilder::kBuildIndex, "Game", [boardSize](platform::Scene& scene) {
+            app::GameSceneBuilder::Build(scene, boardSize);
         });
-        ASSERT_TRUE(platform::SceneManager::LoadScene(GameSceneBuilder::kBuildIndex));
+        ASSERT_TRUE(platform::SceneManager::LoadScene(app::GameSceneBuilder::kBuildIndex));
         // Frames too short for a fixed step: nothing the driver asks the worker for is dealt yet.
         backend->AdvanceFrame(0.001f);  // built at the end of this frame
         backend->AdvanceFrame(0.001f);  // started
@@ -85,7 +87,7 @@ protected:
         ASSERT_NE(board, nullptr);
         pause = driver->PausePanel.get();
         gameOver = driver->GameOverPanel->GetComponent<PanelGameOver>();
-        platform::SceneObject* homePanel = ShellPanels::FindNamed(platform::SceneManager::GetActiveScene(), "HomePanel");
+        platform::SceneObject* homePanel = app::ShellPanels::FindNamed(platform::SceneManager::GetActiveScene(), "HomePanel");
         ASSERT_NE(homePanel, nullptr);
         home = homePanel->GetComponent<HomeController>();
         ASSERT_NE(home, nullptr);
@@ -234,3 +236,5 @@ protected:
     HomeController* home = nullptr;
     double lostAt = 0.0;
 };
+
+}  // namespace game

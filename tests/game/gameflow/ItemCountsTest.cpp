@@ -10,6 +10,10 @@
 
 using namespace platform;
 
+namespace game {
+
+using namespace app;
+
 namespace {
 
 // The uses left of the three items, as the store keeps them and the bar shows them, through a
@@ -134,3 +138,5 @@ TEST_F(ItemCountsTest, TheBarIsPressableInPlayCoveredAtGameOverAndHiddenWhenShow
 }
 
 }  // namespace
+
+}  // namespace game

@@ -13,6 +13,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 // The single-cell item, which a tray piece is let go over, and the bomb's two direct handlers, which
@@ -175,3 +177,5 @@ TEST_F(ItemHandlersTest, TheDirectDragHandlerCarriesTheBombAndMarksTheCellsUnder
 }
 
 }  // namespace
+
+}  // namespace game

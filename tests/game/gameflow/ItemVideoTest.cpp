@@ -11,6 +11,10 @@
 
 using namespace platform;
 
+namespace game {
+
+using namespace app;
+
 namespace {
 
 // The two items paid for by a rewarded video, pressed on the bar of the real scene: the popup asks,
@@ -175,3 +179,5 @@ TEST_F(ItemVideoTest, NoClosesThePopupAndAsksForNoVideo) {
 }
 
 }  // namespace
+
+}  // namespace game

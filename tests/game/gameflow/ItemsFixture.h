@@ -12,6 +12,8 @@
 #include "tests/game/ads/FakeNetwork.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
+namespace game {
+
 // The real game scene with its item bar, a rewarded-video network whose videos end as the test says,
 // and what a player sees of the bar and of the confirmation popup.
 class ItemsFixture : public GameSceneFixture {
@@ -32,7 +34,7 @@ protected:
         AdsManager::Instance()->AddNetwork(std::move(owned));
     }
 
-    static std::string PathOf(int item) { return std::string("ItemBar/") + ItemBarBuilder::kNames[item]; }
+    static std::string PathOf(int item) { return std::string("ItemBar/") + app::ItemBarBuilder::kNames[item]; }
     ItemInit* Button(int item) const {
         platform::SceneObject* o = platform::SceneManager::GetActiveScene().Find(PathOf(item));
         return o != nullptr ? o->GetComponent<ItemInit>() : nullptr;
@@ -88,3 +90,5 @@ protected:
     std::vector<std::string> journal;
     FakeNetwork* network = nullptr;
 };
+
+}  // namespace game

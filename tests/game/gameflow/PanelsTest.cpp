@@ -8,6 +8,10 @@
 
 using namespace platform;
 
+namespace game {
+
+using namespace app;
+
 namespace {
 
 class PanelsTest : public GameSceneFixture {
@@ -163,3 +167,5 @@ TEST_F(PanelsTest, PauseHomeLeavesTheGameAndComingBackReplaysTheBoardIntro) {
 }
 
 }  // namespace
+
+}  // namespace game

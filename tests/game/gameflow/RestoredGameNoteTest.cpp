@@ -3,6 +3,8 @@
 #include "platform/services/LogCapture.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
+namespace game {
+
 namespace {
 
 using platform::LogCapture;
@@ -26,3 +28,5 @@ TEST_F(RestoredGameNoteTest, TheFirstFrameSaysTheCellsAndTheScoreItShows) {
 }
 
 }  // namespace
+
+}  // namespace game

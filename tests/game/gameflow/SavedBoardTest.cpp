@@ -18,6 +18,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 using Grid = std::vector<std::vector<int32_t>>;
@@ -203,3 +205,5 @@ TEST_F(SavedBoardTest, SaveWritesTheGridInTheLayout) {
 }
 
 }  // namespace
+
+}  // namespace game

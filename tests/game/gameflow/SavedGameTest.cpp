@@ -12,6 +12,10 @@
 
 using namespace platform;
 
+namespace game {
+
+using namespace app;
+
 namespace {
 
 // Closing the app and opening it again at each moment a game can be left in.
@@ -254,3 +258,5 @@ TEST_F(SavedGameTest, AFirstStartFlagOfAnotherTypeIsNoFirstStart) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -15,6 +15,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 class ScoreManagerTest : public platform::test::HeadlessFixture {
@@ -133,3 +135,5 @@ TEST_F(ScoreManagerTest, AStoredScoreAboveTheBoundReadsAsTheBound) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "platform/ui/Text.h"
 #include "tests/platform/support/HeadlessFixture.h"
 
+namespace game {
+
 // What a player sees of the confirmation popup: its texts and which of its three controls show, and
 // presses on them.
 struct PopupView {
@@ -59,7 +61,9 @@ class PopupFixture : public platform::test::HeadlessFixture, public PopupView {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        PopupBuilder::Register();
+        app::PopupBuilder::Register();
     }
     void Tap(const platform::WeakRef<platform::Button>& button) { PopupView::Tap(*backend, button); }
 };
+
+}  // namespace game

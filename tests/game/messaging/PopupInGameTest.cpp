@@ -10,6 +10,10 @@
 
 using namespace platform;
 
+namespace game {
+
+using namespace app;
+
 namespace {
 
 // The confirmation popup in the real game scene, whose build registers its template.
@@ -63,3 +67,5 @@ TEST_F(PopupInGameTest, TheOpenPopupLiesOverTheHomePanel) {
 }
 
 }  // namespace
+
+}  // namespace game

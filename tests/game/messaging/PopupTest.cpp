@@ -13,6 +13,10 @@
 
 using namespace platform;
 
+namespace game {
+
+using namespace app;
+
 namespace {
 
 class PopupTest : public PopupFixture {
@@ -208,3 +212,5 @@ TEST_F(PopupTest, TheOpenPopupTakesEveryPressMeantForWhatLiesBelowIt) {
 }
 
 }  // namespace
+
+}  // namespace game

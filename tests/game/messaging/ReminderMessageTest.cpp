@@ -17,10 +17,12 @@
 #include "platform/services/LogCapture.h"
 #include "tests/platform/support/HeadlessFixture.h"
 
+namespace game {
+
 namespace {
 
 using notify::Reminder;
-using notify::ReminderFile;
+using desktop::ReminderFile;
 using platform::LogCapture;
 
 // A clean runtime whose data folder is the test's own, on a fixed wall clock.
@@ -34,13 +36,13 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         platform::Application::SetPersistentDataPath(folder.string());
-        notify::DesktopNotifications::clock = [] { return kNow; };
+        desktop::DesktopNotifications::clock = [] { return kNow; };
     }
     void TearDown() override {
         HeadlessFixture::TearDown();
         std::filesystem::remove_all(folder);
     }
-    std::vector<Reminder> Kept() const { return ReminderFile::Load(ReminderFile::PathIn(folder.string())); }
+    std::vector<Reminder> Kept() const { return desktop::ReminderFile::Load(desktop::ReminderFile::PathIn(folder.string())); }
 
     static constexpr int64_t kNow = 1'800'000'000;
     std::filesystem::path folder;
@@ -116,11 +118,13 @@ TEST_F(ReminderMessages, TheKeptFileReadsBackAndSkipsWhatItCannotRead) {
                              Damaged{oneBadAmongGood.c_str(), 2, 1}}) {
         std::ofstream(path) << d.text;
         LogCapture log;
-        EXPECT_EQ(ReminderFile::Load(path).size(), d.kept) << d.text;
+        EXPECT_EQ(desktop::ReminderFile::Load(path).size(), d.kept) << d.text;
         EXPECT_EQ(log.Count(LogCapture::Level::Error, "Reminders:"), d.errors) << d.text;
     }
     std::filesystem::remove(path);
-    EXPECT_TRUE(ReminderFile::Load(path).empty());
+    EXPECT_TRUE(desktop::ReminderFile::Load(path).empty());
 }
 
 }  // namespace
+
+}  // namespace game

@@ -16,10 +16,12 @@
 #include "platform/services/LogCapture.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
+namespace game {
+
 namespace {
 
 using notify::Reminder;
-using notify::ReminderFile;
+using desktop::ReminderFile;
 using platform::LogCapture;
 
 constexpr int64_t kHour = 3600;
@@ -34,7 +36,7 @@ protected:
         SetClock();
     }
     void SetClock() {
-        notify::DesktopNotifications::clock = [this] { return now; };
+        desktop::DesktopNotifications::clock = [this] { return now; };
     }
     // The app closed and opened again on the same folder, the clock moved on by `seconds`.
     void RestartAfter(int64_t seconds) {
@@ -44,8 +46,8 @@ protected:
         SetClock();
         Open();
     }
-    std::string RemindersPath() const { return ReminderFile::PathIn(dataDir.string()); }
-    std::vector<Reminder> Kept() const { return ReminderFile::Load(RemindersPath()); }
+    std::string RemindersPath() const { return desktop::ReminderFile::PathIn(dataDir.string()); }
+    std::vector<Reminder> Kept() const { return desktop::ReminderFile::Load(RemindersPath()); }
     // A reminder of an earlier run, already waiting in the folder before the scene opens.
     void KeepAnOldReminder() {
         Reminder old;
@@ -55,7 +57,7 @@ protected:
         old.delayHours = 3;
         old.title = "old";
         old.message = "from the run before";
-        ASSERT_EQ(ReminderFile::Save(RemindersPath(), {old}), "");
+        ASSERT_EQ(desktop::ReminderFile::Save(RemindersPath(), {old}), "");
     }
 
     int64_t now = kFirstStart;
@@ -121,7 +123,7 @@ public:
     explicit FakeNotifySend(const std::filesystem::path& folder) : script_(folder / "notify-send") {
         std::ofstream(script_) << "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.args\"\n";
         std::filesystem::permissions(script_, std::filesystem::perms::owner_all);
-        notify::DesktopNotifier::program = script_.string();
+        desktop::DesktopNotifier::program = script_.string();
     }
     // The arguments of its run; none if it did not run within a few seconds.
     std::vector<std::string> Arguments() const {
@@ -166,7 +168,7 @@ TEST_F(ReminderScene, ADueReminderIsLoggedShownOnTheDesktopAndNoLongerPending) {
 // Without a notification program the reminder is still logged and taken off the list, so it is not
 // tried again every second.
 TEST_F(ReminderScene, WithoutANotificationProgramADueReminderIsLoggedAndDropped) {
-    notify::DesktopNotifier::program = (dataDir / "no-such-program").string();
+    desktop::DesktopNotifier::program = (dataDir / "no-such-program").string();
     LogCapture log;
     Open();
     now += 24 * kHour;
@@ -206,3 +208,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 }  // namespace
+
+}  // namespace game

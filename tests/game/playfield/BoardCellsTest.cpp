@@ -9,6 +9,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 const Color kEmpty{0.0f, 0.0f, 0.0f, 0.0f};
 }
@@ -239,3 +241,5 @@ TEST_F(BoardCellsTest, ResetEmptiesACellButKeepsFilledOnes) {
     EXPECT_FALSE(Cell(1, 1)->IsBlock);
     EXPECT_EQ(Cell(1, 1)->gameObject()->localScale.x, 1.0f);
 }
+
+}  // namespace game

@@ -22,6 +22,8 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/platform/support/HeadlessFixture.h"
 
+namespace game {
+
 // A headless board: the game driver with flat-coloured piece sprites, and the backdrop and the cell grid
 // built by the game's own board recipe. Call Build() after choosing M and S.
 class BoardFixture : public platform::test::HeadlessFixture {
@@ -41,7 +43,7 @@ protected:
             driver->spSquare = dragged;
             GameController::GameControllerIns = driver;
         }
-        const BoardBuilder::Board built = BoardBuilder::Build(SceneManager::GetActiveScene(), nullptr);
+        const app::BoardBuilder::Board built = app::BoardBuilder::Build(SceneManager::GetActiveScene(), nullptr);
         board = built.cells;
         backdrop = built.backdrop;
         if (!withBackdrop) {
@@ -61,3 +63,5 @@ protected:
     SquareController* board = nullptr;
     platform::Sprite day, night, dragged;
 };
+
+}  // namespace game

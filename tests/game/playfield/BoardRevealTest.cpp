@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 using Reveal = std::function<Routine(SquareController*)>;
@@ -131,3 +133,5 @@ TEST_F(BoardAnimationTest, GameOverOnEmptyBoardStartsNothing) {
 }
 
 }  // namespace
+
+}  // namespace game

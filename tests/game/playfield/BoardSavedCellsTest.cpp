@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 using BoardSavedCellsTest = BoardFixture;
@@ -69,3 +71,5 @@ TEST_F(BoardSavedCellsTest, DamagedCellValuesAreReportedInOneLine) {
 }
 
 }  // namespace
+
+}  // namespace game

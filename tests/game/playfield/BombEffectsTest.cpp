@@ -10,6 +10,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 using Cells = std::set<std::pair<int, int>>;
@@ -258,3 +260,5 @@ TEST_F(BombClearTest, DebrisFliesOffAndIsBackHiddenAfterSevenTenths) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 constexpr float kS = 54.0f;
@@ -337,3 +339,5 @@ TEST_F(PieceDragTest, UnknownCharacterBuildsNothing) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 class PlacementTest : public BoardFixture {
@@ -137,3 +139,5 @@ TEST_F(PlacementTest, ChosenPositionIsTheAnchorCellCentre) {
 }
 
 }  // namespace
+
+}  // namespace game

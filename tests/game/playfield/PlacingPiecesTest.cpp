@@ -15,6 +15,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 class PlacingPiecesTest : public BoardFixture {
@@ -262,3 +264,5 @@ TEST_F(PlacingPiecesTest, OnePlacementWithTwoClearedLinesIsOneCommitAtTheFrameEn
 }
 
 }  // namespace
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/playfield/PieceManager.h"
 #include "tests/game/playfield/BoardFixture.h"
 
+namespace game {
+
 // An empty 10 x 10 board and the game's tray over it, without a game driver: the pool sits on a plain
 // object, so a drop changes the cells and the slot's keys and skips the engine's steps. Pieces are dealt
 // by hand and dragged with pointer events through the pieces' grab areas.
@@ -21,9 +23,9 @@ protected:
     void BuildTray() {
         Build(false);
         holder = platform::SceneObject::Create("GameController");
-        tray = TrayBuilder::Build(platform::SceneManager::GetActiveScene(), *holder);
+        tray = app::TrayBuilder::Build(platform::SceneManager::GetActiveScene(), *holder);
         tray.pool->InitListOnePiece();
-        sprites = SpriteFactory::PieceSprites();
+        sprites = app::SpriteFactory::PieceSprites();
     }
 
     // Shows the slot with a new piece, risen into its slot, and saves it as in play.
@@ -75,7 +77,9 @@ protected:
     }
 
     platform::SceneObject* holder = nullptr;
-    TrayBuilder::Tray tray;
+    app::TrayBuilder::Tray tray;
     std::vector<platform::Sprite> sprites;
     platform::Vector2 pointer;
 };
+
+}  // namespace game

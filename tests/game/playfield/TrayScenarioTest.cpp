@@ -30,6 +30,10 @@
 
 using namespace platform;
 
+namespace game {
+
+using namespace app;
+
 namespace {
 
 // The game scene as the game builds it, on a fresh store: the first deal arrives by itself behind the
@@ -226,3 +230,5 @@ TEST_F(TrayScenarioTest, PausedMidDragThePieceIsCountedOnce) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -28,6 +28,8 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
+namespace game {
+
 // A local HTTP server of named bodies, counting the requests each path gets.
 class PictureServer {
 public:
@@ -161,3 +163,5 @@ protected:
         server.Serve("/full.png", Png(16, 100));
     }
 };
+
+}  // namespace game

@@ -16,6 +16,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 class PromotionHostileFolder : public ServedPromotionFixture {
@@ -107,3 +109,5 @@ INSTANTIATE_TEST_SUITE_P(InPlaceOfTheFile, PromotionHostileFile,
                          [](const auto& testInfo) { return std::string(hostile::NameOf(testInfo.param)); });
 
 }  // namespace
+
+}  // namespace game

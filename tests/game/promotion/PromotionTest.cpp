@@ -18,6 +18,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 std::string Entry(const std::string& id, const std::string& extra = R"("score": 1)") {
@@ -267,3 +269,5 @@ TEST_F(PromotionTest, CatalogueComesFromTheUrlThenTheDataFolderThenTheShippedOne
 }
 
 }  // namespace
+
+}  // namespace game

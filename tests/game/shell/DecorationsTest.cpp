@@ -25,6 +25,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 using DecorationsTest = test::HeadlessFixture;
@@ -253,3 +255,5 @@ TEST_F(DecorationsTest, TheRateIsRoundedToTheNearestWholeNumberHalvesToEven) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 class HomeControllerTest : public BoardFixture {
@@ -224,3 +226,5 @@ TEST_F(HomeControllerTest, HidingThePanelShowsThePromotionOnlyWhenSet) {
 }
 
 }  // namespace
+
+}  // namespace game

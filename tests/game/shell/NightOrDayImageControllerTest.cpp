@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 class NightOrDayImageControllerTest : public BoardFixture {
@@ -87,3 +89,5 @@ TEST_F(NightOrDayImageControllerTest, ButtonWithoutBoardOnlyChangesTheLook) {
 }
 
 }  // namespace
+
+}  // namespace game

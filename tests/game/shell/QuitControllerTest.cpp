@@ -13,6 +13,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 // Stands in for the game driver, which runs the quit check every fixed step.
@@ -171,3 +173,5 @@ TEST_F(QuitControllerTest, OpenPanelTakesTheBackKeyPress) {
 }
 
 }  // namespace
+
+}  // namespace game

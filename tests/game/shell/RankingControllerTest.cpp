@@ -12,6 +12,9 @@
 #include "platform/ui/Text.h"
 
 using namespace platform;
+
+namespace game {
+
 using Entry = RankingController::Entry;
 
 namespace {
@@ -157,3 +160,5 @@ TEST_F(RankingControllerTest, PanelShowsTheRankingEachTimeItOpens) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -14,6 +14,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 // The loading screen (index 0) and three game scenes, each an empty scene that leaves its name behind
@@ -106,3 +108,5 @@ TEST_F(SceneLoadingTest, MainMenuLoadsEachGameSceneByName) {
 }
 
 }  // namespace
+
+}  // namespace game

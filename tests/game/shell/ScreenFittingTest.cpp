@@ -15,6 +15,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 class ScreenFittingTest : public ::testing::Test {
@@ -99,3 +101,5 @@ TEST_F(ScreenFittingTest, NarrowCanvasShrinksTitleAndPanels) {
 }
 
 }  // namespace
+
+}  // namespace game

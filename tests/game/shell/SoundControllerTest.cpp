@@ -16,6 +16,8 @@
 
 using namespace platform;
 
+namespace game {
+
 namespace {
 
 std::shared_ptr<AudioClip> Beep(const char* name) {
@@ -133,3 +135,5 @@ TEST_F(SoundControllerTest, LinksComeFromSettingsWithDefaults) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tools {
+
 // A command-line value the tool cannot use. The message names the argument, quotes the value and says
 // what was expected, on one line: control characters in the value are shown as '?'.
 class ArgumentError : public std::runtime_error {
@@ -17,3 +19,5 @@ private:
         return "invalid " + std::string(argument) + " '" + shown + "': expected " + std::string(expected);
     }
 };
+
+}  // namespace tools

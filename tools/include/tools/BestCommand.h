@@ -4,6 +4,8 @@
 #include "tools/BoardArgs.h"
 #include "tools/Command.h"
 
+namespace tools {
+
 // best SIZE F1 F2 SCORE PIECES: the best greedy placement of three pieces over their orders.
 class BestCommand : public Command {
 public:
@@ -15,3 +17,5 @@ private:
     BoardArgs board_;
     std::string pieces_;
 };
+
+}  // namespace tools

@@ -5,6 +5,8 @@
 
 #include "engine/GameBoard.h"
 
+namespace tools {
+
 // The board arguments SIZE F1 F2 [SCORE] shared by the board commands. CLI11 collects them as text;
 // Board() checks them and builds the board as BoardFields does (without SCORE, the score is 0).
 class BoardArgs {
@@ -19,3 +21,5 @@ private:
     std::string f2_;
     std::string score_ = "0";
 };
+
+}  // namespace tools

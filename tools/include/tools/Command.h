@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+namespace tools {
+
 // One subcommand of the tool: it declares its arguments on construction and runs when the command line
 // selected it. Run checks every argument before it prints anything, so a bad argument leaves stdout empty.
 class Command {
@@ -23,3 +25,5 @@ public:
 protected:
     CLI::App& command_;
 };
+
+}  // namespace tools

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tools {
+
 // The tool's command line: builds the subcommands, parses, runs the selected one, and turns every
 // failure into one line on stderr. Exit codes: 0 done (also --help), 2 bad command line or argument,
 // 1 an engine failure or a result that could not be written (standard output, the records file).
@@ -7,3 +9,5 @@ class CommandLine {
 public:
     static int Run(int argc, char** argv);
 };
+
+}  // namespace tools

@@ -4,6 +4,8 @@
 
 #include "engine/GameBoard.h"
 
+namespace tools {
+
 // Appends crowded boards (60 or more filled cells, where the generator turns smart) to a file, one per
 // line as "SIZE 0xF1 0xF2 SCORE": the format the generation benchmarks read back.
 class CrowdedRecorder {
@@ -30,3 +32,5 @@ private:
     std::string path_;
     std::FILE* file_;
 };
+
+}  // namespace tools

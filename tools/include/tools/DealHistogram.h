@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tools {
+
 // Deals counted by the score they were dealt at, random draws and smart generations apart, in exact
 // counts and bounded memory however many games go in. The bins are a power of ten wide, the narrowest
 // that keeps them at most kMaxBins from score 0: when a higher score comes they widen tenfold, merging.
@@ -35,3 +37,5 @@ private:
     int64_t highest_ = -1;
     std::vector<std::array<int64_t, 2>> bins_;  // random, smart
 };
+
+}  // namespace tools

@@ -5,6 +5,8 @@
 #include "engine/DealChoice.h"
 #include "engine/PatternGenerate.h"
 
+namespace tools {
+
 // Deals counted by the way they were chosen: the random draw, or the smart generation by the score
 // range entry (generation band) that picked the set.
 struct DealTally {
@@ -20,3 +22,5 @@ struct DealTally {
     int64_t All() const { return random + Smart(); }
     bool operator==(const DealTally&) const = default;
 };
+
+}  // namespace tools

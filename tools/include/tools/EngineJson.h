@@ -6,6 +6,8 @@
 #include "tools/JsonLine.h"
 #include "engine/Position.h"
 
+namespace tools {
+
 // How engine values appear in the tool's output.
 class EngineJson {
 public:
@@ -16,3 +18,5 @@ public:
     // [{"row": r, "column": c}, ...]
     static std::string Positions(std::span<const GameBrixoCore::Position> positions);
 };
+
+}  // namespace tools

@@ -2,6 +2,8 @@
 #include "tools/BoardArgs.h"
 #include "tools/Command.h"
 
+namespace tools {
+
 // eval SIZE F1 F2: the evaluation of a board and its terms.
 class EvalCommand : public Command {
 public:
@@ -11,3 +13,5 @@ public:
 private:
     BoardArgs board_;
 };
+
+}  // namespace tools

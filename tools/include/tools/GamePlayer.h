@@ -9,6 +9,8 @@
 #include "tools/GameResult.h"
 #include "engine/Position.h"
 
+namespace tools {
+
 // Plays one whole game through Backend the way the game driver does: request a deal on the worker, poll
 // its flag at a fixed step, place the pieces where SearchBestMove puts them with PlayPattern and
 // Simplify, and stop when no piece left in the tray fits anywhere.
@@ -48,3 +50,5 @@ private:
     DealObserver observer_;
     GameResult result_;
 };
+
+}  // namespace tools

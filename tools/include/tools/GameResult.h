@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace tools {
+
 // What one played game came to.
 struct GameResult {
     int32_t score = 0;
@@ -8,3 +10,5 @@ struct GameResult {
     int32_t linesCleared = 0;  // rows and columns, counted one each
     int32_t deals = 0;
 };
+
+}  // namespace tools

@@ -4,6 +4,8 @@
 #include "tools/BoardArgs.h"
 #include "tools/Command.h"
 
+namespace tools {
+
 // generate SIZE F1 F2 SCORE [--easier] [--seed N]: the three pieces the game would deal for a board.
 class GenerateCommand : public Command {
 public:
@@ -16,3 +18,5 @@ private:
     std::string seed_;
     CLI::Option* seedOption_;
 };
+
+}  // namespace tools

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace tools {
+
 // gnuplot, run as a child process. The report needs it at run time: its plots are drawn from the
 // games just played (Debian's package gnuplot-nox is enough).
 class Gnuplot {
@@ -12,3 +14,5 @@ public:
     // cannot be started or does not exit with 0.
     static void Run(const std::string& folder, const std::string& script);
 };
+
+}  // namespace tools

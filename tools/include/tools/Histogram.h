@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+namespace tools {
+
 // Counts of whole numbers in bins of one round width (1, 2 or 5 times a power of ten), the narrowest
 // that covers the values in at most a given number of bins; the first bin starts at a multiple of the
 // width. A bin holds the values from `from` up to but not including `to`.
@@ -21,3 +23,5 @@ public:
     // both at least 0).
     static int64_t RoundWidth(int64_t low, int64_t high, int maxBins);
 };
+
+}  // namespace tools

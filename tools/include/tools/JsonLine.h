@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tools {
+
 // One JSON object, built field by field and written as a single line. Numbers keep every bit: doubles
 // go out with 17 significant digits (a NaN or an infinity, which JSON cannot express, as null), board
 // words as "0x" and 16 hexadecimal digits, piece characters as one-character strings.
@@ -35,3 +37,5 @@ private:
 
     std::string fields_;
 };
+
+}  // namespace tools

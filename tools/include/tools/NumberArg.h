@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace tools {
+
 // Strict parsing of numbers given on the command line: the whole text must be the number (no sign
 // where none is allowed, no spaces, no trailing characters), and it must fit its type. Each function
 // throws ArgumentError naming the argument.
@@ -16,3 +18,5 @@ public:
     // Decimal, unsigned 64-bit.
     static uint64_t Unsigned(std::string_view argument, std::string_view text);
 };
+
+}  // namespace tools

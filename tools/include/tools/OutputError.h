@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace tools {
+
 // A result the tool could not write. The message names what was being written and where, and the
 // system's reason: "cannot write to standard output: No space left on device".
 class OutputError : public std::runtime_error {
@@ -17,3 +19,5 @@ private:
         return "cannot write " + std::string(target) + ": " + reason;
     }
 };
+
+}  // namespace tools

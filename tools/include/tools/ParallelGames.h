@@ -4,6 +4,8 @@
 
 #include "tools/PlayedGames.h"
 
+namespace tools {
+
 // Plays the games of a report on several threads at once, each game dealt inline on the thread that
 // plays it, so the games run as fast as the cores go with nothing waited for. Game n (from 0) uses the
 // generator seed seed + n, as `play --seed` does, and the games come back in game order: the same
@@ -22,3 +24,5 @@ public:
     // The cores this process may run on (its CPU affinity, as taskset sets it), at least 1.
     static int UsableCores();
 };
+
+}  // namespace tools

@@ -3,6 +3,8 @@
 
 #include "tools/Command.h"
 
+namespace tools {
+
 // play [--size 2..10] [--seed N] [--games N] [--record-crowded FILE]: whole games played by the engine
 // through Backend, one line per game and a summary line.
 class PlayCommand : public Command {
@@ -18,3 +20,5 @@ private:
     CLI::Option* seedOption_;
     CLI::Option* recordOption_;
 };
+
+}  // namespace tools

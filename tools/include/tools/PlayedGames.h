@@ -5,6 +5,8 @@
 #include "tools/DealTally.h"
 #include "tools/GameResult.h"
 
+namespace tools {
+
 // The games of a report: each game's result and its deals by way, in game order, and every deal of
 // every game by the score it was dealt at.
 struct PlayedGames {
@@ -12,3 +14,5 @@ struct PlayedGames {
     std::vector<DealTally> tallies;
     DealHistogram deals;
 };
+
+}  // namespace tools

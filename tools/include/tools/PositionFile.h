@@ -5,6 +5,8 @@
 
 #include "engine/GameBoard.h"
 
+namespace tools {
+
 // A file of board positions, one per line as "SIZE F1 F2 SCORE" (the words decimal or 0x-hexadecimal,
 // checked as BoardFields checks the board arguments); '#' starts a comment, blank lines are skipped.
 // The boards come back with their line masks set.
@@ -19,3 +21,5 @@ public:
     // position. A device, FIFO or folder is refused before anything is read from it.
     static std::vector<GameBrixoCore::GameBoard> Read(const std::string& path);
 };
+
+}  // namespace tools

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+namespace tools {
+
 // A bar on one terminal line, redrawn in place as work gets done:
 //   "[##############                ]  45%  90/200 games"
 // It writes only to a terminal: made with a null stream (standard error is a file or a pipe), it
@@ -31,3 +33,5 @@ private:
     std::string shown_;
     bool finished_ = false;
 };
+
+}  // namespace tools

@@ -3,6 +3,8 @@
 
 #include "tools/Command.h"
 
+namespace tools {
+
 // report --size 10|8 --games N [--seed S] --out DIR: plays N games with the engine's bot, on every core
 // this process may use, and writes a page for a designer (DIR/index.html): the distributions of final
 // scores and game lengths, the share of smart and random deals by score, how often each generation
@@ -27,3 +29,5 @@ private:
     std::string out_;
     CLI::Option* seedOption_;
 };
+
+}  // namespace tools

@@ -8,6 +8,8 @@
 #include "tools/PlayedGames.h"
 #include "tools/Spread.h"
 
+namespace tools {
+
 // The figures of a difficulty report, all from its games alone (the same games give the same figures):
 // the distributions of final scores and of game lengths in deals, the deals of each score band split
 // into random draws and smart generations, and the smart deals by the score range entry (generation
@@ -26,3 +28,5 @@ struct ReportFigures {
 
     static ReportFigures Of(const PlayedGames& played);
 };
+
+}  // namespace tools

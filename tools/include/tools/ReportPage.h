@@ -4,6 +4,8 @@
 
 #include "tools/ReportFigures.h"
 
+namespace tools {
+
 // index.html of a report: what was played and how to play it again, the headline figures, and each
 // plot with a link to the CSV file behind it. It names only files of its own folder and holds nothing
 // that changes from run to run (no date, no timing), so the same games give the same page.
@@ -19,3 +21,5 @@ public:
 
     static std::string Html(const Run& run, const ReportFigures& figures);
 };
+
+}  // namespace tools

@@ -4,6 +4,8 @@
 
 #include "tools/ReportFigures.h"
 
+namespace tools {
+
 // The gnuplot script that draws a report's plots, one PNG per CSV file beside it (scores, lengths,
 // deals-by-score, bands). It names only files of its own folder, so the folder can be moved and the
 // script run again there (`gnuplot plots.gp`) after a CSV has been edited.
@@ -18,3 +20,5 @@ public:
 
     static std::string Script(const ReportFigures& figures, int32_t size);
 };
+
+}  // namespace tools

@@ -7,6 +7,8 @@
 #include "tools/PlayedGames.h"
 #include "tools/ReportFigures.h"
 
+namespace tools {
+
 // The CSV files of a report, one header line then one line per row, numbers in plain decimal
 // (shares as fractions with six decimals), so that a spreadsheet or a script reads them as they are.
 class ReportTables {
@@ -24,3 +26,5 @@ public:
     // numerator / denominator with six decimals; 0 for a zero denominator.
     static std::string Share(int64_t numerator, int64_t denominator);
 };
+
+}  // namespace tools

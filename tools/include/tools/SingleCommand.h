@@ -4,6 +4,8 @@
 #include "tools/BoardArgs.h"
 #include "tools/Command.h"
 
+namespace tools {
+
 // single SIZE F1 F2 SCORE PIECE: the best placement of one piece.
 class SingleCommand : public Command {
 public:
@@ -15,3 +17,5 @@ private:
     BoardArgs board_;
     std::string piece_;
 };
+
+}  // namespace tools

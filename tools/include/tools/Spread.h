@@ -2,6 +2,8 @@
 #include <span>
 #include <cstdint>
 
+namespace tools {
+
 // Where a set of numbers lies: its least, its quartiles and median, and its greatest. A quantile q is
 // read at position q * (n - 1) of the sorted values, between two of them linearly, so the median of
 // an even count is the mean of the middle two.
@@ -15,3 +17,5 @@ struct Spread {
     // All zeros for no values.
     static Spread Of(std::span<const int64_t> values);
 };
+
+}  // namespace tools

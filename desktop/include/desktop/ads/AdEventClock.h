@@ -4,6 +4,8 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
+namespace desktop {
+
 // Where the desktop ad stand-ins keep their delayed events: a kept object ("AdEvents") whose component
 // runs each piece of work after a wait in real time, in the routine phase of a later frame, on the main
 // thread. Made on first use; a Runtime::Reset drops it with everything still waiting.
@@ -17,3 +19,5 @@ public:
 private:
     static platform::Routine RunAfter(float seconds, std::function<void()> work);
 };
+
+}  // namespace desktop

@@ -7,6 +7,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+namespace desktop {
+
 // A full-screen ad of a desktop stand-in: drawn over the game, its panels and popups (a kept object, the
 // last one), taking every pointer press while it shows, and saying plainly that it is a test
 // advertisement of which network and format. The app is paused while it shows, as it is behind a real
@@ -59,3 +61,5 @@ private:
     platform::WeakRef<platform::Text> countdownLabel_;
     platform::WeakRef<platform::Slider> progress_;
 };
+
+}  // namespace desktop

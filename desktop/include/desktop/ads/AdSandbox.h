@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace desktop {
+
 // What the desktop stand-ins of the two ad networks do with each ad, read from "ads-sandbox.json" in the
 // data folder. Without the file every ad loads after kDefaultLoadDelay seconds of real time and every
 // show is up to the player, who closes it (a rewarded video earns its reward once its countdown of
@@ -67,3 +69,5 @@ public:
 private:
     Script script_;
 };
+
+}  // namespace desktop

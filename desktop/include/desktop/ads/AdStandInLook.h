@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace desktop {
+
 // The look the desktop ad stand-ins share: plainly a test advertisement in the neutral colours of an ad
 // network, not the game's, and finished enough that nobody takes it for a fault of the game.
 class AdStandInLook {
@@ -28,3 +30,5 @@ public:
     // The small yellow "Ad" mark every ad carries, `height` units high.
     static void AddBadge(platform::SceneObject* parent, float height, platform::Vector2 at);
 };
+
+}  // namespace desktop

@@ -5,11 +5,13 @@
 #include "desktop/ads/AdSandbox.h"
 #include "game/ads/sdk/MobileAds.h"
 
+namespace desktop {
+
 // The first ad network's SDK on the desktop: initialisation completes in the next frame, and its ad
 // objects (DesktopBannerView, DesktopInterstitialAd, DesktopRewardedAd) load and show as the sandbox
 // scripts them. An ad unit id that is not of the form "ca-app-pub-" + 16 digits + "/" + 10 digits
 // fails every load, as the network refuses it.
-class DesktopMobileAds final : public MobileAds {
+class DesktopMobileAds final : public game::MobileAds {
 public:
     explicit DesktopMobileAds(std::shared_ptr<AdSandbox> sandbox) : sandbox_(std::move(sandbox)) {}
 
@@ -18,14 +20,16 @@ public:
     // The stand-in pauses the app for every full-screen ad it shows, on every system: nothing to turn on.
     void SetAppPauseOnBackground(bool) override {}
     // Every ad the stand-in serves is a test ad and none is targeted: the configuration changes nothing.
-    void SetRequestConfiguration(const RequestConfiguration&) override {}
-    void Initialize(std::function<void(const InitializationStatus&)> completed) override;
+    void SetRequestConfiguration(const game::RequestConfiguration&) override {}
+    void Initialize(std::function<void(const game::InitializationStatus&)> completed) override;
     void ExecuteInUpdate(std::function<void()> action) override;
 
-    std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size, AdPosition position) override;
-    std::shared_ptr<InterstitialAd> CreateInterstitialAd(const std::string& adUnitId) override;
-    std::shared_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId) override;
+    std::shared_ptr<game::BannerView> CreateBannerView(const std::string& adUnitId, game::AdSize size, game::AdPosition position) override;
+    std::shared_ptr<game::InterstitialAd> CreateInterstitialAd(const std::string& adUnitId) override;
+    std::shared_ptr<game::RewardedAd> CreateRewardedAd(const std::string& adUnitId) override;
 
 private:
     std::shared_ptr<AdSandbox> sandbox_;
 };
+
+}  // namespace desktop

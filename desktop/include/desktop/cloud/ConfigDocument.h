@@ -9,7 +9,7 @@
 
 #include "game/config/cloud/ConfigValue.h"
 
-namespace cloud {
+namespace desktop {
 
 // One remote configuration document: a JSON object of named values, as fetched and as kept in the data
 // folder. Parse refuses, before anything recursive touches the text, a document over kMaxBytes or with
@@ -19,7 +19,7 @@ struct ConfigDocument {
     static constexpr size_t kMaxBytes = 1024 * 1024;
     static constexpr int kMaxDepth = 32;  // the object itself is the first level
 
-    using Values = std::map<std::string, ConfigValue, std::less<>>;
+    using Values = std::map<std::string, game::cloud::ConfigValue, std::less<>>;
 
     nlohmann::json json;  // the object as read
     Values values;
@@ -30,4 +30,4 @@ struct ConfigDocument {
     std::string Compact() const;
 };
 
-}  // namespace cloud
+}  // namespace desktop

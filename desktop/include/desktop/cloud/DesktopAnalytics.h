@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace cloud {
+namespace desktop {
 
 // Analytics on the desktop: each event becomes one JSON line {"event": name, "time_ms": milliseconds
 // since the epoch} appended to "analytics.jsonl" in the data folder. Something other than a regular file
@@ -25,4 +25,4 @@ private:
     bool setAsideTried_ = false;  // once per start: a folder that keeps it in place is not asked again
 };
 
-}  // namespace cloud
+}  // namespace desktop

@@ -3,15 +3,15 @@
 #include "desktop/cloud/DesktopAnalytics.h"
 #include "desktop/cloud/DesktopRemoteConfig.h"
 
-namespace cloud {
+namespace desktop {
 
 // The cloud SDK on the desktop, where it can always run: the dependency check yields Available and the
 // fix has nothing to do, each completing on the main thread.
-class DesktopCloud : public CloudSdk {
+class DesktopCloud : public game::cloud::CloudSdk {
 public:
-    CloudTask<DependencyStatus> CheckDependenciesAsync() override;
-    CloudTask<void> FixDependenciesAsync() override;
-    RemoteConfig& DefaultRemoteConfig() override { return remoteConfig_; }
+    game::cloud::CloudTask<game::cloud::DependencyStatus> CheckDependenciesAsync() override;
+    game::cloud::CloudTask<void> FixDependenciesAsync() override;
+    game::cloud::RemoteConfig& DefaultRemoteConfig() override { return remoteConfig_; }
     void LogEvent(std::string_view name) override { analytics_.LogEvent(name); }
 
 private:
@@ -19,4 +19,4 @@ private:
     DesktopAnalytics analytics_;
 };
 
-}  // namespace cloud
+}  // namespace desktop

@@ -3,7 +3,7 @@
 
 #include "game/config/cloud/RemoteConfig.h"
 
-namespace cloud {
+namespace desktop {
 
 // The remote configuration on the desktop: the service's values are one JSON object, fetched from the
 // URL in the preference "remote_config_url" (https, http or file; empty by default, and then every
@@ -18,7 +18,7 @@ namespace cloud {
 // A copy that cannot be changed (read-only, immutable) is read and never replaced. Activation takes
 // effect at once; its task completes on the main thread. FetchAsync reads the URL from the preference
 // store, so it belongs on the main thread; the other calls may come from any thread.
-class DesktopRemoteConfig final : public RemoteConfig {
+class DesktopRemoteConfig final : public game::cloud::RemoteConfig {
 public:
     static constexpr const char* urlPreference = "remote_config_url";
     static constexpr const char* activeFileName = "remote-config.json";
@@ -26,11 +26,11 @@ public:
     DesktopRemoteConfig();
     ~DesktopRemoteConfig() override;
 
-    CloudTask<void> FetchAsync(std::chrono::seconds cacheExpiration) override;
-    ConfigInfo Info() const override;
-    CloudTask<bool> ActivateAsync() override;
+    game::cloud::CloudTask<void> FetchAsync(std::chrono::seconds cacheExpiration) override;
+    game::cloud::ConfigInfo Info() const override;
+    game::cloud::CloudTask<bool> ActivateAsync() override;
     std::vector<std::string> Keys() const override;
-    ConfigValue GetValue(std::string_view key) const override;
+    game::cloud::ConfigValue GetValue(std::string_view key) const override;
 
 private:
     struct State;
@@ -38,4 +38,4 @@ private:
     std::shared_ptr<State> state_;
 };
 
-}  // namespace cloud
+}  // namespace desktop

@@ -9,7 +9,7 @@
 #include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
 
-namespace notify {
+namespace desktop {
 
 // The notification facility on the desktop. The pending reminders live in the data folder
 // (ReminderFile), written at every change, so they outlast the game and `quellix --reminders` can list
@@ -22,7 +22,7 @@ namespace notify {
 // file, bytes that are no list) is set aside at the start (ReminderFile, FileAside) with one error line,
 // and the next save starts a fresh one. A file that cannot be written (read-only, a full disk) leaves
 // the reminders in memory: the first failed save of a start says so in one error line, later ones are quiet.
-class DesktopNotifications : public NotificationSdk {
+class DesktopNotifications : public game::notify::NotificationSdk {
 public:
     // Seconds since the epoch; empty: the system clock. Tests set it to move the wall clock.
     inline static std::function<int64_t()> clock;
@@ -36,23 +36,23 @@ public:
     DesktopNotifications& operator=(const DesktopNotifications&) = delete;
 
     void CancelAllNotifications() override;
-    void ScheduleNotification(const Reminder& request) override;
+    void ScheduleNotification(const game::notify::Reminder& request) override;
 
     // The pending reminders, earliest due first.
-    const std::vector<Reminder>& Pending() const { return pending_; }
+    const std::vector<game::notify::Reminder>& Pending() const { return pending_; }
     // Takes every reminder due by now off the list, then logs and shows each one.
     void ShowDue();
 
     static int64_t Now();
 
 private:
-    static std::vector<Reminder> LoadAtStart(const std::string& path);
+    static std::vector<game::notify::Reminder> LoadAtStart(const std::string& path);
     void Save();
 
     std::string path_;
     bool saveFailureReported_ = false;
-    std::vector<Reminder> pending_;
+    std::vector<game::notify::Reminder> pending_;
     platform::WeakRef<ReminderWatch> watch_;
 };
 
-}  // namespace notify
+}  // namespace desktop

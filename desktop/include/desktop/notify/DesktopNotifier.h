@@ -5,7 +5,7 @@
 #include "game/messaging/notify/Reminder.h"
 #include "platform/scene/ResetRegistry.h"
 
-namespace notify {
+namespace desktop {
 
 // Shows a reminder on the desktop through its notification service, by way of libnotify's
 // `notify-send`: found on PATH and started directly with fixed arguments (no shell), so the reminder's
@@ -20,9 +20,9 @@ public:
 
     // The command line for `reminder`: the app's name and icon, a sound hint when the reminder asks for
     // sound, then the title and the message after "--", so neither can be read as an option.
-    static std::vector<std::string> CommandFor(const Reminder& reminder);
+    static std::vector<std::string> CommandFor(const game::notify::Reminder& reminder);
     // Starts the program for `reminder`; empty, or why it could not be started.
-    static std::string Show(const Reminder& reminder);
+    static std::string Show(const game::notify::Reminder& reminder);
 };
 
-}  // namespace notify
+}  // namespace desktop

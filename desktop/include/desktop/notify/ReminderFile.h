@@ -4,7 +4,7 @@
 
 #include "game/messaging/notify/Reminder.h"
 
-namespace notify {
+namespace desktop {
 
 // The pending reminders of the desktop stand-in: "reminders.json" in the data folder, a JSON array with
 // one object per reminder, earliest due first:
@@ -19,7 +19,7 @@ public:
     static std::string PathIn(const std::string& folder) { return folder + "/" + fileName; }
 
     struct Contents {
-        std::vector<Reminder> reminders;
+        std::vector<game::notify::Reminder> reminders;
         std::string unusable;  // empty, or why the file as a whole cannot be read as reminders
     };
 
@@ -29,11 +29,11 @@ public:
     // file never waits: a FIFO in its place is refused before it is opened.
     static Contents Read(const std::string& path);
     // Read's reminders, with an error line when the file is unusable. The game plays on either way.
-    static std::vector<Reminder> Load(const std::string& path);
+    static std::vector<game::notify::Reminder> Load(const std::string& path);
     // Replaces the file with `reminders` in one step (written beside it, then renamed over it), so that
     // a reader never sees half a list. A file that its owner or the system keeps from being changed is
     // never replaced. Empty when saved; otherwise why not, for the caller to report.
-    static std::string Save(const std::string& path, const std::vector<Reminder>& reminders);
+    static std::string Save(const std::string& path, const std::vector<game::notify::Reminder>& reminders);
 };
 
-}  // namespace notify
+}  // namespace desktop

@@ -2,7 +2,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
-namespace notify {
+namespace desktop {
 
 class DesktopNotifications;
 
@@ -22,4 +22,4 @@ private:
     DesktopNotifications* notifications_ = nullptr;
 };
 
-}  // namespace notify
+}  // namespace desktop

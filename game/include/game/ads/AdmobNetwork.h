@@ -1,6 +1,8 @@
 #pragma once
 #include "game/ads/IAdNetwork.h"
 
+namespace game {
+
 // The first network as the ad policy sees it: Admobs::Instance(), with the bottom banner. Its
 // interstitial is shown only when ready, as the policy asks it only then.
 class AdmobNetwork final : public IAdNetwork {
@@ -13,3 +15,5 @@ public:
     bool IsRewardedReady() const override;
     void ShowRewarded(std::function<void(VideoResult)> outcome) override;
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "game/common/VideoResult.h"
 #include "platform/routine/Routine.h"
 
+namespace game {
+
 // The client of the first ad network (reached through AdSdks::Mobile()): one ad object per format —
 // the bottom banner, the interstitial and the rewarded video —, each reloaded after it has been shown.
 // A failed load is retried GameAdConfig::MAX_REQUEST_* times in a row, each after TIME_RELOAD_* seconds
@@ -91,3 +93,5 @@ private:
     platform::Routine IECloseInter();
     platform::Routine IEWaitRewardedAdClosed();
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "game/common/PersistentSingleton.h"
 #include "game/common/VideoResult.h"
 
+namespace game {
+
 // The one entry point through which the game asks for ads: it starts the networks, shows and hides
 // the banner, decides whether an interstitial may be shown now and picks the network that serves an
 // interstitial or a rewarded video. Networks are asked in the order they were added (the preferred one
@@ -62,3 +64,5 @@ private:
 
     std::vector<std::unique_ptr<IAdNetwork>> networks_;
 };
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // The game's identities at its two ad networks and the first network's reload rule.
 // The ad unit ids are this build's placeholders, well-formed as the network writes them; a release
 // build carries the ids the network gives the app.
@@ -21,3 +23,5 @@ public:
     static constexpr const char* INTER_VEXA = "Interstitial_Android";
     static constexpr const char* VIDEO_VEXA = "Rewarded_Android";
 };
+
+}  // namespace game

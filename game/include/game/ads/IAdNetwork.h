@@ -3,6 +3,8 @@
 
 #include "game/common/VideoResult.h"
 
+namespace game {
+
 // What the ad policy (AdsManager) asks of one ad network client. AdsManager keeps its networks in
 // order of preference; the first one with an ad ready serves it, and the last one is the fallback that
 // is asked to show even without a ready ad. A client reports on the main thread, and must report an
@@ -27,3 +29,5 @@ public:
     // `outcome` receives how the video ended; Failed when it could not be shown.
     virtual void ShowRewarded(std::function<void(VideoResult)> outcome) = 0;
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
 
+namespace game {
+
 // The client of the second ad network (reached through AdSdks::Vexa()), which serves interstitials and
 // rewarded videos when the first network has none. It is the SDK's listener: it keeps one loaded ad
 // per placement, with the two ready flags the ad policy reads, and turns the show outcomes into the
@@ -56,3 +58,5 @@ private:
     void FinishInterstitial();
     void FinishVideoRewarded(VideoResult result);
 };
+
+}  // namespace game

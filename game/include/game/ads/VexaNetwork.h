@@ -1,6 +1,8 @@
 #pragma once
 #include "game/ads/IAdNetwork.h"
 
+namespace game {
+
 // The second network as the ad policy sees it: VexaAdvertisement::instance, without a banner. Its
 // Setup starts the network and then the first network's mediation adapter for it. With no client in
 // the app nothing is ready: an interstitial completes at once and a rewarded video reports Failed.
@@ -14,3 +16,5 @@ public:
     bool IsRewardedReady() const override;
     void ShowRewarded(std::function<void(VideoResult)> outcome) override;
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/scene/SceneManager.h"
 
+namespace game {
+
 // Base of components of which the app keeps exactly one (ads, promotion, the saved board):
 //     class AdsManager : public PersistentSingleton<AdsManager> { ... };
 //     AdsManager::Instance()->ShowBanner();
@@ -53,3 +55,5 @@ private:
     }
     inline static platform::WeakRef<T> instance_;
 };
+
+}  // namespace game

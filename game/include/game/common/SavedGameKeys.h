@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace game {
+
 // The keys of the saved game in the preference store, and the theme the board and the screens read.
 // Every reader and writer builds its keys here. The texts are what the players' saves already hold:
 // a changed text loses that part of every save.
@@ -23,3 +25,5 @@ std::string SlotKey(const char* prefix, int slot);
 std::string CellKey(int row, int column);
 // Whether the stored theme is night: the value reads kNight; a missing or any other value is day.
 bool IsNightTheme();
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // How a rewarded video ended, as both ad network clients report it to the rewarded-video prompt.
 // Only Finished earns the reward.
 enum class VideoResult {
@@ -7,3 +9,5 @@ enum class VideoResult {
     Skipped = 1,
     Finished = 2,
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "game/common/VideoResult.h"
 #include "platform/scene/ResetRegistry.h"
 
+namespace game {
+
 // The app's start-up sequence and the flags several parts of the game share.
 class Context {
 public:
@@ -38,3 +40,5 @@ public:
     // are kept after use.
     static void HandleVideoReward(VideoResult result);
 };
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace game {
+
 // The game's tunable settings. Nothing is cached here: every getter reads the preference store and
 // every setter writes it, so a value the remote configuration writes at start-up is what the next read
 // anywhere in the game sees. The defaults apply until something has written the key.
@@ -39,3 +41,5 @@ public:
     static int32_t ConvertData();
     static void SetConvertData(int32_t value);
 };
+
+}  // namespace game

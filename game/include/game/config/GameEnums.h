@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace game {
+
 // Preference keys of the settings, each equal to the name of its constant.
 class GameEnums {
 public:
@@ -10,3 +12,5 @@ public:
     static inline const std::string SHOW_CROSS_INGAME = "SHOW_CROSS_INGAME";
     static inline const std::string TIME_NOTI = "TIME_NOTI";
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "game/config/cloud/CloudTask.h"
 
+namespace game {
+
 // Copies the remote configuration into the settings at every start. Remote keys, how each is read, the
 // value used when the key is absent, and the setting written, in the order they are written:
 //   "show_item" int 1 -> ShowItem, "DelayAd" float 0.5 -> DelayAd, "DelayFullBanner" float 30 ->
@@ -23,3 +25,5 @@ public:
     static float GetFloatValue(std::string_view key, float defaultValue);
     static std::string GetStringValue(std::string_view key, std::string_view defaultValue);
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
+namespace game {
+
 // The bomb's blast: each time its object is shown it bursts once, growing from half size to beyond its
 // full size while it fades out, and then hides its object again, so it never stays on the board.
 class BlastBurst : public platform::Component {
@@ -16,3 +18,5 @@ protected:
 private:
     platform::Routine Burst();
 };
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace game {
+
 // The deal modes the game driver keeps in Replay (and GameCtr takes): what the worker's next delivery
 // deals. They are plain numbers that are compared and handed around as such; a value not named here
 // is handled like kPlaying.
@@ -13,3 +15,5 @@ struct DealMode {
     static constexpr int32_t kNewGame = 3;          // an empty board and three new pieces
     static constexpr int32_t kChangeBlocks = 4;     // the change-blocks item: new pieces, easier generation
 };
+
+}  // namespace game

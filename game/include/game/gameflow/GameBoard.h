@@ -5,6 +5,8 @@
 
 #include "game/common/PersistentSingleton.h"
 
+namespace game {
+
 // The saved mirror of the board under "BoardGame": rows separated by "|", cells by ";". Not the
 // engine's board (GameBrixoCore::GameBoard); nothing in the game reads this grid back.
 class GameBoard : public PersistentSingleton<GameBoard> {
@@ -24,3 +26,5 @@ public:
 private:
     static void ReportDamage(int row, int column);
 };
+
+}  // namespace game

@@ -19,6 +19,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Image.h"
 
+namespace game {
+
 class FixedObject;
 class ItemController;
 class PauseController;
@@ -130,3 +132,5 @@ private:
     bool SavedCellFilled(int r, int c) const;
     bool PanelShows(const platform::SceneObject* panel) const;
 };
+
+}  // namespace game

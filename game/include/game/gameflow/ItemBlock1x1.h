@@ -4,6 +4,8 @@
 #include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
 
+namespace game {
+
 // The single-cell item (item 2): a tray piece dragged onto it and let go there becomes the one-cell
 // piece '.'. No video pays for it, and none gives it back: OnWatchVideo only says a video would be
 // shown, and WatchVideoReward, the reward of one more use, is offered but nothing calls it.
@@ -29,3 +31,5 @@ public:
 protected:
     void Start() override;
 };
+
+}  // namespace game

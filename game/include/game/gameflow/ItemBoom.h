@@ -6,6 +6,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Image.h"
 
+namespace game {
+
 // The bomb item (item 1): it clears the fixed cross of the board (rows 3 and 4, columns 3 and 4),
 // wherever it is dropped, without points.
 //
@@ -38,3 +40,5 @@ public:
 private:
     platform::Routine IEUsingBoom();
 };
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/scene/Component.h"
 
+namespace game {
+
 // The change-blocks item (item 0): pressed, it asks whether to watch a video; confirmed and watched to
 // the end, the tray gets three new pieces from the engine's easier generation, each slot in play a new
 // shape and colour (a slot already placed stays empty), and the button shows it has been used. A video
@@ -16,3 +18,5 @@ public:
     void ChangeBlock();
     void WatchVideoReward();
 };
+
+}  // namespace game

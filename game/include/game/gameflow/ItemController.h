@@ -8,6 +8,8 @@
 #include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
 
+namespace game {
+
 // The item bar: three power-ups, each usable once per game. Their counts of uses left live in the
 // preference store under ITEMNUMBER + item index (0 change blocks, 1 bomb, 2 single cell); a missing
 // count reads as 1, so a fresh installation offers every item once. A new game started by Play after a
@@ -46,3 +48,5 @@ protected:
 private:
     static std::string Key(int item);
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace game {
+
 // One button of the item bar, on the same object as its item's component: the count of uses left, the
 // video badge that stands in for it when none is left, and the "used" mark.
 //
@@ -33,3 +35,5 @@ private:
     void ShowCount(int32_t count);
     void ShowUsed(bool used);
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "platform/scene/WeakRef.h"
 
+namespace game {
+
 // The path from an item's button to its effect, shared by the items that cost a rewarded video: Ask
 // shows the popup that asks whether to watch one, and its yes runs the item's confirm handler; that
 // handler calls Watch, whose video, watched to the end, runs the item's apply handler. Each step
@@ -35,3 +37,5 @@ private:
     static void ShowPopup(const std::string& title, std::function<void()> yes);
     static void ShowVideo(const std::string& reason, std::function<void()> watched);
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 
 #include "game/shell/HomeController.h"
 
+namespace game {
+
 // The game-over panel: counts the final score up in real time, shows the best score, then offers its
 // buttons and, DataManager::DelayAd() seconds of game time later, asks for an interstitial that skips the
 // ad policy's frequency gate (hiding the panel before then drops the request). Home shows the home panel
@@ -39,3 +41,5 @@ private:
     void ShowScore(int64_t value);
     platform::Routine IEShowAd();
 };
+
+}  // namespace game

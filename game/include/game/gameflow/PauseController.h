@@ -3,6 +3,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/WeakRef.h"
 
+namespace game {
+
 // The pause panel: opened by the pause button and when the app goes to the background during play;
 // continue, home and replay. Home asks for an interstitial (gated by the ad policy), shows the home panel
 // and runs its appearance; the game in progress waits behind it.
@@ -20,3 +22,5 @@ public:
     void OnbuttonPlayHome();
     void ActiveObject(platform::SceneObject* gm);
 };
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/scene/Component.h"
 
+namespace game {
+
 // Says (info) what the game scene's first frame shows of the saved game, before that frame is drawn:
 // "Game: first frame shows N filled cells, score S", read from the board's cells and the score text
 // themselves. Started after a crash, the start-up timing compares it with what the store held: the first
@@ -13,3 +15,5 @@ protected:
 private:
     bool said_ = false;
 };
+
+}  // namespace game

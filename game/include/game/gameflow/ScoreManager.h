@@ -7,6 +7,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Text.h"
 
+namespace game {
+
 // Keeps the current and the best score in the preference store and shows them. The engine counts the
 // points; this component only takes over its total.
 class ScoreManager : public platform::Component {
@@ -44,3 +46,5 @@ private:
     void UPdateBesst();
     void ShowScores();
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace game {
+
 // Base of the game's popups. The open popups form one stack for the whole app: only the top one shows,
 // and closing it brings back the one below.
 //
@@ -62,3 +64,5 @@ protected:
     // Binds the three buttons to OnClickYes, OnClickNo and OnClickClose.
     void Start() override;
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Text.h"
 
+namespace game {
+
 // The one popup for confirmations and notices: a title, a message, a first button that always shows, an
 // optional second button and an optional close control. Callers get it with Init and fill it with
 // ShowPopup:
@@ -40,3 +42,5 @@ private:
     static inline platform::WeakRef<ConfirmPopup> instance;
     static inline const platform::RestoredOnReset classState{path, instance};
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "platform/scene/ResetRegistry.h"
 
+namespace game {
+
 // The texts of the reminder notifications. The table is built the first time it is used; text 5 carries
 // the best score as it stands then, and is not brought up to date for the rest of the run.
 class MessageManager {
@@ -22,3 +24,5 @@ private:
 
     static Table Build();
 };
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace game {
+
 // Schedules the reminder notifications through the notification facility (notify::NotificationSdk).
 class NotificationController {
 public:
@@ -10,3 +12,5 @@ public:
     // under a fresh random notification id; an id outside the table schedules nothing (logged).
     static void SendMessage(int32_t id, int32_t timeDelay);
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 #include "platform/scene/Component.h"
 #include "platform/routine/Routine.h"
 
+namespace game {
+
 // Shows the board when the game scene opens: once the board has built its cells (hidden, at scale
 // 0) and restored the saved ones, it starts the board's reveal animation with the set-block sound.
 class BoardReveal : public platform::Component {
@@ -17,3 +19,5 @@ protected:
 private:
     platform::Routine RevealWhenBuilt();
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/render/Sprite.h"
 
+namespace game {
+
 // The backdrop below the cells: one image per cell showing the empty-cell look of the theme, or the
 // landing highlight while a piece is dragged.
 class InitImageSquareBG : public platform::Component {
@@ -31,3 +33,5 @@ public:
 protected:
     void Awake() override;
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/render/Sprite.h"
 
+namespace game {
+
 // One cell of the board: empty (fully transparent, the backdrop shows through) or filled with the
 // sprite of the piece that filled it. The board lays the cell out and owns its scale (hidden, revealed);
 // `image` sits on a child object at the cell's centre, whose colour, rotation and position the clear
@@ -41,3 +43,5 @@ public:
     // fading for 0.7 s, then goes back to the cell's centre, hidden.
     platform::Routine SetEatBomAnimation();
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/PointerHandlers.h"
 
+namespace game {
+
 // A piece offered below the board: drawn at half size from pooled cell objects, dragged onto the board
 // 170 units above the pointer, then placed, dropped on the single-cell item, or flown back to its slot.
 // A placed piece waits hidden at its parking point until the driver deals the next tray.
@@ -104,3 +106,5 @@ private:
     // past the item, which must not use it.
     bool dragging_ = false;
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/WeakRef.h"
 
+namespace game {
+
 // The pool of cell objects the tray's pieces are drawn with, so that dealing creates no objects. Objects
 // are handed out with UseOnePiece and all taken back at once with NotUseGameObject; none is destroyed.
 class PieceManager : public platform::Component {
@@ -27,3 +29,5 @@ public:
     void NotUseGameObject();
     void GameOverColor();
 };
+
+}  // namespace game

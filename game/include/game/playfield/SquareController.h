@@ -15,6 +15,8 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/SceneObject.h"
 
+namespace game {
+
 // The board: owns the grid of cells and is the view-side twin of the engine's board. Cell (r, c) is
 // MatrixSquare[r][c], row 0 at the top, column 0 on the left.
 class SquareController : public platform::Component {
@@ -110,3 +112,5 @@ private:
                 if (OneSquare* cell = MatrixSquare[r][c]) f(cell);
     }
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
+namespace game {
+
 // The small promotion button: one app of the catalogue (GetAppPromotion) with its icon and name.
 //
 // When created it weighs the catalogue's positions by their scores (listAppID holds position i score
@@ -55,3 +57,5 @@ private:
 
     uint64_t setups_ = 0;  // a picture that arrives for an app no longer on display is dropped
 };
+
+}  // namespace game

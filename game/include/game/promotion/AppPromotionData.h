@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+
 // One promoted app of the publisher, as authored in the promotion catalogue. Its `id` names the app's
 // cached picture files, so only ids that are a plain file name (IsSafeId) are ever accepted.
 struct AppPromotionData {
@@ -26,3 +28,5 @@ struct AppPromotionData {
     // cache folder.
     static bool IsSafeId(std::string_view id);
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/common/PersistentSingleton.h"
 #include "game/promotion/AppPromotionData.h"
 
+namespace game {
+
 // The promotion catalogue of the app, one list kept across scene loads. The button and the panel read
 // it by position, and their rotation reorders it (the entry on display moves to the end).
 //
@@ -29,3 +31,5 @@ private:
 
     bool loading_ = false;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/WeakRef.h"
 
+namespace game {
+
 // Shows `app` in the first frame after the game has run for more than timeToShowAppPromotion seconds
 // of game time, and leaves it alone from then on.
 class LoadAppController : public platform::Component {
@@ -14,3 +16,5 @@ public:
 protected:
     void Update() override;
 };
+
+}  // namespace game

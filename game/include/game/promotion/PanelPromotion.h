@@ -1,6 +1,8 @@
 #pragma once
 #include "game/promotion/AppPromotionController.h"
 
+namespace game {
+
 // The promotion panel: the promotion button's behaviour with the app's large picture, cached under
 // "/AppsPromotion/", and its clickable area revealed whenever a picture has loaded, whatever ShowCross
 // says. Close hides the panel.
@@ -13,3 +15,5 @@ protected:
     const std::string& PictureUrl(const AppPromotionData& app) const override;
     bool RevealsButton() const override;
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "game/promotion/AppPromotionData.h"
 
+namespace game {
+
 // The promotion catalogue as a document: a JSON object whose "apps" array holds one object per
 // promoted app, with the string fields "id", "name", "package", "image", "fullImage" and "link" and the
 // integer "score":
@@ -29,3 +31,5 @@ public:
     // with one error line). `source` names the document in those lines.
     static std::optional<std::vector<AppPromotionData>> Parse(std::string_view text, std::string_view source);
 };
+
+}  // namespace game

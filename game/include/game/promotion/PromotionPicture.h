@@ -8,6 +8,8 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/WeakRef.h"
 
+namespace game {
+
 // How a promoted app's picture reaches the screen: from its cache file when there is one, otherwise
 // downloaded and, when it is an image, written unchanged to that file for every later display.
 // The cache file is the data folder, the folder string ("/Apps/", "/AppsPromotion/") and the app's id
@@ -38,3 +40,5 @@ public:
     static void Fetch(const platform::WeakRef<platform::Object>& owner, const std::string& dataPath,
                       const std::string& folder, const std::string& id, const std::string& url, Loaded loaded);
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
+namespace game {
+
 // A short-lived object that goes back to its recycler (platform::ObjectRecycler) `LiveTime` seconds of
 // game time after each time it is shown, hidden, to be shown again by the recycler's next Take.
 class AutoDestroy : public platform::Component {
@@ -17,3 +19,5 @@ protected:
 private:
     platform::Routine RemoveLater();
 };
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/scene/Component.h"
 
+namespace game {
+
 // A spawned object that goes back to its spawn pool (platform::SpawnPool) once `DelTime` seconds of game
 // time have passed since it was shown, or as soon as it is hidden, whichever comes first: hidden early
 // (with its panel, say) it is still despawned, and never twice.
@@ -19,3 +21,5 @@ private:
     float _temp_del = 0.0f;
     bool isDestroy = false;
 };
+
+}  // namespace game

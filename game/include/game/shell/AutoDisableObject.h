@@ -2,6 +2,8 @@
 #include "game/shell/BaseObject.h"
 #include "platform/routine/Routine.h"
 
+namespace game {
+
 // Hides its object `TimeDisable` seconds of game time after each time it is shown; hiding it earlier
 // drops the pending hide with the object's routines.
 class AutoDisableObject : public BaseObject {
@@ -14,3 +16,5 @@ protected:
 private:
     platform::Routine DisableLater();
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/scene/WeakRef.h"
 
+namespace game {
+
 // Sizes the board's frame to the board plus a margin of `SizeBound` cells.
 class BoundSize : public platform::Component {
 public:
@@ -14,3 +16,5 @@ protected:
 private:
     platform::WeakRef<platform::Graphic> bound;  // the frame's own rectangle
 };
+
+}  // namespace game

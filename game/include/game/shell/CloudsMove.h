@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/scene/Component.h"
 
+namespace game {
+
 // A cloud drifting left across its parent's rectangle, 0.1 world units every fixed step; once it is
 // more than 300 units past the parent's left edge it comes back 300 units beyond the right edge, at the
 // same height, so that it never pops into sight.
@@ -16,3 +18,5 @@ protected:
 private:
     float maxX = 0.0f;
 };
+
+}  // namespace game

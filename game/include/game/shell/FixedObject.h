@@ -2,6 +2,8 @@
 #include "platform/scene/Component.h"
 #include "platform/math/Vector2.h"
 
+namespace game {
+
 // Fixes the board size (10 x 10 or 8 x 8) and the side of one cell from the game canvas, when the
 // component is created, so before the board, the pieces and the game driver need them.
 class FixedObject : public platform::Component {
@@ -23,3 +25,5 @@ private:
     bool Block8x8 = false;
     bool Block10x10 = false;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
+namespace game {
+
 // The frame-rate overlay: twice a second or so, the rate of the latest frame ("FPS :60"), or "Pause"
 // while game time does not run at its normal speed. It times itself in real seconds, so that it goes
 // on while game time is stopped. It writes the label into the Text on its own object, which the scene
@@ -27,3 +29,5 @@ private:
     std::string label;
     float count = 0.0f;
 };
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/scene/Component.h"
 
+namespace game {
+
 // The best score under the title of the home panel, on the text it fills: read from the saved game
 // ("BestScore", as the score keeping reads it) each time the panel shows, so it includes the game just
 // lost.
@@ -8,3 +10,5 @@ class HomeBestScore : public platform::Component {
 protected:
     void OnEnable() override;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/AnimationPlayer.h"
 
+namespace game {
+
 // The home panel over the board: the title, Play and three small buttons that pop in when the panel is
 // shown, Play pulsing until the player touches it. Play hides the panel and starts or resumes the game
 // (the driver's StartPlayGame), and the board plays its entrance.
@@ -53,3 +55,5 @@ private:
     bool loopBtPlay = false;  // Play may keep pulsing
     platform::WeakRef<platform::AudioSource> audio_;
 };
+
+}  // namespace game

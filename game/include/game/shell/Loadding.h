@@ -4,6 +4,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Slider.h"
 
+namespace game {
+
 // The loading screen: loads a scene in the background and shows how far the load has got. It loads
 // the game scene (build index 1) as soon as it starts, once the promotion catalogue is in place.
 class Loadding : public platform::Component {
@@ -24,3 +26,5 @@ protected:
 private:
     platform::Routine LoadAsynchronously(int sceneIndex);
 };
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/scene/Component.h"
 
+namespace game {
+
 // Switches to either of the two game scenes, one per board size, by name (synchronously).
 class MainMenuController : public platform::Component {
 public:
@@ -10,3 +12,5 @@ public:
     void LoadQuellixGame();
     void LoadBrixoGame();
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Text.h"
 
+namespace game {
+
 // The day/night look: the stored theme (SavedGameKeys::kTheme, read by IsNightTheme) picks the
 // pictures of a list of interface elements and the title colour; the theme button switches it and has
 // the board recolour its cells, which read the same key.
@@ -42,3 +44,5 @@ public:
 protected:
     void Start() override { InitGameNightOrDay(); }
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Image.h"
 
+namespace game {
+
 // The quit confirmation on the back key: a panel that pops up over a dark backdrop, which fades in and
 // out by a tenth of full opacity per fixed step. The game driver calls exitGame every fixed step.
 //
@@ -57,3 +59,5 @@ private:
     int32_t exitGameColor = 0;  // backdrop fade: 0 idle, 1 fading in, -1 fading out
     std::vector<BackKeyPanel> backKeyPanels_;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Text.h"
 
+namespace game {
+
 // The local ranking: the ten best final scores with the day each was made, kept under one preference
 // key ("Ranking") as a compact text, best first: "score@YYYY-MM-DD" entries separated by ";", e.g.
 // "2480@2026-12-24;1312@2026-12-20".
@@ -54,3 +56,5 @@ public:
 protected:
     void OnEnable() override { ShowRanking(); }
 };
+
+}  // namespace game

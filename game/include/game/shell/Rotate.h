@@ -2,6 +2,8 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 
+namespace game {
+
 // Spins its object about the vertical axis at 100 degrees a second of game time, from the angles it had
 // before its first frame (a flat picture seems to turn like a coin).
 class Rotate : public platform::Component {
@@ -15,3 +17,5 @@ protected:
 private:
     platform::Vector3 angle;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/scene/SceneObject.h"
 
+namespace game {
+
 // Shrinks the title and the dialog panels on narrow canvases, where they would not fit at full size.
 class SettingScreen : public platform::Component {
 public:
@@ -18,3 +20,5 @@ public:
 protected:
     void Awake() override;
 };
+
+}  // namespace game

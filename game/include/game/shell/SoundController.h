@@ -10,6 +10,8 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/render/Sprite.h"
 
+namespace game {
+
 // Plays the game's short sound effects behind the sound switch, and opens the settings' outbound links.
 class SoundController : public platform::Component {
 public:
@@ -64,3 +66,5 @@ private:
     platform::WeakRef<platform::AudioSource> AudioSourceIns;
     std::string SoundPlay = "Sound";
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/WeakRef.h"
 
+namespace game {
+
 class StartController;
 
 // Twinkles the backdrop's stars: every 4 seconds of game time one to four of them, the first ones of
@@ -26,3 +28,5 @@ private:
 
     int32_t NumberStar = 0;
 };
+
+}  // namespace game

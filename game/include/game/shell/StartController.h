@@ -2,6 +2,8 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
+namespace game {
+
 // One twinkling star of the backdrop: on each Light it jumps to a random place in the upper half of the
 // screen, waits a moment, swells to its size and fades out by shrinking to nothing. Between twinkles it
 // stays at scale 0, so it is not seen (and costs no drawing).
@@ -23,3 +25,5 @@ private:
     float maxX = 0.0f;
     float maxY = 0.0f;
 };
+
+}  // namespace game

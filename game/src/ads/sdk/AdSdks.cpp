@@ -4,6 +4,8 @@
 
 #include "platform/scene/ResetRegistry.h"
 
+namespace game {
+
 namespace {
 
 AdSdks::Bindings installed;
@@ -30,3 +32,5 @@ MediationAdapter& AdSdks::Mediation() {
 }
 
 VexaSdk& AdSdks::Vexa() { return installed.vexa ? *installed.vexa : MadeDefaults().Vexa(); }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "platform/scene/ResetRegistry.h"
 
+namespace game {
+
 namespace cloud {
 
 namespace {
@@ -42,3 +44,5 @@ CloudSdk* CloudSdk::SetInstance(CloudSdk* sdk) {
 }
 
 }  // namespace cloud
+
+}  // namespace game

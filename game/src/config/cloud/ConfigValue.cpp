@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace game {
+
 namespace cloud {
 
 namespace {
@@ -59,3 +61,5 @@ std::string ConfigValue::Describe() const {
 }
 
 }  // namespace cloud
+
+}  // namespace game

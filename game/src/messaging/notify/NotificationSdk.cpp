@@ -4,6 +4,8 @@
 
 #include "platform/scene/ResetRegistry.h"
 
+namespace game {
+
 namespace notify {
 
 namespace {
@@ -33,3 +35,5 @@ NotificationSdk* NotificationSdk::SetInstance(NotificationSdk* sdk) {
 }
 
 }  // namespace notify
+
+}  // namespace game

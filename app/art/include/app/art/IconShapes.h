@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/math/Vector2.h"
 
+namespace app {
+
 // The pictures on the game's buttons, each a shape a player knows at a glance.
 enum class Icon {
     Trophy, Star, Gear, Speaker, SpeakerOff, Sun, Moon, Close, Play, Shield, Games,
@@ -23,3 +25,5 @@ public:
     // A simple polygon (either winding); `count` corners.
     static float PolygonDistance(platform::Vector2 p, const platform::Vector2* corners, int count);
 };
+
+}  // namespace app

@@ -4,6 +4,8 @@
 
 #include "platform/render/Sprite.h"
 
+namespace app {
+
 // The procedural pictures, drawn once per run: every build of a scene asks for the same plates,
 // buttons and cells (both themes' of each), and drawing them pixel by pixel is most of the cost of
 // opening the game scene again (a new game on the other board size, the return from the loading
@@ -15,3 +17,5 @@ public:
     // The picture under `key`, drawn by `draw` the first time it is asked for.
     static platform::Sprite Get(const std::string& key, const std::function<platform::Sprite()>& draw);
 };
+
+}  // namespace app

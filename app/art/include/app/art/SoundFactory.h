@@ -5,6 +5,8 @@
 
 #include "platform/audio/AudioClip.h"
 
+namespace app {
+
 // Synthesises the game's short sound effects at start-up, each with its own character, so that a
 // player can tell a placed piece from a cleared line by ear.
 class SoundFactory {
@@ -18,3 +20,5 @@ public:
     // The samples of that clip (empty for an unknown name).
     static std::vector<int16_t> Samples(const std::string& name);
 };
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include "platform/math/Color.h"
 #include "platform/render/Sprite.h"
 
+namespace app {
+
 // Draws the game's pictures at start-up: the piece cells in their colours, the empty-cell looks of
 // the day and night themes, the board frame, the panel/button plate, and the shell's plates, buttons
 // and icons. Pictures that change with the theme are drawn in a day and a night version.
@@ -62,3 +64,5 @@ public:
     static platform::Color NormalTint() { return platform::Color::white; }
     static platform::Color GameOverTint() { return platform::Color::FromBytes(120, 120, 120); }
 };
+
+}  // namespace app

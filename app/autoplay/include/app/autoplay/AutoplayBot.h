@@ -17,9 +17,13 @@
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/EventSystem.h"
 
+namespace game {
 class GameController;
 class HomeController;
 class PieceController;
+}  // namespace game
+
+namespace app {
 
 // A player made of pointer events: it plays whole games through the real game scene as a person would,
 // with the same input path as the mouse. It taps Play on the home panel, drags the tray's pieces from
@@ -72,7 +76,7 @@ public:
     // The pointer position that makes the dragged piece's centre element rest on cell (row, column)
     // of the board of cells: the piece floats PieceController::kDragLift above the pointer, shifted by
     // its shape's centre and by IndexVt half cells to the left.
-    static platform::Vector2 PointerFor(const PieceController& piece, platform::Vector2 cellCentre);
+    static platform::Vector2 PointerFor(const game::PieceController& piece, platform::Vector2 cellCentre);
 
 private:
     enum class Phase { AwaitPlay, Release, AwaitTray, Aim, Drag, Settle, AwaitItem, AwaitReplay, AwaitNewGame, Done };
@@ -90,8 +94,8 @@ private:
     bool AdShows() const;
     bool HandleAd();
     bool HandlePopup();
-    bool UseItemBefore(const GameController& game, const AutoplayPlanner::Tray& tray, const AutoplayPlanner::Placement& placement);
-    bool DragOntoSingleCell(const GameController& game, const AutoplayPlanner::Tray& tray, int slot);
+    bool UseItemBefore(const game::GameController& game, const AutoplayPlanner::Tray& tray, const AutoplayPlanner::Placement& placement);
+    bool DragOntoSingleCell(const game::GameController& game, const AutoplayPlanner::Tray& tray, int slot);
     void AwaitItem();
     void AwaitButton(platform::SceneObject* button, const char* what);
     void Release();
@@ -99,14 +103,14 @@ private:
     void Aim();
     void Drag();
     void Settle();
-    void GameOver(GameController& game);
+    void GameOver(game::GameController& game);
     void AwaitNewGame();
 
-    bool TrayReady(const GameController& game) const;
-    AutoplayPlanner::Tray ReadTray(const GameController& game) const;
+    bool TrayReady(const game::GameController& game) const;
+    AutoplayPlanner::Tray ReadTray(const game::GameController& game) const;
     void CountDeal(const AutoplayPlanner::Tray& tray, const GameBrixoCore::GameBoard& board);
-    std::optional<Drop> PlanDrop(const GameController& game, const AutoplayPlanner::Placement& placement);
-    std::string BoardDiffersFromCells(const GameController& game) const;
+    std::optional<Drop> PlanDrop(const game::GameController& game, const AutoplayPlanner::Placement& placement);
+    std::string BoardDiffersFromCells(const game::GameController& game) const;
     platform::SceneObject* PlayButton();
     platform::SceneObject* ReplayButton() const;
 
@@ -126,7 +130,7 @@ private:
     double waited_ = 0;            // game time spent waiting in this phase, pauses of a watched game left out
     double lastStep_ = 0;
     std::string failure_;
-    platform::WeakRef<HomeController> home_;
+    platform::WeakRef<game::HomeController> home_;
     platform::Vector2 tapAt_;
     std::optional<Drop> drop_;
 
@@ -151,3 +155,5 @@ private:
     std::optional<platform::Vector2> itemTap_;   // a press on an item button, released in the next step
     std::optional<platform::Vector2> popupTap_;  // a press on a popup's first button, released in the next step
 };
+
+}  // namespace app

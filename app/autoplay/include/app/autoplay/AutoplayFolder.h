@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace app {
+
 // The data folder of an autoplay run: the one the command line names, or else a fresh folder of its
 // own under the system's temporary folder, removed with everything in it when this goes. A bot left to
 // itself so never plays over the player's saved game, and every run starts as a first start does.
@@ -19,3 +21,5 @@ private:
     std::string why_;
     bool owned_ = false;
 };
+
+}  // namespace app

@@ -7,6 +7,8 @@ namespace spdlog::sinks {
 class sink;
 }
 
+namespace app {
+
 // The log of an autoplay run, while it lives: the game's info lines are not shown (a bot's games
 // write thousands), warnings and errors still reach standard error, and every error-level line that is
 // not one of the game's own diagnostic texts (Allowed) counts against the run.
@@ -28,3 +30,5 @@ private:
     std::shared_ptr<Sink> sink_;
     std::shared_ptr<spdlog::sinks::sink> previous_;
 };
+
+}  // namespace app

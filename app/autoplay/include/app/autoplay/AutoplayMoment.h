@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace app {
+
 // What the bot is doing, kept in one small file for whoever watches the run from outside: the
 // kill-and-restart test reads it to aim its kills at drags, clears, deals, game overs and videos, and
 // after a kill it says where the game died. The file always holds one fixed-width line, rewritten in
@@ -27,3 +29,5 @@ private:
     int fd_ = -1;
     const char* current_ = nullptr;
 };
+
+}  // namespace app

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace app {
+
 // What one autoplay run is asked to play: whoever starts the bot (the command line) fills it in.
 struct AutoplayOptions {
     // How the bot chooses a placement: the engine's search, or uniformly among those that fit.
@@ -13,3 +15,5 @@ struct AutoplayOptions {
     bool items = true;  // whether the bot uses the item bar
     std::optional<uint64_t> seed;  // of every random source of the run; none: from the clock
 };
+
+}  // namespace app

@@ -10,6 +10,8 @@
 #include "engine/SearchMove.h"
 #include "engine/UniformRandom.h"
 
+namespace app {
+
 // Where the autoplay bot puts its next piece, read from the engine board the game driver keeps (never
 // changed here). Positions are the engine's: the top-left cell of the piece's box.
 //
@@ -55,3 +57,5 @@ private:
     GameBrixoCore::SearchMove search_;
     std::vector<Planned> plan_;  // the dealt tray's pieces still to place, in the search's order
 };
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 // What an autoplay run prints on standard output: one JSON object per line, one per game as it ends,
 // then the summary.
 //
@@ -53,3 +55,5 @@ private:
     std::vector<Game> games_;
     std::string why_;
 };
+
+}  // namespace app

@@ -9,6 +9,8 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 
+namespace app {
+
 // One run of `quellix --autoplay N`: seeds every random source of the game from the run's seed (the
 // runtime's Random, the engine's piece generation, the bot's own draws), keeps the log (AutoplayLogCheck),
 // lets the bot play its games from the loading screen on, prints the report (AutoplayReport) and gives
@@ -43,3 +45,5 @@ private:
     bool reportFailed_ = false;
     std::chrono::steady_clock::time_point start_;
 };
+
+}  // namespace app

@@ -5,6 +5,8 @@
 
 #include "app/autoplay/AutoplayOptions.h"
 
+namespace app {
+
 // The options of the `quellix` command line.
 class CommandLineOptions {
 public:
@@ -32,3 +34,5 @@ public:
     // What --autoplay asks the bot to play.
     AutoplayOptions BotOptions() const;
 };
+
+}  // namespace app

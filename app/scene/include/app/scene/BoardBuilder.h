@@ -3,8 +3,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/AnimationClip.h"
 
+namespace game {
 class InitImageSquareBG;
 class SquareController;
+}  // namespace game
+
+namespace app {
 
 // Builds the play field's two grids under `parent` (null: as roots of the scene): the backdrop of
 // empty-cell images and, above it, the cell grid with its template cell. This is the one recipe of the
@@ -18,8 +22,8 @@ class SquareController;
 class BoardBuilder {
 public:
     struct Board {
-        InitImageSquareBG* backdrop = nullptr;
-        SquareController* cells = nullptr;
+        game::InitImageSquareBG* backdrop = nullptr;
+        game::SquareController* cells = nullptr;
     };
 
     static constexpr float kEatSeconds = 0.35f;  // the clear clip, until the image is out of sight
@@ -30,3 +34,5 @@ public:
     // in place. It animates the cell image alone, never the cell's scale, which the board owns.
     static platform::AnimationClip EatClip();
 };
+
+}  // namespace app

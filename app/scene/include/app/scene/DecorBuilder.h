@@ -2,6 +2,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
+namespace app {
+
 // The screens' decorations, none of which takes presses or touches the game: clouds drifting slowly
 // across the loading screen's backdrop with a gold ornament spinning in its top right corner, twinkling
 // stars over the home panel, and the frame-rate overlay. Nothing moves on the game screen during play,
@@ -17,3 +19,5 @@ public:
     // The frame-rate overlay in the top left corner, over every scene from now on (kept across loads).
     static void AddFpsOverlay();
 };
+
+}  // namespace app

@@ -3,8 +3,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 
+namespace game {
 class GameController;
 class PanelGameOver;
+}  // namespace game
+
+namespace app {
 
 // Builds the game-over panel, hidden until the driver's game-over sequence shows it: a dimmed backdrop
 // over the whole game, a plate with "Game Over", the counting "Score: N" and the best score
@@ -14,12 +18,14 @@ class PanelGameOver;
 class GameOverPanelBuilder {
 public:
     struct Panel {
-        PanelGameOver* panel = nullptr;
+        game::PanelGameOver* panel = nullptr;
         platform::SceneObject* plate = nullptr;
         platform::Button* replay = nullptr;
         platform::Button* home = nullptr;
         platform::Button* resume = nullptr;  // Continue
     };
 
-    static Panel Build(platform::Scene& scene, GameController& driver);
+    static Panel Build(platform::Scene& scene, game::GameController& driver);
 };
+
+}  // namespace app

@@ -2,6 +2,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/math/Vector2.h"
 
+namespace app {
+
 // Builds the game scene (build index 1): the backdrop, the score header, the framed board with its two
 // grids (the empty-cell backdrop and the cells above it, filled from the saved game), the board's
 // reveal with the set-block sound, the tray below the board, the item bar below the tray, the game
@@ -24,3 +26,5 @@ public:
     // height GameScreenLayout gives it.
     static platform::Vector2 CellCentre(int row, int column, int boardSize, float cellSide);
 };
+
+}  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/math/Vector2.h"
 
+namespace app {
+
 // Where the game screen's parts go, from the bottom of the canvas up, for the canvas size, the board
 // size and the cell side screen fitting has set:
 //
@@ -32,3 +34,5 @@ public:
     // lowest in it.
     static float GrabReach(float cellSide);
 };
+
+}  // namespace app

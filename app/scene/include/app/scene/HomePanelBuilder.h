@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace app {
+
 // Builds the home panel over the board. The board stays in sight between two light plates: above it
 // the title "Quellix Mordu" (which plays its entrance clip "SettingStartAni") with the theme button
 // (a sun by day, a moon by night) and the sound switch (a speaker, crossed out when sound is off) in
@@ -23,7 +25,7 @@ public:
     static constexpr const char* kTitle = "Quellix Mordu";
 
     struct Home {
-        HomeController* controller = nullptr;
+        game::HomeController* controller = nullptr;
         platform::SceneObject* titleHolder = nullptr;  // the title, shrunk on narrow canvases
         platform::Text* title = nullptr;               // recoloured by the theme
         platform::SceneObject* buttons = nullptr;      // the plate of the Play button and the small buttons
@@ -34,9 +36,11 @@ public:
     };
 
     // `sound`: the scene's effects player, whose first switch picture this panel shows.
-    static Home Build(platform::Scene& scene, platform::SceneObject* parent, NightOrDayImageController& theme,
-                      SoundController& sound);
+    static Home Build(platform::Scene& scene, platform::SceneObject* parent, game::NightOrDayImageController& theme,
+                      game::SoundController& sound);
 
     // The title's entrance: from a little smaller and higher, it settles in with a slight bounce.
     static platform::AnimationClip TitleClip();
 };
+
+}  // namespace app

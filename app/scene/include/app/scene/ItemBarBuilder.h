@@ -7,9 +7,13 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 
+namespace game {
 class GameController;
 class ItemBoom;
 class ItemController;
+}  // namespace game
+
+namespace app {
 
 // Builds the item bar under the tray (GameScreenLayout places it): the controller on the bar's root,
 // which is the driver's itemController, and three round buttons, each under a tray slot, left to right
@@ -31,16 +35,18 @@ public:
     static constexpr const char* kNames[3] = {"ChangeBlocks", "Bomb", "SingleCell"};
 
     struct Bar {
-        ItemController* controller = nullptr;
+        game::ItemController* controller = nullptr;
         std::array<platform::Button*, 3> buttons{};
-        ItemBoom* bomb = nullptr;
-        std::vector<NightOrDayImageController::ObjectNightDay> themed;
+        game::ItemBoom* bomb = nullptr;
+        std::vector<game::NightOrDayImageController::ObjectNightDay> themed;
     };
 
     static float ButtonSide();
     // How far the bar reaches above and below its centre line: the buttons and their badges.
     static float HalfHeight();
 
-    static Bar Build(platform::Scene& scene, GameController& driver);
-    static void FollowTheme(const Bar& bar, NightOrDayImageController& theme);
+    static Bar Build(platform::Scene& scene, game::GameController& driver);
+    static void FollowTheme(const Bar& bar, game::NightOrDayImageController& theme);
 };
+
+}  // namespace app

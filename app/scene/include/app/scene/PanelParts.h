@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace app {
+
 // The pieces the game's dialog panels are made of, so the pause and game-over panels look alike: a
 // dimmed full-screen backdrop that takes every press meant for what lies below, a dark translucent
 // plate, texts and labelled buttons.
@@ -27,3 +29,5 @@ public:
     static platform::Button* LabelledButton(platform::Scene& scene, platform::SceneObject* parent, const std::string& label,
                                             platform::Vector2 at, float width, std::function<void()> onClick);
 };
+
+}  // namespace app

@@ -13,6 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace app {
+
 // The pieces the shell's panels are made of (plates, texts, round and labelled buttons, dialogs), so
 // every panel looks and behaves alike: a button tints when pressed and clicks when sound is on, a
 // dialog dims the game behind it, takes every press meant for it and pops its plate in.
@@ -31,11 +33,11 @@ public:
     // An image with a day and a night picture, listed on `theme`.
     static platform::Image* AddThemed(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
                                       platform::Sprite day, platform::Sprite night, platform::Vector2 size,
-                                      NightOrDayImageController& theme);
+                                      game::NightOrDayImageController& theme);
     // The same, listed in `themed` for a theme controller made later.
     static platform::Image* AddThemed(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
                                       platform::Sprite day, platform::Sprite night, platform::Vector2 size,
-                                      std::vector<NightOrDayImageController::ObjectNightDay>& themed);
+                                      std::vector<game::NightOrDayImageController::ObjectNightDay>& themed);
     static platform::Text* AddText(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
                                    const std::string& text, int fontSize, platform::Color color, bool bold = true);
 
@@ -44,11 +46,11 @@ public:
     // A round button with an icon in an accent colour of each theme.
     static platform::Button* AddRoundButton(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
                                             Icon icon, SpriteFactory::Accent accent, int diameter,
-                                            NightOrDayImageController& theme);
+                                            game::NightOrDayImageController& theme);
     // A pill with a white label and, when `icon` is given, the icon before it.
     static platform::Button* AddPillButton(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
                                            const std::string& label, SpriteFactory::Accent accent, platform::Vector2 size,
-                                           NightOrDayImageController& theme, const Icon* icon = nullptr);
+                                           game::NightOrDayImageController& theme, const Icon* icon = nullptr);
     // `action` after the click sound, on click.
     static void OnClickWithSound(platform::Button& button, std::function<void()> action);
 
@@ -62,9 +64,11 @@ public:
     // A hidden dialog of `size` (shrunk to fit a small canvas) with its heading (icon and title) and a
     // close button in its top right corner that hides it.
     static Dialog AddDialog(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
-                            platform::Vector2 size, const std::string& heading, Icon icon, NightOrDayImageController& theme);
+                            platform::Vector2 size, const std::string& heading, Icon icon, game::NightOrDayImageController& theme);
     // Shows the dialog and pops its plate in from nothing.
     static void Open(const Dialog& dialog);
     // How much a panel designed at `size` is shrunk so it fits the canvas with a margin (at most 1).
     static float FitScale(platform::Vector2 size);
 };
+
+}  // namespace app

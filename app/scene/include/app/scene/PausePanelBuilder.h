@@ -3,8 +3,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 
+namespace game {
 class GameController;
 class PauseController;
+}  // namespace game
+
+namespace app {
 
 // Builds the pause: its controller with the pause button at the top left of the game screen, and the
 // pause panel (hidden): a dimmed backdrop, a plate with "Paused" and the buttons Continue, Replay (a
@@ -13,7 +17,7 @@ class PauseController;
 class PausePanelBuilder {
 public:
     struct Pause {
-        PauseController* controller = nullptr;
+        game::PauseController* controller = nullptr;
         platform::Button* pauseButton = nullptr;
     };
     struct Panel {
@@ -26,6 +30,8 @@ public:
 
     static constexpr float kButtonSide = 72.0f;
 
-    static Pause BuildButton(platform::Scene& scene, GameController& driver);
-    static Panel BuildPanel(platform::Scene& scene, PauseController& controller);
+    static Pause BuildButton(platform::Scene& scene, game::GameController& driver);
+    static Panel BuildPanel(platform::Scene& scene, game::PauseController& controller);
 };
+
+}  // namespace app

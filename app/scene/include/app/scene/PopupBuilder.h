@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/scene/SceneObject.h"
 
+namespace app {
+
 // The template of the confirmation popup, at the resource path ConfirmPopup::path: a full-screen dim
 // that takes every press meant for what lies below it and, on it, the plate (the popup's mainPanel)
 // with the title, the message (wrapped in the plate), the first and second buttons side by side (one
@@ -18,3 +20,5 @@ public:
     // The popup's object, inactive, under `parent` (null: a root of the active scene).
     static platform::SceneObject* Build(platform::SceneObject* parent);
 };
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
+namespace app {
+
 // Builds the cross-promotion into the game scene, after the shell (the home panel must exist):
 // - on the home panel's lower plate, left of Play, the promotion button: an icon with the app's name
 //   under it. Its holder is shown by a LoadAppController kShowButtonAfter seconds into the game, and
@@ -23,11 +25,13 @@ public:
     static constexpr const char* kIngameName = "AppPromoteIngame";
 
     struct Built {
-        AppPromotionController* button = nullptr;
-        LoadAppController* reveal = nullptr;
-        PanelPromotion* panel = nullptr;
-        AppPromotionController* ingame = nullptr;
+        game::AppPromotionController* button = nullptr;
+        game::LoadAppController* reveal = nullptr;
+        game::PanelPromotion* panel = nullptr;
+        game::AppPromotionController* ingame = nullptr;
     };
 
     static Built Build(platform::Scene& scene, const ShellPanels::Built& shell);
 };
+
+}  // namespace app

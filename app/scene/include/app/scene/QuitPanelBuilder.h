@@ -4,6 +4,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
+namespace app {
+
 // Builds the quit confirmation: the dark full-screen backdrop (black, transparent and hidden until the
 // back key; it takes every press while shown), on it the panel "Quit the game?" with Yes and No (at
 // scale 0 until it pops up), and the QuitController that runs them, which becomes QuitControllerIns.
@@ -12,5 +14,7 @@ class QuitPanelBuilder {
 public:
     static constexpr const char* kQuestion = "Quit the game?";
 
-    static QuitController* Build(platform::Scene& scene, platform::SceneObject* parent, NightOrDayImageController& theme);
+    static game::QuitController* Build(platform::Scene& scene, platform::SceneObject* parent, game::NightOrDayImageController& theme);
 };
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 
+namespace app {
+
 // Builds the settings dialog, hidden: the sound switch (the effects player's second switch picture)
 // and the theme switch, each beside its name, then the links "Rate us", "More games" and "Privacy
 // policy", and the close button. The links are bound here; the two switches are bound by the caller,
@@ -21,6 +23,8 @@ public:
         platform::Button* theme = nullptr;
     };
 
-    static Settings Build(platform::Scene& scene, platform::SceneObject* parent, NightOrDayImageController& theme,
-                          SoundController& sound);
+    static Settings Build(platform::Scene& scene, platform::SceneObject* parent, game::NightOrDayImageController& theme,
+                          game::SoundController& sound);
 };
+
+}  // namespace app

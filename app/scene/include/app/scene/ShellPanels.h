@@ -7,6 +7,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
+namespace app {
+
 // Builds the app shell into the game scene, over everything built before it, so it is the last step of
 // the game scene's build: the home panel, the ranking and settings dialogs, the quit confirmation, the
 // day/night theme and the narrow-canvas fitting of the title and the panels.
@@ -28,12 +30,12 @@ public:
     static constexpr const char* kGameOverName = "PnGameOver";
 
     struct Built {
-        HomeController* home = nullptr;
+        game::HomeController* home = nullptr;
         platform::SceneObject* rankingPanel = nullptr;
         platform::SceneObject* settingsPanel = nullptr;
-        QuitController* quit = nullptr;
-        NightOrDayImageController* theme = nullptr;
-        SettingScreen* fitting = nullptr;
+        game::QuitController* quit = nullptr;
+        game::NightOrDayImageController* theme = nullptr;
+        game::SettingScreen* fitting = nullptr;
     };
 
     // `canvasRoot`: where the panels go; null makes them roots of the scene.
@@ -42,3 +44,5 @@ public:
     // The first object of that name in the scene, depth-first, inactive ones included; null if none.
     static platform::SceneObject* FindNamed(const platform::Scene& scene, std::string_view name);
 };
+
+}  // namespace app

@@ -4,8 +4,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
+namespace game {
 class PieceController;
 class PieceManager;
+}  // namespace game
+
+namespace app {
 
 // Builds the tray below the board (GameScreenLayout places it): the pool of cell objects the pieces are
 // drawn with, and the three slots, each a piece with its PieceController. Board size and cell side
@@ -19,8 +23,8 @@ class PieceManager;
 class TrayBuilder {
 public:
     struct Tray {
-        PieceManager* pool = nullptr;
-        std::array<PieceController*, 3> pieces{};
+        game::PieceManager* pool = nullptr;
+        std::array<game::PieceController*, 3> pieces{};
     };
 
     // Side of a piece's grab area in cells, at full size: at the tray's half size it covers the whole
@@ -36,3 +40,5 @@ public:
     static platform::Vector3 SlotPosition(int slot);
     static float GrabSide();
 };
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include "game/ads/sdk/MobileAds.h"
 #include "game/ads/sdk/VexaSdk.h"
 
+namespace game {
+
 // Where the ad network clients get their SDKs: the defaults of the bindings library the program links
 // (on the desktop, its stand-ins, which share one sandbox file read from the data folder) unless other
 // implementations have been installed, as a test's recorder would be. The defaults are made together
@@ -35,3 +37,5 @@ public:
     static MediationAdapter& Mediation();
     static VexaSdk& Vexa();
 };
+
+}  // namespace game

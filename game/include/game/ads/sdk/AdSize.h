@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // The size of a banner in canvas units. The game keeps the strip of an anchored adaptive banner free at
 // the bottom of the canvas before any banner has loaded, so that a banner that arrives later never
 // covers the tray or the item bar.
@@ -11,3 +13,5 @@ struct AdSize {
     // 720-wide canvas, in proportion on others, never under 50 nor over 150.
     static AdSize AnchoredAdaptiveFullWidth(float canvasWidth);
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 #include "game/ads/sdk/MobileAdsTypes.h"
 #include "platform/ui/ActionList.h"
 
+namespace game {
+
 // A banner of the first ad network, made by MobileAds::CreateBannerView for one ad unit, size and
 // position. It appears as soon as a load succeeds (no Show is needed for that); Hide takes it off the
 // screen and Show brings it back. After Destroy it shows nothing and raises no event.
@@ -18,3 +20,5 @@ public:
     platform::ActionList<> OnBannerAdLoaded;
     platform::ActionList<const AdError&> OnBannerAdLoadFailed;
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 #include "game/ads/sdk/MobileAdsTypes.h"
 #include "platform/ui/ActionList.h"
 
+namespace game {
+
 // A full-screen interstitial of the first ad network, made by MobileAds::CreateInterstitialAd for one
 // ad unit. It is loaded once and shown once: CanShowAd is true from a successful load until Show. Show
 // without a loaded ad does nothing. After Destroy it raises no event.
@@ -19,3 +21,5 @@ public:
     platform::ActionList<const AdError&> OnAdFailedToLoad;
     platform::ActionList<> OnAdClosed;  // the player has closed the shown ad
 };
+
+}  // namespace game

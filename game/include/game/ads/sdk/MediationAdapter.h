@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // The first ad network's adapter for mediating the second network's ads through it. It only needs to
 // be initialised once the second network's own SDK has been started.
 class MediationAdapter {
@@ -8,3 +10,5 @@ public:
 
     virtual void Initialize() = 0;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/ads/sdk/MobileAdsTypes.h"
 #include "game/ads/sdk/RewardedAd.h"
 
+namespace game {
+
 // The first ad network's SDK as the game uses it: its start-up and the factory of its three ad
 // formats. Reached through AdSdks. Main thread only.
 class MobileAds {
@@ -28,3 +30,5 @@ public:
     virtual std::shared_ptr<InterstitialAd> CreateInterstitialAd(const std::string& adUnitId) = 0;
     virtual std::shared_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId) = 0;
 };
+
+}  // namespace game

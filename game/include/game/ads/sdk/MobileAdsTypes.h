@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 // The small value types of the first ad network's SDK (MobileAds and its ad objects).
 
 // Whether ad requests are to be treated as coming from a child-directed app.
@@ -48,3 +50,5 @@ struct Reward {
     std::string type;
     double amount = 0.0;
 };
+
+}  // namespace game

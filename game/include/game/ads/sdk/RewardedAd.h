@@ -2,6 +2,8 @@
 #include "game/ads/sdk/MobileAdsTypes.h"
 #include "platform/ui/ActionList.h"
 
+namespace game {
+
 // A full-screen rewarded video of the first ad network, made by MobileAds::CreateRewardedAd for one ad
 // unit. It is loaded once and shown once: IsLoaded is true from a successful load until Show. Show
 // without a loaded ad raises OnAdFailedToShow. The reward may be reported before or after the close
@@ -23,3 +25,5 @@ public:
     platform::ActionList<> OnAdClosed;
     platform::ActionList<const Reward&> OnUserEarnedReward;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 
 #include "game/ads/sdk/VexaTypes.h"
 
+namespace game {
+
 // Hears how VexaSdk::Initialize ended.
 class VexaInitializationListener {
 public:
@@ -11,3 +13,5 @@ public:
     virtual void OnInitializationComplete() = 0;
     virtual void OnInitializationFailed(VexaInitializationError error, const std::string& message) = 0;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "game/ads/sdk/VexaLoadListener.h"
 #include "game/ads/sdk/VexaShowListener.h"
 
+namespace game {
+
 // The second ad network's SDK as the game uses it. The network knows the app by its game id and each
 // ad format by a placement id: a placement is loaded, then shown once (a second show needs a new load).
 // Reached through AdSdks. Main thread only.
@@ -20,3 +22,5 @@ public:
     virtual void Load(const std::string& placementId, VexaLoadListener* listener) = 0;
     virtual void Show(const std::string& placementId, VexaShowListener* listener) = 0;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 
 #include "game/ads/sdk/VexaTypes.h"
 
+namespace game {
+
 // Hears what happens to a VexaSdk::Show of a placement: it fails, or it starts, may be clicked, and
 // completes in one of the completion states.
 class VexaShowListener {
@@ -14,3 +16,5 @@ public:
     virtual void OnShowClick(const std::string& placementId) = 0;
     virtual void OnShowComplete(const std::string& placementId, VexaShowCompletionState state) = 0;
 };
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // The small value types of the second ad network's SDK (VexaSdk and its listeners).
 
 enum class VexaInitializationError {
@@ -26,3 +28,5 @@ enum class VexaShowCompletionState {
     Completed,
     Indeterminate,
 };
+
+}  // namespace game

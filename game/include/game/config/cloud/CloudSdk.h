@@ -6,6 +6,8 @@
 #include "game/config/cloud/DependencyStatus.h"
 #include "game/config/cloud/RemoteConfig.h"
 
+namespace game {
+
 namespace cloud {
 
 // The cloud SDK as the game uses it: the check that it can run on this device, its remote
@@ -31,3 +33,5 @@ public:
 };
 
 }  // namespace cloud
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/WeakRef.h"
 
+namespace game {
+
 namespace cloud {
 
 // The outcome of an asynchronous cloud operation, shared by the operation (which completes it once) and
@@ -118,3 +120,5 @@ private:
 };
 
 }  // namespace cloud
+
+}  // namespace game

@@ -3,6 +3,8 @@
 
 #include "game/config/cloud/LastFetchStatus.h"
 
+namespace game {
+
 namespace cloud {
 
 // What the remote configuration knows about its last fetch.
@@ -13,3 +15,5 @@ struct ConfigInfo {
 };
 
 }  // namespace cloud
+
+}  // namespace game

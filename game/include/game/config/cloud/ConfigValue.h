@@ -5,6 +5,8 @@
 #include <utility>
 #include <variant>
 
+namespace game {
+
 namespace cloud {
 
 // One remote-configuration value and its typed readings. A reading that does not fit the value gives
@@ -39,3 +41,5 @@ private:
 };
 
 }  // namespace cloud
+
+}  // namespace game

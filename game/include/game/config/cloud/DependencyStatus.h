@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+namespace game {
+
 namespace cloud {
 
 // Whether the cloud SDK can run on this device; only Available (0) lets it work.
@@ -31,3 +33,5 @@ constexpr std::string_view DependencyStatusName(DependencyStatus status) {
 }
 
 }  // namespace cloud
+
+}  // namespace game

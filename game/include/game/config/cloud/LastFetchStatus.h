@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 namespace cloud {
 
 // How the most recent remote-configuration fetch ended. Pending: none has finished yet.
@@ -10,3 +12,5 @@ enum class LastFetchStatus {
 };
 
 }  // namespace cloud
+
+}  // namespace game

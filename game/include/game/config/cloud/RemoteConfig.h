@@ -8,6 +8,8 @@
 #include "game/config/cloud/ConfigInfo.h"
 #include "game/config/cloud/ConfigValue.h"
 
+namespace game {
+
 namespace cloud {
 
 // The remote configuration of the cloud SDK: named values kept by the cloud service. A fetch brings the
@@ -30,3 +32,5 @@ public:
 };
 
 }  // namespace cloud
+
+}  // namespace game

@@ -3,6 +3,8 @@
 
 #include "game/messaging/notify/Reminder.h"
 
+namespace game {
+
 namespace notify {
 
 // The device's local notification facility as the game uses it: cancel every pending notification of
@@ -26,3 +28,5 @@ public:
 };
 
 }  // namespace notify
+
+}  // namespace game

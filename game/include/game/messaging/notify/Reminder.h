@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+namespace game {
+
 namespace notify {
 
 // One local notification as the game hands it to the notification facility: what it shows, when, and
@@ -26,3 +28,5 @@ struct Reminder {
 };
 
 }  // namespace notify
+
+}  // namespace game
