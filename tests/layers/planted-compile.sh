@@ -51,6 +51,7 @@ cases=(
     'app/scene/src/GameSceneBuilder.cpp|#include <SDL_ttf.h>'
     'app/scene/src/GameSceneBuilder.cpp|#include "app/main/CommandLineOptions.h"'
     'app/scene/src/GameSceneBuilder.cpp|#include "app/autoplay/AutoplayBot.h"'
+    'app/autoplay/src/AutoplayBot.cpp|#include "app/main/CommandLineOptions.h"'
     'app/art/src/SpriteFactory.cpp|#include "app/scene/GameSceneBuilder.h"'
     'platform/core/src/ui/Image.cpp|#include "game/playfield/SquareController.h"'
     'platform/core/src/ui/Image.cpp|#include "app/scene/GameSceneBuilder.h"'

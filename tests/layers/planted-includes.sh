@@ -62,6 +62,7 @@ reject|app/scene/src/BoardBuilder.cpp|#include "platform/sdl/SdlBackend.h"
 reject|app/scene/src/GameSceneBuilder.cpp|#include <SDL.h>
 accept|app/scene/src/BoardBuilder.cpp|#include "desktop/ads/DesktopMobileAds.h"
 reject|app/autoplay/src/AutoplayBot.cpp|#include "app/main/ReminderListing.h"
+reject|app/autoplay/src/AutoplayBot.cpp|#include "app/main/CommandLineOptions.h"
 reject|app/autoplay/src/AutoplayBot.cpp|#include "tools/CommandLine.h"
 accept|app/autoplay/src/AutoplayBot.cpp|#include "platform/headless/HeadlessBackend.h"
 reject|app/main/src/main.cpp|#include "tests/platform/HeadlessFixture.h"
