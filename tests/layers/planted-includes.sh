@@ -14,10 +14,10 @@ check="$repo/scripts/check-layers"
 planted=()
 # verdict | file (made when it does not exist) | planted line
 while IFS='|' read -r verdict file line; do
-    [ -z "$verdict" ] && continue
-    mkdir -p "$(dirname "$work/$file")"
-    printf '%s\n' "$line" >> "$work/$file"
-    planted+=("$verdict|$file:$(wc -l < "$work/$file"):$line")
+  [ -z "$verdict" ] && continue
+  mkdir -p "$(dirname "$work/$file")"
+  printf '%s\n' "$line" >> "$work/$file"
+  planted+=("$verdict|$file:$(wc -l < "$work/$file"):$line")
 done <<'CASES'
 reject|engine/include/engine/GameBoard.h|#include "platform/scene/Object.h"
 reject|engine/src/Backend.cpp|#include <SDL2/SDL.h>
@@ -76,13 +76,13 @@ CASES
 verdicts=$("$check" "$work" 2>&1)
 failures=0
 for case in "${planted[@]}"; do
-    verdict=${case%%|*}
-    at=${case#*|}
-    if grep -q -F -- "$at" <<< "$verdicts"; then got=reject; else got=accept; fi
-    if [ "$got" != "$verdict" ]; then
-        echo "FAIL: expected $verdict, got $got: $at"
-        failures=$((failures + 1))
-    fi
+  verdict=${case%%|*}
+  at=${case#*|}
+  if grep -q -F -- "$at" <<< "$verdicts"; then got=reject; else got=accept; fi
+  if [ "$got" != "$verdict" ]; then
+    echo "FAIL: expected $verdict, got $got: $at"
+    failures=$((failures + 1))
+  fi
 done
 [ $failures -eq 0 ] && echo "each of the ${#planted[@]} planted includes got the layers' verdict"
 exit $failures
