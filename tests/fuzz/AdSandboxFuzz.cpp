@@ -7,8 +7,6 @@
 #include "desktop/ads/AdSandbox.h"
 #include "tests/fuzz/FuzzCheck.h"
 
-using namespace game;
-
 namespace {
 
 bool InBounds(float seconds) { return seconds >= 0.0f && seconds <= desktop::AdSandbox::kMaxSeconds; }
