@@ -1,26 +1,35 @@
-# Debian packages the build, the tests and the game need. Sourced by scripts/run, scripts/test and
-# scripts/install. gnuplot draws the plots of `quellix-engine report` when it runs (the installed one
-# too); help2man writes the man pages at build time; the desktop-file and AppStream validators check
-# the install. The last line is the real-window test's: a virtual X server, its driver, screenshots, a
-# look into the store, a look at the window's properties (xprop), and Xlib for its window-close helper. clang 14 and its compiler runtime (which
-# holds libFuzzer, linked by -fsanitize=fuzzer) build the fuzz targets.
-QUELLIX_PACKAGES=(
+# Debian packages, in three lists: what building and playing the game needs (scripts/run); what an
+# install adds (scripts/install: help2man writes the man pages at build time, the desktop-file and
+# AppStream validators check the install, gnuplot draws the plots of `quellix-engine report`); what the
+# tests add (scripts/test: the test and benchmark libraries, a local HTTP server, the real-window test's
+# virtual X server, its driver, screenshots, a look into the store and at the window's properties, Xlib
+# for its window-close helper; clang 14 and its runtime, which holds libFuzzer, for the fuzz targets;
+# clang-format and clang-tidy for the checks). Sourced by those three scripts.
+QUELLIX_PLAY_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libcli11-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core
-  libsqlite3-dev libcurl4-openssl-dev libtweeny-dev nlohmann-json3-dev libspdlog-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  gnuplot-nox help2man desktop-file-utils appstream man-db
+  libsqlite3-dev libcurl4-openssl-dev libtweeny-dev nlohmann-json3-dev libspdlog-dev
+)
+QUELLIX_INSTALL_PACKAGES=(
+  help2man desktop-file-utils appstream man-db gnuplot-nox
+)
+QUELLIX_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xdotool imagemagick sqlite3 x11-utils libx11-dev
   clang-14 libclang-rt-14-dev clang-format clang-tidy
 )
+QUELLIX_PACKAGES=("${QUELLIX_PLAY_PACKAGES[@]}" "${QUELLIX_INSTALL_PACKAGES[@]}" "${QUELLIX_TEST_PACKAGES[@]}")
 
-# Installs whatever of QUELLIX_PACKAGES is missing. As root it runs apt-get; otherwise it prints the
+# ensure_packages [PACKAGE...]: installs whatever of the packages named (all of QUELLIX_PACKAGES when
+# none is) is missing. As root it runs apt-get; otherwise it prints the
 # one command to run and exits with 1.
 ensure_packages() {
   local missing=()
   local p
-  for p in "${QUELLIX_PACKAGES[@]}"; do
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${QUELLIX_PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
