@@ -316,8 +316,8 @@ void DamagedPages(const std::string& path) {
         for (int i = 0; i < 3000; ++i) store->SetString(Key("key", i), std::string(40, 'v'));
     }
     std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    file.seekp(4096 * 3);
-    file << std::string(4096 * 4, '\xff');
+    file.seekp(std::streamoff{4096} * 3);
+    file << std::string(size_t{4096} * 4, '\xff');
 }
 
 class PrefsDamagedFileTest : public PrefsTest, public ::testing::WithParamInterface<DamagedFile> {};

@@ -199,7 +199,7 @@ TEST(LogTest, LinesReachAnInstalledSinkWithTheirLevel) {
 // What a plain-text sink is given: colour markup gone (the game's texts keep it for a rich console),
 // every line bounded, the level kept.
 TEST(LogTest, PlainSinksSeeTextWithoutMarkupAndBounded) {
-    const std::string huge(900 * 1024, 'v');
+    const std::string huge(size_t{900} * 1024, 'v');
     const size_t kept = Log::kMaxLineBytes;
     std::string accents = "a";
     while (accents.size() < kept + 10) accents += "\u00e9";  // two bytes each: the bound falls inside one
