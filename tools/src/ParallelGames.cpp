@@ -73,6 +73,7 @@ PlayedGames ParallelGames::Play(int32_t size, uint64_t seed, int64_t count, int 
     const int started = static_cast<int>(std::clamp<int64_t>(count, 1, std::max(threads, 1)));
     shared.running = started;
     std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(started));
     for (int t = 0; t < started; ++t) pool.emplace_back(Worker, std::ref(shared));
 
     {

@@ -63,6 +63,7 @@ protected:
 
 std::vector<int32_t> DelaysOf(const std::vector<Reminder>& reminders) {
     std::vector<int32_t> hours;
+    hours.reserve(reminders.size());
     for (const Reminder& r : reminders) hours.push_back(r.delayHours);
     return hours;
 }

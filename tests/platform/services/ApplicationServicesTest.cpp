@@ -68,6 +68,7 @@ struct CountingService : FrameService {
 
 std::vector<int> Draws() {
     std::vector<int> draws;
+    draws.reserve(8);
     for (int i = 0; i < 8; ++i) draws.push_back(Random::Range(0, 1'000'000));
     return draws;
 }
@@ -137,6 +138,7 @@ TEST(RandomTest, SeededSequencesRepeat) {
     EXPECT_EQ(first, second);
     Random::InitState(1235);
     std::vector<int> other;
+    other.reserve(50);
     for (int i = 0; i < 50; ++i) other.push_back(Random::Range(0, 1000));
     EXPECT_NE(first, other);
 }
