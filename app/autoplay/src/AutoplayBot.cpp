@@ -98,7 +98,7 @@ bool SameBoard(const GameBoard& a, const GameBoard& b) { return a.f1 == b.f1 && 
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(EventSystem& events, Settings settings, GameEnded gameEnded)
+AutoplayBot::AutoplayBot(EventSystem& events, const Settings& settings, GameEnded gameEnded)
     : events_(events),
       settings_(settings),
       gameEnded_(std::move(gameEnded)),

@@ -292,7 +292,8 @@ TEST_F(WebRequestTest, AnswersOfAnOwnerThatIsGoneAreDropped) {
             SceneObject* owner = SceneObject::Create("Banner");
             int calls = 0;
             if (picture) {
-                WebRequest::GetTexture(Url("/small.png"), owner, [&](const WebResponse&, std::shared_ptr<Texture>) { ++calls; });
+                WebRequest::GetTexture(Url("/small.png"), owner,
+                                       [&](const WebResponse&, const std::shared_ptr<Texture>&) { ++calls; });
             } else {
                 WebRequest::Get(Url("/hello"), owner, [&](const WebResponse&) { ++calls; });
             }

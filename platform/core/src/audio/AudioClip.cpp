@@ -29,7 +29,7 @@ AudioClip::AudioClip(std::string name, std::vector<uint8_t> fileBytes)
 
 AudioClip::~AudioClip() { FreeChunk(); }
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<int16_t> samples, int sampleRate,
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<int16_t>& samples, int sampleRate,
                                                   int channels) {
     if (sampleRate <= 0) sampleRate = 44100;
     if (channels != 2) channels = 1;

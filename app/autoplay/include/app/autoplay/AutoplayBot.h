@@ -58,7 +58,7 @@ public:
     };
     using GameEnded = std::function<void(const AutoplayReport::Game&)>;
 
-    AutoplayBot(platform::EventSystem& events, Settings settings, GameEnded gameEnded);
+    AutoplayBot(platform::EventSystem& events, const Settings& settings, GameEnded gameEnded);
     ~AutoplayBot() override;
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
