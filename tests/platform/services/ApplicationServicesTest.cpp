@@ -151,7 +151,7 @@ TEST(RandomTest, IntegerRangeExcludesItsUpperEndAndHitsEveryValueEvenly) {
     ASSERT_EQ(counts.size(), 7u);
     EXPECT_EQ(counts.begin()->first, -3);
     EXPECT_EQ(counts.rbegin()->first, 3);
-    for (auto [value, count] : counts) EXPECT_NEAR(count, kDraws / 7, 500) << value;  // ~5 standard deviations
+    for (auto [value, count] : counts) EXPECT_NEAR(count, kDraws / 7.0, 500) << value;  // ~5 standard deviations
 
     EXPECT_EQ(Random::Range(5, 5), 5);  // an empty range gives its lower end
     EXPECT_EQ(Random::Range(5, 2), 5);
