@@ -96,6 +96,7 @@ PlayedGames ParallelGames::Play(int32_t size, uint64_t seed, int64_t count, int 
 int ParallelGames::UsableCores() {
     cpu_set_t set;
     CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return std::max(1u, std::thread::hardware_concurrency());
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return std::max(1, CPU_COUNT(&set));
 }

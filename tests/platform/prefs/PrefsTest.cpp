@@ -65,7 +65,7 @@ protected:
 };
 
 // "k" + number, built so that GCC 12's bogus -Wrestrict on `"k" + std::to_string(i)` stays quiet.
-std::string Key(const char* prefix, long number) {
+std::string Key(const char* prefix, size_t number) {
     std::string key = prefix;
     key += std::to_string(number);
     return key;
