@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -71,7 +72,7 @@ std::string Key(const char* prefix, size_t number) {
     return key;
 }
 
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 TEST_F(PrefsTest, EveryTypeRoundTripsExactlyThroughTheFile) {
     const std::vector<int32_t> ints = {0, 1, -1, std::numeric_limits<int32_t>::min(),
