@@ -97,7 +97,7 @@ private:
     void Release();
     void AwaitTray();
     void Aim();
-    void Drag();
+    void Drag();  // NOLINT(bugprone-virtual-near-miss): the bot drags a piece; it draws nothing
     void Settle();
     void GameOver(GameController& game);
     void AwaitNewGame();
