@@ -40,6 +40,7 @@ private:
 // Keys shaped like the saved game's cells, so the hashing is the game's.
 std::vector<std::string> CellKeys(int count) {
     std::vector<std::string> keys;
+    keys.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         keys.push_back(CellKey(i / 10, i % 10));
     return keys;

@@ -76,7 +76,7 @@ SingleMove PlacementScan::Best(const GameBoard& f, const Pattern& pattern, char1
     for (int i = 0; i < pattern.y; ++i) {
         const uint32_t field = BoardMetrics::RowField(pattern.f1, 0, i);
         pieceRows[i] = std::popcount(field);
-        for (int j = 0; j < pattern.x; ++j) pieceColumns[j] += (field >> (9 - j)) & 1;
+        for (int j = 0; j < pattern.x; ++j) pieceColumns[j] += static_cast<int>((field >> (9 - j)) & 1u);
     }
     for (int i = 0; i < pattern.y; ++i) pieceFill += pieceRows[i] * pieceRows[i];
     for (int j = 0; j < pattern.x; ++j) pieceFill += pieceColumns[j] * pieceColumns[j];

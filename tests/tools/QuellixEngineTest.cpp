@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPositions{"Folder", [](const ScratchFolder& f) { return f.Path(); }, "not a regular file"},
         BadPositions{"Fifo",
                      [](const ScratchFolder& f) {
-                         const std::string path = f.Path() + "/fifo";
+                         std::string path = f.Path() + "/fifo";
                          EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
                          return path;
                      },
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ":2: a line longer than 256 bytes"},
         BadPositions{"LargeFile",
                      [](const ScratchFolder& f) {
-                         const std::string path = f.Write("large", "10 0 0 0\n");
+                         std::string path = f.Write("large", "10 0 0 0\n");
                          std::filesystem::resize_file(path, kMaxFileBytes + 1);
                          return path;
                      },

@@ -22,7 +22,7 @@ public:
 
     const std::string& Path() const { return path_; }
     std::string Write(const std::string& name, const std::string& content) const {
-        const std::string path = path_ + "/" + name;
+        std::string path = path_ + "/" + name;
         std::ofstream(path, std::ios::binary) << content;
         return path;
     }

@@ -70,6 +70,7 @@ PieceSet GamePlayer::DealInline() {
 bool GamePlayer::PlaceTray(const PieceSet& pieces) {
     const GameBrixoCore::Move move = manager_.SearchBestMove(pieces);
     std::vector<Slot> tray;
+    tray.reserve(3);
     for (int i = 0; i < 3; ++i) tray.push_back({move.pieceCharaters[i], move.piecePositions[i]});
 
     while (!tray.empty()) {

@@ -75,6 +75,7 @@ PlayedGames ParallelGames::Play(int32_t size, uint64_t seed, int64_t count, int 
     const int started = static_cast<int>(std::clamp<int64_t>(count, 1, std::max(threads, 1)));
     shared.running = started;
     std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(started));
     for (int t = 0; t < started; ++t) pool.emplace_back(Worker, std::ref(shared));
 
     {
@@ -97,7 +98,8 @@ PlayedGames ParallelGames::Play(int32_t size, uint64_t seed, int64_t count, int 
 int ParallelGames::UsableCores() {
     cpu_set_t set;
     CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return std::max(1u, std::thread::hardware_concurrency());
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return std::max(1, CPU_COUNT(&set));
 }
 

@@ -75,9 +75,10 @@ std::string DealsByScore(const ReportFigures& f, int32_t size) {
 
 std::string Bands(const ReportFigures& f, int32_t size) {
     const int64_t most = std::max<int64_t>(1, *std::max_element(f.deals.bands.begin(), f.deals.bands.end()));
+    const int64_t top = most + most / 8 + 1;
     std::string text = Frame("bands", "Smart deals by generation band, " + Board(size), "generation band",
                              "smart deals", Format("[-0.5:%.1f]", double(ReportFigures::kBands) - 0.5),
-                             Format("[0:%lld]", static_cast<long long>(most + most / 8 + 1)));
+                             Format("[0:%lld]", static_cast<long long>(top)));
     text += "unset key\nset boxwidth 0.6\nset xtics scale 0\n";
     text += "plot \"bands.csv\" skip 1 using 0:3:xtic(1) with boxes linecolor rgb \"" + std::string(kGreen) +
             "\" notitle, \\\n     \"\" skip 1 using 0:3:(sprintf(\"%.1f%% of smart deals\", 100*$4)) with labels "

@@ -137,7 +137,7 @@ std::vector<int16_t> SoundFactory::Samples(const std::string& name) {
 std::shared_ptr<AudioClip> SoundFactory::Make(const std::string& name) {
     std::vector<int16_t> samples = Samples(name);
     if (samples.empty()) return nullptr;
-    return AudioClip::FromSamples(name, std::move(samples), kSampleRate);
+    return AudioClip::FromSamples(name, samples, kSampleRate);
 }
 
 }  // namespace app

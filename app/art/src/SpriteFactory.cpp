@@ -157,7 +157,7 @@ const std::vector<Color>& SpriteFactory::PieceColors() {
     return colors;
 }
 
-Sprite SpriteFactory::PieceCell(Color base, std::string name) {
+Sprite SpriteFactory::PieceCell(Color base, const std::string& name) {
     return PictureCache::Get(Key("piece_cell", base, name), [=] {
         return ShadedSquare(
             kCellPixels, 10.0f, 5.0f, [base](float u, float v, float rim) { return PieceShade(base, u, v, rim); }, name);

@@ -103,7 +103,7 @@ bool SameBoard(const GameBoard& a, const GameBoard& b) { return a.f1 == b.f1 && 
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(EventSystem& events, Settings settings, GameEnded gameEnded)
+AutoplayBot::AutoplayBot(EventSystem& events, const Settings& settings, GameEnded gameEnded)
     : events_(events),
       settings_(settings),
       gameEnded_(std::move(gameEnded)),
@@ -456,7 +456,7 @@ void AutoplayBot::Aim() {
 
 // Up from the slot, then straight to the aim; the last movement and the release come together, so
 // that nothing moves the piece between them.
-void AutoplayBot::Drag() {
+void AutoplayBot::Drag() {  // NOLINT(bugprone-virtual-near-miss): dragging, not drawing
     if (!events_.pressed()) {
         // The app let go of the press: it lost its window (a watched game) and settled the piece itself.
         if (settings_.watched) return Enter(Phase::AwaitTray);

@@ -24,7 +24,8 @@ void AutoplayMoment::Enter(const char* name) {
     current_ = name;
     char line[kWidth];
     std::memset(line, ' ', kWidth);
-    std::memcpy(line, name, std::min(std::strlen(name), kWidth - 1));
+    // A fixed-width line of spaces and a newline, rewritten in place: no terminating zero.
+    std::memcpy(line, name, std::min(std::strlen(name), kWidth - 1));  // NOLINT(bugprone-not-null-terminated-result)
     line[kWidth - 1] = '\n';
     if (::pwrite(fd_, line, kWidth, 0) != ssize_t(kWidth)) {
         platform::Log::Warning(std::string("Autoplay: cannot write the bot's moment: ") + std::strerror(errno));

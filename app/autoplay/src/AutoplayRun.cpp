@@ -88,7 +88,8 @@ int AutoplayRun::Window(SdlBackend& backend) {
 int AutoplayRun::Finish(const AutoplayBot& bot, const std::string& stalled) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     std::string why;
-    if (reportFailed_) {
+    // The report says why both when it failed before and when its closing line fails.
+    if (reportFailed_) {  // NOLINT(bugprone-branch-clone)
         why = report_.why();
     } else if (!stalled.empty()) {
         why = "autoplay: " + stalled;

@@ -58,7 +58,7 @@ bool NestsDeeperThan(std::string_view text, int limit) {
 
 std::optional<ConfigDocument> ConfigDocument::Parse(std::string_view text, std::string& why) {
     if (text.size() > kMaxBytes) {
-        why = "the document is larger than the " + std::to_string(kMaxBytes / (1024 * 1024)) + " MiB cap";
+        why = "the document is larger than the " + std::to_string(kMaxBytes / (size_t{1024} * 1024)) + " MiB cap";
         return std::nullopt;
     }
     if (NestsDeeperThan(text, kMaxDepth)) {

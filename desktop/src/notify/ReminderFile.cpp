@@ -159,7 +159,7 @@ std::string ReminderFile::Save(const std::string& path, const std::vector<Remind
     }
     std::filesystem::rename(temporary, path, error);
     if (error) {
-        const std::string why = "cannot replace " + path + ": " + error.message();
+        std::string why = "cannot replace " + path + ": " + error.message();
         std::filesystem::remove(temporary, error);
         return why;
     }

@@ -17,7 +17,7 @@ public:
 
     GameBoard T7_CBT;  // every bit but the cells of row 0 (non-cell bits included)
     GameBoard T7_CRI;  // every bit but the cells of column 0 (non-cell bits included)
-    std::array<GameBoard, 2 * maxSize> ALIGNS{};  // rows 0..size-1, then columns 0..size-1
+    std::array<GameBoard, std::size_t{2} * maxSize> ALIGNS{};  // rows 0..size-1, then columns 0..size-1
     std::array<GameBoard, maxSize> ROW_ALIGNS{};
     std::array<GameBoard, maxSize> COL_ALIGNS{};
     int32_t Naligns = 0;

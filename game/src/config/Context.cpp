@@ -34,9 +34,9 @@ void DependenciesResolved(const CloudTask<DependencyStatus>& check) {
 }
 
 // The rewarded-video notices: the first button only, with no action of its own.
-void ShowNotice(const std::string& title, const std::string& message, std::optional<std::string> button) {
+void ShowNotice(const std::string& title, const std::string& message, const std::optional<std::string>& button) {
     if (ConfirmPopup* popup = ConfirmPopup::Init())
-        popup->ShowPopup(title, message, {}, {}, std::move(button), std::nullopt, {}, false, false);
+        popup->ShowPopup(title, message, {}, {}, button, std::nullopt, {}, false, false);
 }
 
 }  // namespace

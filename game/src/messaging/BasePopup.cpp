@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 // A copy of the action runs, so that it may fill the popup again, replacing the stored one.
-void Run(std::function<void()> action) {
+void Run(std::function<void()> action) {  // NOLINT(performance-unnecessary-value-param): the copy is the point
     if (action) action();
 }
 

@@ -39,9 +39,9 @@ ConfirmPopup* ConfirmPopup::Init() {
 }
 
 void ConfirmPopup::ShowPopup(const std::string& title, const std::string& message, std::function<void()> onYes,
-                             std::function<void()> onNo, std::optional<std::string> stringYes,
-                             std::optional<std::string> stringNo, std::function<void()> onClose, bool isShowClose,
-                             bool isShowNo) {
+                             std::function<void()> onNo, const std::optional<std::string>& stringYes,
+                             const std::optional<std::string>& stringNo, std::function<void()> onClose,
+                             bool isShowClose, bool isShowNo) {
     SetActive(buttonYes, true);
     SetActive(buttonNo, isShowNo);
     SetActive(buttonClose, isShowClose);

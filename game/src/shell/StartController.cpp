@@ -10,9 +10,13 @@ using namespace platform;
 
 namespace game {
 
-StartController::StartController()
-    : maxX(static_cast<float>(static_cast<int>(Canvas::width()) / 2 - kEdgeX)),
-      maxY(static_cast<float>(static_cast<int>(Canvas::height()) / 2 - kEdgeY)) {}
+// The stars keep to whole pixels: half the canvas, rounded down, less the edges.
+StartController::StartController() {
+    const int halfWidth = static_cast<int>(Canvas::width()) / 2;
+    const int halfHeight = static_cast<int>(Canvas::height()) / 2;
+    maxX = static_cast<float>(halfWidth - kEdgeX);
+    maxY = static_cast<float>(halfHeight - kEdgeY);
+}
 
 void StartController::Light(float size, float time) { StartRoutine(Star(size, time)); }
 

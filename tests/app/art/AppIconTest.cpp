@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ int Distance(uint32_t pixel, Color color) {
     const float channels[] = {color.b, color.g, color.r};
     int d = 0;
     for (int i = 0; i < 3; ++i)
-        d = std::max(d, std::abs(Channel(pixel, 8 * (i + 1)) - int(channels[i] * 255.0f + 0.5f)));
+        d = std::max(d, std::abs(Channel(pixel, 8 * (i + 1)) - int(std::lround(channels[i] * 255.0f))));
     return d;
 }
 

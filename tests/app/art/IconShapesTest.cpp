@@ -60,6 +60,7 @@ TEST(IconShapes, EveryIconLiesInsideItsSquareAndCoversPartOfIt) {
 // No two buttons look alike: every pair of icons differs in a good part of its pixels.
 TEST(IconShapes, IconsAreToldApart) {
     std::vector<std::vector<bool>> shapes;
+    shapes.reserve(kIcons.size());
     for (const Icon icon : kIcons) shapes.push_back(Covered(icon));
     for (size_t a = 0; a < shapes.size(); ++a) {
         for (size_t b = a + 1; b < shapes.size(); ++b) {

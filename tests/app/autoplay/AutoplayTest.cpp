@@ -89,6 +89,7 @@ TEST_P(AutoplaySeed, TheSameSeedPlaysTheSameGamesAndAnotherSeedOthers) {
     for (const char* seed : {"5", "5", "5", "6"})
         runs.push_back(std::async(std::launch::async, [&, seed] { return QuellixProcess::Run(run + " --seed " + seed, crowded); }));
     std::vector<QuellixProcess> done;
+    done.reserve(runs.size());
     for (auto& r : runs) done.push_back(r.get());
     for (const QuellixProcess& p : done) ASSERT_EQ(p.exitCode, 0) << p.errors;
     ASSERT_EQ(Lines(done[0].output).size(), size_t(std::stoi(c.games)) + 1) << done[0].output;

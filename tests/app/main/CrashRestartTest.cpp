@@ -109,6 +109,7 @@ int PlayAndKill(Moment& moment, const std::string& dir, const std::string& outFi
     std::vector<std::string> args{QUELLIX_BINARY, "--headless", "--data-dir", dir, "--autoplay", "1000000",
                                   "--seed", seed, "--bot", moment.bot};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
@@ -120,6 +121,7 @@ int PlayAndKill(Moment& moment, const std::string& dir, const std::string& outFi
     for (char** e = environ; *e != nullptr; ++e)
         if (std::string(*e).rfind("SDL_", 0) != 0) env.emplace_back(*e);
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::filesystem::remove(momentFile);

@@ -44,11 +44,13 @@ public:
     HeadlessGame(const fs::path& data, const sigset_t& blocked) : output_(data.string() + ".out") {
         std::vector<std::string> words = {QUELLIX_BINARY, "--headless", "--data-dir", data.string()};
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
         std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy"};
         for (char** e = environ; *e; ++e) env.emplace_back(*e);
         std::vector<char*> envp;
+        envp.reserve(env.size() + 1);
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;

@@ -31,7 +31,7 @@ TEST(ReminderListing, ListsEachReminderOnOneLineWithItsDueTimeAndDistance) {
     tzset();
     const int64_t now = 1'800'000'000;  // 2027-01-15 08:00:00 UTC
     const std::string text = ReminderListing::Text(
-        {Due(7, now + 6 * 3600 + 90, "Hello my dear.\nLet's play"), Due(12, now - 300, "tab\there")}, now);
+        {Due(7, now + int64_t{6} * 3600 + 90, "Hello my dear.\nLet's play"), Due(12, now - 300, "tab\there")}, now);
     EXPECT_EQ(text,
               "2 reminders pending:\n"
               "2027-01-15 14:01:30 (in 6 h 1 min)  id 7  Hello my dear.\\nLet's play\n"
@@ -49,7 +49,7 @@ TEST(ReminderListing, TheCommandListsTheDataFoldersRemindersEarliestFirst) {
     EXPECT_EQ(none.exitCode, 0) << none.errors;
     EXPECT_EQ(none.output, "No reminders pending.\n");
 
-    const int64_t later = std::time(nullptr) + 48 * 3600;
+    const int64_t later = std::time(nullptr) + int64_t{48} * 3600;
     ASSERT_EQ(desktop::ReminderFile::Save(desktop::ReminderFile::PathIn(data.string()),
                                          {Due(2, later + 3600, "second"), Due(1, later, "first")}),
               "");

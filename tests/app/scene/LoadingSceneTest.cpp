@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/scene/LoadingSceneBuilder.h"
 #include "app/art/SpriteFactory.h"
 #include "game/shell/Loadding.h"
@@ -47,8 +49,9 @@ TEST_F(LoadingSceneTest, ProgressBarFillsWhileTheGameSceneLoads) {
     const Vector2 left = centre + Vector2(-LoadingSceneBuilder::kBarLength * 0.5f + 10.0f, 0.0f);
     const Vector2 right = centre + Vector2(LoadingSceneBuilder::kBarLength * 0.5f - 10.0f, 0.0f);
     const Color fill = Get<Image>("Fill")->color;
-    const uint32_t fillBytes = uint32_t(fill.r * 255.0f + 0.5f) << 24 | uint32_t(fill.g * 255.0f + 0.5f) << 16 |
-                               uint32_t(fill.b * 255.0f + 0.5f) << 8 | 0xffu;
+    const uint32_t fillBytes = uint32_t(std::lround(fill.r * 255.0f)) << 24 |
+                               uint32_t(std::lround(fill.g * 255.0f)) << 16 |
+                               uint32_t(std::lround(fill.b * 255.0f)) << 8 | 0xffu;
     EXPECT_TRUE(Near(Pixel(left), fillBytes, 2)) << std::hex << Pixel(left);
     EXPECT_FALSE(Near(Pixel(right), fillBytes, 40)) << std::hex << Pixel(right);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -160,8 +161,9 @@ public:
         ExpectRound("ItemBar/SingleCell", Icon::SingleCell, SpriteFactory::Accent::SingleCell, night);
         const Vector2 count = Where("Count") + Vector2(-9.0f, -7.0f);  // on the disc, beside the figure
         const Color red = SpriteFactory::AccentColor(SpriteFactory::Accent::Badge, night);
-        const uint32_t badge = uint32_t(red.r * 255.0f + 0.5f) << 24 | uint32_t(red.g * 255.0f + 0.5f) << 16 |
-                               uint32_t(red.b * 255.0f + 0.5f) << 8 | 0xffu;
+        const uint32_t badge = uint32_t(std::lround(red.r * 255.0f)) << 24 |
+                               uint32_t(std::lround(red.g * 255.0f)) << 16 |
+                               uint32_t(std::lround(red.b * 255.0f)) << 8 | 0xffu;
         EXPECT_TRUE(Near(Pixel(count), badge, 10)) << std::hex << Pixel(count);
         EXPECT_EQ(ShellPanels::FindNamed(SceneManager::GetActiveScene(), "Number")->GetComponent<Text>()->text, "1");
         return Pixel(Where("Bomb") + Vector2(0.0f, -0.42f * ItemBarBuilder::ButtonSide()));

@@ -68,7 +68,7 @@ TEST_F(AdSandboxTest, AFileItCannotUseIsOneErrorLineAndEveryAdOnTheDefaults) {
         {"seconds as a string", banner + R"([{"loadDelay": "2"}]}})", "admob.banner[0].loadDelay is a JSON string, not a number"},
         {"negative seconds", R"({"vexa": {"rewarded": [{"countdown": -1}]}})", "vexa.rewarded[0].countdown is -1, not between 0"},
         {"a countdown for a banner", banner + R"([{"countdown": 3}]}})", "only rewarded videos count down"},
-        {"over 64 KiB", banner + "[" + std::string(70 * 1024, ' ') + R"("fail-load"]}})", "larger than 64 KiB"},
+        {"over 64 KiB", banner + "[" + std::string(size_t{70} * 1024, ' ') + R"("fail-load"]}})", "larger than 64 KiB"},
         {"a folder", "", "not a regular file", hostile::Kind::Folder},
         {"a FIFO", "", "not a regular file", hostile::Kind::Fifo},
         {"a device", "", "not a regular file", hostile::Kind::Device},

@@ -109,19 +109,19 @@ TEST_F(CloudOwnerTest, ContinuationsOfAComponentThatIsGoneAreDropped) {
         {"fetch",
          [](const WeakRef<Object>& owner, std::function<void()> ran) {
              auto task = cloud::CloudSdk::Instance().DefaultRemoteConfig().FetchAsync(std::chrono::seconds(0));
-             task.ContinueWithOnMainThread(owner, [ran](const auto&) { ran(); });
+             task.ContinueWithOnMainThread(owner, [ran = std::move(ran)](const auto&) { ran(); });
              return std::function<bool()>([task] { return task.IsCompleted(); });
          }},
         {"activation",
          [](const WeakRef<Object>& owner, std::function<void()> ran) {
              auto task = cloud::CloudSdk::Instance().DefaultRemoteConfig().ActivateAsync();
-             task.ContinueWithOnMainThread(owner, [ran](const auto&) { ran(); });
+             task.ContinueWithOnMainThread(owner, [ran = std::move(ran)](const auto&) { ran(); });
              return std::function<bool()>([task] { return task.IsCompleted(); });
          }},
         {"dependency check",
          [](const WeakRef<Object>& owner, std::function<void()> ran) {
              auto task = cloud::CloudSdk::Instance().CheckDependenciesAsync();
-             task.ContinueWithOnMainThread(owner, [ran](const auto&) { ran(); });
+             task.ContinueWithOnMainThread(owner, [ran = std::move(ran)](const auto&) { ran(); });
              return std::function<bool()>([task] { return task.IsCompleted(); });
          }},
     };

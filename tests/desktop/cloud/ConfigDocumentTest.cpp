@@ -56,7 +56,9 @@ TEST_F(ConfigDocumentTest, HarmfulDocumentsAreRefusedFetchedAndStored) {
         {"stored, 5000 levels", [&] { WriteFile("remote-config.json", deep); }, 1,
          ignoring + "the document is nested deeper than 32 levels"},
         {"stored, over the cap",
-         [&] { WriteFile("remote-config.json", R"({"ShowAd":0,"pad":")" + std::string(1024 * 1024, 'x') + "\"}"); },
+         [&] {
+             WriteFile("remote-config.json", R"({"ShowAd":0,"pad":")" + std::string(size_t{1024} * 1024, 'x') + "\"}");
+         },
          1, ignoring + "the document is larger than the 1 MiB cap"},
         {"stored, a FIFO", [&] { ASSERT_EQ(mkfifo(StorePath().c_str(), 0600), 0); }, 1, ignoring + "not a regular file"},
         {"stored, a directory", [&] { std::filesystem::create_directory(StorePath()); }, 1,

@@ -218,7 +218,7 @@ TEST_F(StartupTest, AFailedFetchIsNamedBesideTheCompletedLine) {
 
 // A huge value is cut in its error line, which still names the key and says what happens.
 TEST_F(StartupTest, AHugeValueIsCutInItsLogLine) {
-    ServeDocument(R"({"ShowAd": ")" + std::string(900 * 1024, 'x') + R"("})");
+    ServeDocument(R"({"ShowAd": ")" + std::string(size_t{900} * 1024, 'x') + R"("})");
     StartApp();
     std::vector<std::string> errors = log->Texts(Level::Error);
     ASSERT_EQ(errors.size(), 1u);

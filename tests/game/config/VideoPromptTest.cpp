@@ -43,7 +43,7 @@ protected:
         AdsManager::Instance()->AddNetwork(std::move(owned));
     }
     std::function<void()> Writes(std::string entry) {
-        return [this, entry] { journal.push_back(entry); };
+        return [this, entry = std::move(entry)] { journal.push_back(entry); };
     }
     // A failure action that also says whether the player was told first.
     std::function<void()> WritesFailure() {

@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "game/common/SavedGameKeys.h"
@@ -42,7 +43,7 @@ TEST_F(PanelsTest, GameOverPanelCountsTheScoreUpInRealTimeThenShowsItsButtons) {
         EXPECT_EQ(gameOver->textHScore->text, "H-Score: " + std::to_string(k.score + 7));
         EXPECT_FALSE(gameOver->buttons->activeSelf());
         const double gameStart = Time::timeAsDouble;
-        const int frames = int(k.seconds / 0.01f + 0.5f);
+        const int frames = int(std::lround(k.seconds / 0.01f));
         for (int f = 0; f < frames - 2; ++f) Runtime::Frame(0.001f, 0.01f);
         if (k.score > 0) {
             EXPECT_NE(gameOver->textScore->text, "Score: " + std::to_string(k.score));

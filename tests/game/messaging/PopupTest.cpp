@@ -23,7 +23,7 @@ class PopupTest : public PopupFixture {
 protected:
     // An action that writes `entry` into the journal.
     std::function<void()> Writes(std::string entry) {
-        return [this, entry] { journal.push_back(entry); };
+        return [this, entry = std::move(entry)] { journal.push_back(entry); };
     }
     // A popup with both buttons and the close control, each writing what ran.
     ConfirmPopup* Ask(const std::string& title, const std::string& name) {
@@ -104,7 +104,7 @@ TEST_F(PopupTest, EachControlClosesThePopupBeforeItsOwnActionRuns) {
         ASSERT_NE(popup, nullptr);
         // Each action notes whether a popup was still on screen when it ran.
         const auto writes = [this](std::string entry) {
-            return [this, entry] { journal.push_back(Visible() ? entry + " while shown" : entry); };
+            return [this, entry = std::move(entry)] { journal.push_back(Visible() ? entry + " while shown" : entry); };
         };
         popup->ShowPopup("CHANGE BLOCKS", "Watch a small video to use this item?", writes("yes"), writes("no"), "YES", "NO",
                          writes("close"), true, true);

@@ -58,7 +58,7 @@ TEST_F(ReminderMessages, SendMessageSchedulesTheTextWithEveryFieldOfTheReminder)
     EXPECT_LT(r.id, std::numeric_limits<int32_t>::max());
     EXPECT_EQ(r.delayHours, 7);
     EXPECT_EQ(r.scheduledAt, kNow);
-    EXPECT_EQ(r.dueAt, kNow + 7 * 3600);
+    EXPECT_EQ(r.dueAt, kNow + int64_t{7} * 3600);
     EXPECT_EQ(r.title, "Quellix Mordu");
     EXPECT_EQ(r.message, "Your Hi-Score is 350. Play and break it");
     EXPECT_EQ(r.ticker, "Ticker");

@@ -65,6 +65,7 @@ protected:
 
 std::vector<int32_t> DelaysOf(const std::vector<Reminder>& reminders) {
     std::vector<int32_t> hours;
+    hours.reserve(reminders.size());
     for (const Reminder& r : reminders) hours.push_back(r.delayHours);
     return hours;
 }
@@ -107,10 +108,10 @@ TEST_F(ReminderScene, TwoStartsWithinAnHourLeaveOnlyTheSecondStartsReminders) {
     DataManager::SetTimeNoti(6);
     Open();
     ASSERT_EQ(Kept().size(), 4u);
-    RestartAfter(40 * 60);
+    RestartAfter(int64_t{40} * 60);
     const std::vector<Reminder> kept = Kept();
     EXPECT_EQ(DelaysOf(kept), (std::vector<int32_t>{6, 12, 18, 24}));
-    for (const Reminder& r : kept) EXPECT_EQ(r.scheduledAt, kFirstStart + 40 * 60);
+    for (const Reminder& r : kept) EXPECT_EQ(r.scheduledAt, kFirstStart + int64_t{40} * 60);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using BoardSavedCellsTest = BoardFixture;
 // However many saved cells are damaged, the board says so in one line naming the first, and those cells
 // stay empty.
 TEST_F(BoardSavedCellsTest, DamagedCellValuesAreReportedInOneLine) {
-    const std::string huge(900 * 1024, 'h');
+    const std::string huge(size_t{900} * 1024, 'h');
     struct Case {
         const char* name;
         std::function<void(const std::string& key, int row, int column)> store;

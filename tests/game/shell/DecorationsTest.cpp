@@ -122,8 +122,10 @@ TEST_F(StarsTest, EveryFourSecondsTheFirstOneToFourStarsOfTheListTwinkle) {
 }
 
 TEST_F(StarsTest, AStarJumpsIntoTheUpperHalfSwellsToItsSizeAndShrinksAway) {
-    const float maxX = float(int(Canvas::width()) / 2 - StartController::kEdgeX);
-    const float maxY = float(int(Canvas::height()) / 2 - StartController::kEdgeY);
+    const int halfWidth = int(Canvas::width()) / 2;
+    const int halfHeight = int(Canvas::height()) / 2;
+    const float maxX = float(halfWidth - StartController::kEdgeX);
+    const float maxY = float(halfHeight - StartController::kEdgeY);
     manager->SetEnabled(false);  // only this test lights the star
     SceneObject* star = stars[0]->gameObject();
     const float step = 0.05f;

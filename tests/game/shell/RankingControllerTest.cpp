@@ -29,6 +29,7 @@ protected:
 // `count` entries, scores falling from `top`, one day apart from 2026-01-01.
 std::vector<Entry> Falling(int count, int top) {
     std::vector<Entry> entries;
+    entries.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) entries.push_back({top - i, std::string("2026-01-") + (i < 9 ? "0" : "") + std::to_string(i + 1)});
     return entries;
 }

@@ -23,7 +23,7 @@ namespace {
 std::shared_ptr<AudioClip> Beep(const char* name) {
     std::vector<int16_t> samples(11025);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(6000 * std::sin(0.12 * double(i)));
-    return AudioClip::FromSamples(name, std::move(samples), 22050);
+    return AudioClip::FromSamples(name, samples, 22050);
 }
 
 class SoundControllerTest : public ::testing::Test {

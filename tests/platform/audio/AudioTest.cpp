@@ -19,7 +19,7 @@ std::shared_ptr<AudioClip> Beep(float seconds, int rate = 22050) {
     std::vector<int16_t> samples(size_t(seconds * static_cast<float>(rate)));
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = int16_t(8000 * std::sin(2 * 3.14159265 * 440 * double(i) / rate));
-    return AudioClip::FromSamples("beep", std::move(samples), rate);
+    return AudioClip::FromSamples("beep", samples, rate);
 }
 
 class BackendAudioTest : public UiFixture {

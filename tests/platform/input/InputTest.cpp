@@ -102,6 +102,7 @@ TEST_P(FixedStepInput, EachEdgeReachesUpdateInItsFrameAndExactlyOneFixedStep) {
         const bool down = e == KeyDown || e == ButtonDown;
         const std::vector<int>& frames = down ? c.pressFrames : releaseFrames;
         std::vector<int> expectedSteps;
+        expectedSteps.reserve(frames.size());
         for (int f : frames) expectedSteps.push_back(FirstStepFrom(recorder->stepFrames, f));
         ASSERT_TRUE(std::adjacent_find(expectedSteps.begin(), expectedSteps.end()) == expectedSteps.end())
             << "the case needs a fixed step between two presses";

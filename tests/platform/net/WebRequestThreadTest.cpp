@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +42,7 @@ std::string SmallPng(const std::string& folder) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
     const uint8_t pixels[] = {255, 0, 0, 128, 0, 255, 0, 255, 0, 0, 255, 255,
                               255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-    for (int y = 0; y < 2; ++y)
+    for (std::ptrdiff_t y = 0; y < 2; ++y)
         std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, pixels + y * 12, 12);
     std::string file = folder + "/small.png";
     IMG_SavePNG(surface, file.c_str());
@@ -80,13 +81,13 @@ protected:
             res.set_content("very late", "text/plain");
         });
         server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string(64 * 1024, 'b'), "application/octet-stream");
+            res.set_content(std::string(size_t{64} * 1024, 'b'), "application/octet-stream");
         });
         // No length announced: the cap has to stop the transfer as the bytes arrive.
         server.Get("/big-stream", [](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
                 std::string chunk(4096, 's');
-                if (offset >= 64 * 1024) {
+                if (offset >= size_t{64} * 1024) {
                     sink.done();
                     return true;
                 }
@@ -291,7 +292,8 @@ TEST_F(WebRequestTest, AnswersOfAnOwnerThatIsGoneAreDropped) {
             SceneObject* owner = SceneObject::Create("Banner");
             int calls = 0;
             if (picture) {
-                WebRequest::GetTexture(Url("/small.png"), owner, [&](const WebResponse&, std::shared_ptr<Texture>) { ++calls; });
+                WebRequest::GetTexture(Url("/small.png"), owner,
+                                       [&](const WebResponse&, const std::shared_ptr<Texture>&) { ++calls; });
             } else {
                 WebRequest::Get(Url("/hello"), owner, [&](const WebResponse&) { ++calls; });
             }

@@ -38,7 +38,7 @@ TEST(PrefsCheckpointThreadTest, BackgroundCheckpointsLetTheLogStartOver) {
     ASSERT_FALSE(folder.path.empty());
     const std::string path = folder.path + "/prefs.db";
     const std::string filler(1500, 'f');
-    constexpr uintmax_t kLogLimit = 4 * 1024 * 1024;
+    constexpr uintmax_t kLogLimit = uintmax_t{4} * 1024 * 1024;
     int frame = 0;
     {
         auto store = PrefsStore::Open(path);

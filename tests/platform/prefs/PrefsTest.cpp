@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -65,13 +66,13 @@ protected:
 };
 
 // "k" + number, built so that GCC 12's bogus -Wrestrict on `"k" + std::to_string(i)` stays quiet.
-std::string Key(const char* prefix, long number) {
+std::string Key(const char* prefix, size_t number) {
     std::string key = prefix;
     key += std::to_string(number);
     return key;
 }
 
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 TEST_F(PrefsTest, EveryTypeRoundTripsExactlyThroughTheFile) {
     const std::vector<int32_t> ints = {0, 1, -1, std::numeric_limits<int32_t>::min(),
@@ -316,8 +317,8 @@ void DamagedPages(const std::string& path) {
         for (int i = 0; i < 3000; ++i) store->SetString(Key("key", i), std::string(40, 'v'));
     }
     std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    file.seekp(4096 * 3);
-    file << std::string(4096 * 4, '\xff');
+    file.seekp(std::streamoff{4096} * 3);
+    file << std::string(size_t{4096} * 4, '\xff');
 }
 
 class PrefsDamagedFileTest : public PrefsTest, public ::testing::WithParamInterface<DamagedFile> {};

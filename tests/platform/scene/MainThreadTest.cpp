@@ -141,6 +141,7 @@ TEST_F(MainThreadTest, WorkPostedFromManyThreadsRunsOnceInEachThreadsOrder) {
     bool outOfOrder = false;
 
     std::vector<std::thread> posters;
+    posters.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t)
         posters.emplace_back([&, t] {
             for (int i = 0; i < kPosts; ++i)

@@ -68,6 +68,7 @@ struct CountingService : FrameService {
 
 std::vector<int> Draws() {
     std::vector<int> draws;
+    draws.reserve(8);
     for (int i = 0; i < 8; ++i) draws.push_back(Random::Range(0, 1'000'000));
     return draws;
 }
@@ -137,6 +138,7 @@ TEST(RandomTest, SeededSequencesRepeat) {
     EXPECT_EQ(first, second);
     Random::InitState(1235);
     std::vector<int> other;
+    other.reserve(50);
     for (int i = 0; i < 50; ++i) other.push_back(Random::Range(0, 1000));
     EXPECT_NE(first, other);
 }
@@ -149,7 +151,7 @@ TEST(RandomTest, IntegerRangeExcludesItsUpperEndAndHitsEveryValueEvenly) {
     ASSERT_EQ(counts.size(), 7u);
     EXPECT_EQ(counts.begin()->first, -3);
     EXPECT_EQ(counts.rbegin()->first, 3);
-    for (auto [value, count] : counts) EXPECT_NEAR(count, kDraws / 7, 500) << value;  // ~5 standard deviations
+    for (auto [value, count] : counts) EXPECT_NEAR(count, kDraws / 7.0, 500) << value;  // ~5 standard deviations
 
     EXPECT_EQ(Random::Range(5, 5), 5);  // an empty range gives its lower end
     EXPECT_EQ(Random::Range(5, 2), 5);
@@ -199,7 +201,7 @@ TEST(LogTest, LinesReachAnInstalledSinkWithTheirLevel) {
 // What a plain-text sink is given: colour markup gone (the game's texts keep it for a rich console),
 // every line bounded, the level kept.
 TEST(LogTest, PlainSinksSeeTextWithoutMarkupAndBounded) {
-    const std::string huge(900 * 1024, 'v');
+    const std::string huge(size_t{900} * 1024, 'v');
     const size_t kept = Log::kMaxLineBytes;
     std::string accents = "a";
     while (accents.size() < kept + 10) accents += "\u00e9";  // two bytes each: the bound falls inside one

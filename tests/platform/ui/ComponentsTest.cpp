@@ -24,6 +24,7 @@ TEST_F(UiComponentsTest, GridLayoutPlacesActiveChildrenRowByRowFromTheTopLeft) {
     grid->cellSize = {54, 54};
     grid->spacing = {2, 2};
     std::vector<Image*> cells;
+    cells.reserve(7);
     for (int i = 0; i < 7; ++i) cells.push_back(AddImage("cell", {999, 999}, {1, 1}, Color::white, board));
     backend->AdvanceFrame();
 

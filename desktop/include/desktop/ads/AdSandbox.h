@@ -37,7 +37,7 @@ namespace desktop {
 class AdSandbox {
 public:
     static constexpr const char* kFileName = "ads-sandbox.json";
-    static constexpr size_t kMaxBytes = 64 * 1024;
+    static constexpr size_t kMaxBytes = size_t{64} * 1024;
     static constexpr float kDefaultLoadDelay = 1.0f;
     static constexpr float kDefaultCountdown = 5.0f;
     static constexpr float kMaxSeconds = 3600.0f;

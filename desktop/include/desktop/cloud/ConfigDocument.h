@@ -16,7 +16,7 @@ namespace desktop {
 // brackets nested deeper than kMaxDepth: a handful of numbers and switches needs neither, and a deep one
 // would overflow the stack of the parser.
 struct ConfigDocument {
-    static constexpr size_t kMaxBytes = 1024 * 1024;
+    static constexpr size_t kMaxBytes = size_t{1024} * 1024;
     static constexpr int kMaxDepth = 32;  // the object itself is the first level
 
     using Values = std::map<std::string, game::cloud::ConfigValue, std::less<>>;

@@ -34,8 +34,8 @@ public:
     // exactly when isShowClose; the three actions replace the stored ones (an empty one clears its
     // slot); the captions are stringYes and stringNo, or "Yes" and "No" when missing or empty.
     void ShowPopup(const std::string& title, const std::string& message, std::function<void()> callBackYes,
-                   std::function<void()> callBackNo, std::optional<std::string> stringYes,
-                   std::optional<std::string> stringNo, std::function<void()> callBackClose, bool isShowClose,
+                   std::function<void()> callBackNo, const std::optional<std::string>& stringYes,
+                   const std::optional<std::string>& stringNo, std::function<void()> callBackClose, bool isShowClose,
                    bool isShowNo);
 
 private:

@@ -11,7 +11,10 @@ public:
     static constexpr float kGrowSeconds = 0.3f;
     // From the scene's first frame until every cell is at full size, whichever pattern is drawn
     // (the ring pattern takes the most steps, one per frame).
-    static float RevealSeconds(int boardSize) { return float((boardSize * boardSize + 3) / 4 + 3) / 60.0f + kGrowSeconds; }
+    static float RevealSeconds(int boardSize) {
+        const int frames = (boardSize * boardSize + 3) / 4 + 3;
+        return float(frames) / 60.0f + kGrowSeconds;
+    }
 
 protected:
     void Start() override;

@@ -22,7 +22,7 @@ public:
     static constexpr const char* kUrlPreference = "promotion_catalogue_url";
     static constexpr const char* kFileName = "promotion-catalogue.json";
     static constexpr std::string_view kShipped = R"({"apps": []})";
-    static constexpr size_t kMaxBytes = 1024 * 1024;
+    static constexpr size_t kMaxBytes = size_t{1024} * 1024;
     static constexpr int kMaxDepth = 8;  // the object is the first level, an app's fields the third
 
     // The apps of a document, in its order. An entry with a missing field, a field of the wrong type or

@@ -1,6 +1,7 @@
 #include "platform/audio/Audio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <SDL.h>
@@ -17,7 +18,7 @@ enum class DeviceState { NotTried, Open, Silent };
 DeviceState state = DeviceState::NotTried;
 uint64_t openCount = 0;
 
-int MixVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int MixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 // Starts SDL's audio and the mixer on the sound device; false, with the reason, when there is none.
 // A sound library that finds no device prints its own lines first (ALSA's: a dozen "ALSA lib ..."

@@ -29,12 +29,13 @@ AudioClip::AudioClip(std::string name, std::vector<uint8_t> fileBytes)
 
 AudioClip::~AudioClip() { FreeChunk(); }
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<int16_t> samples, int sampleRate,
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<int16_t>& samples, int sampleRate,
                                                   int channels) {
     if (sampleRate <= 0) sampleRate = 44100;
     if (channels != 2) channels = 1;
     auto clip = std::make_shared<AudioClip>(std::move(name), WaveFile(samples, sampleRate, channels));
-    clip->length_ = float(samples.size() / size_t(channels)) / float(sampleRate);
+    const size_t frames = samples.size() / size_t(channels);
+    clip->length_ = float(frames) / float(sampleRate);
     return clip;
 }
 
@@ -87,7 +88,10 @@ NativeSound* AudioClip::Chunk() {
         Uint16 format = 0;
         Mix_QuerySpec(&frequency, &format, &channels);
         const int frameBytes = channels * int(SDL_AUDIO_BITSIZE(format) / 8);
-        if (frequency > 0 && frameBytes > 0) length_ = float(chunk->alen / uint32_t(frameBytes)) / float(frequency);
+        if (frequency > 0 && frameBytes > 0) {
+            const uint32_t frames = chunk->alen / uint32_t(frameBytes);
+            length_ = float(frames) / float(frequency);
+        }
     }
     chunk_->chunk = chunk;
     return chunk_.get();

@@ -50,7 +50,8 @@ int Progress(void* halt, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 std::string ByteCount(size_t bytes) {
-    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
+    constexpr size_t kMiB = size_t{1024} * 1024;
+    if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
     if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KiB";
     return std::to_string(bytes) + " bytes";
 }

@@ -9,7 +9,7 @@
 namespace platform {
 
 std::string FileAside::Move(const std::string& path, std::string& why) {
-    const std::string aside = PrefsFiles::AsideName(path, "corrupt");
+    std::string aside = PrefsFiles::AsideName(path, "corrupt");
     if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
     why = "cannot move it to " + aside + ": " + std::strerror(errno);
     return "";

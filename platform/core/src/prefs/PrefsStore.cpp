@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefsStore.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -13,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 }  // namespace
 

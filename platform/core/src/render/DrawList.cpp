@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-uint8_t Channel(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t Channel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // An opaque fill only overwrites: without blending the software renderer fills it several times
 // faster, with the same pixels.

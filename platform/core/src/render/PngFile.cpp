@@ -33,7 +33,7 @@ std::string WriteWholeFile(const std::string& path, const std::vector<uint8_t>& 
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            const std::string why = "cannot write " + path + ": " + std::strerror(n < 0 ? errno : ENOSPC);
+            std::string why = "cannot write " + path + ": " + std::strerror(n < 0 ? errno : ENOSPC);
             ::close(fd);
             return why;
         }

@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t Byte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Signed distance from a pixel centre to the edge of a rounded rectangle of the given half extents
 // centred at the origin: negative inside.

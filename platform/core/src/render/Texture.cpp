@@ -134,7 +134,7 @@ std::vector<uint8_t> Texture::EncodePng() const {
 
 std::string Texture::SavePng(const std::string& path) const {
     SDL_Surface* surface = SurfaceFromTexture(*this);
-    const std::string why = platform::SavePng(surface, path);
+    std::string why = platform::SavePng(surface, path);
     SDL_FreeSurface(surface);
     return why;
 }

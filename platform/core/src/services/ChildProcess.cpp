@@ -44,6 +44,7 @@ std::string ChildProcess::StartDetached(const std::vector<std::string>& argv) {
     if (argv.empty() || argv.front().empty()) return "no program named";
     std::vector<std::string> words = argv;
     std::vector<char*> pointers;
+    pointers.reserve(words.size() + 1);
     for (std::string& word : words) pointers.push_back(word.data());
     pointers.push_back(nullptr);
 

@@ -18,7 +18,7 @@ public:
     static const std::vector<platform::Color>& PieceColors();
     // One sprite per piece colour: a rounded square lit from the top left with a light rim.
     static std::vector<platform::Sprite> PieceSprites();
-    static platform::Sprite PieceCell(platform::Color base, std::string name);
+    static platform::Sprite PieceCell(platform::Color base, const std::string& name);
     static platform::Sprite DayCell();
     static platform::Sprite NightCell();
     static platform::Sprite Frame(platform::Color fill, platform::Color rim);

@@ -62,7 +62,7 @@ public:
     };
     using GameEnded = std::function<void(const AutoplayReport::Game&)>;
 
-    AutoplayBot(platform::EventSystem& events, Settings settings, GameEnded gameEnded);
+    AutoplayBot(platform::EventSystem& events, const Settings& settings, GameEnded gameEnded);
     ~AutoplayBot() override;
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -101,7 +101,7 @@ private:
     void Release();
     void AwaitTray();
     void Aim();
-    void Drag();
+    void Drag();  // NOLINT(bugprone-virtual-near-miss): the bot drags a piece; it draws nothing
     void Settle();
     void GameOver(game::GameController& game);
     void AwaitNewGame();

@@ -101,7 +101,8 @@ private:
         std::vector<Continuation> continuations;
     };
 
-    void Finish(bool faulted, Value value, std::string why) const {
+    // `why` is moved into the state: clang-tidy 14 does not see a move into a template's member.
+    void Finish(bool faulted, Value value, std::string why) const {  // NOLINT(performance-unnecessary-value-param)
         std::vector<Continuation> waiting;
         {
             std::lock_guard lock(state_->mutex);

@@ -13,8 +13,8 @@ struct NativeSound;
 class AudioClip {
 public:
     // Interleaved signed 16-bit samples with the given channel count (1 mono, 2 stereo).
-    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<int16_t> samples,
-                                                  int sampleRate, int channels = 1);
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, const std::vector<int16_t>& samples, int sampleRate,
+                                                  int channels = 1);
     // Null, and one error line, when the file cannot be read.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 

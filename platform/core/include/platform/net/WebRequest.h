@@ -32,7 +32,7 @@ class WebRequest {
 public:
     struct Options {
         long timeoutMs = 15000;
-        size_t maxBytes = 16u * 1024u * 1024u;
+        size_t maxBytes = size_t{16} * 1024 * 1024;
     };
     using Done = std::function<void(const WebResponse&)>;
     using TextureDone = std::function<void(const WebResponse&, std::shared_ptr<Texture> texture)>;

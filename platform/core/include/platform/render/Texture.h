@@ -24,7 +24,7 @@ public:
     // are more than kMaxDecodeBytes, or say in their header that the picture is wider or taller than
     // kMaxDecodeSide, or are a PNG cut short (PictureHeader::IsCutShort): all checked before the
     // decoder sees the bytes.
-    static constexpr size_t kMaxDecodeBytes = 16u * 1024u * 1024u;
+    static constexpr size_t kMaxDecodeBytes = size_t{16} * 1024 * 1024;
     static constexpr int kMaxDecodeSide = 4096;
     static std::shared_ptr<Texture> Decode(const uint8_t* bytes, size_t size, const std::string& what);
     static std::shared_ptr<Texture> Load(const std::string& path);

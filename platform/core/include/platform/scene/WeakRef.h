@@ -29,7 +29,8 @@ public:
     }
     WeakRef(const WeakRef& other) : ptr_(other.ptr_), id_(other.id_) { Track(); }
     WeakRef(WeakRef&& other) noexcept : ptr_(other.ptr_), id_(other.id_) { Track(); }
-    WeakRef& operator=(const WeakRef& other) {
+    // Assigning a handle to itself copies its fields onto themselves and records it once more: harmless.
+    WeakRef& operator=(const WeakRef& other) {  // NOLINT(bugprone-unhandled-self-assignment)
         ptr_ = other.ptr_;
         id_ = other.id_;
         Track();
