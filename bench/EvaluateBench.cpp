@@ -1,7 +1,7 @@
 // Board evaluation and its terms, and one placement with its line clearing.
-#include <benchmark/benchmark.h>
-
 #include <array>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/BenchBoards.h"
 #include "engine/PatternManager.h"
@@ -59,7 +59,8 @@ std::array<Placement, 3> Placements() {
     const GameBoard half = BenchBoards::HalfFull();
     int k = 0;
     while (half.CheckPosition(k / 10, k % 10)) ++k;
-    return {Placement{BenchBoards::Empty(), u'O', 4, 4}, Placement{lines, u'.', 3, 7}, Placement{half, u'.', k / 10, k % 10}};
+    return {Placement{BenchBoards::Empty(), u'O', 4, 4}, Placement{lines, u'.', 3, 7},
+            Placement{half, u'.', k / 10, k % 10}};
 }
 
 void BM_PlaySingleMoveSimplify(benchmark::State& state) {

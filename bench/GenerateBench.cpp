@@ -1,8 +1,8 @@
 // Smart piece generation: on the empty board (the most placements to try) and over the recorded
 // crowded positions, each generation with a fixed seed so every run does the same work.
-#include <benchmark/benchmark.h>
-
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/BenchBoards.h"
 #include "engine/PatternGenerate.h"

@@ -1,9 +1,8 @@
 // One frame of the board scene, headless: 100 cells, 100 backdrop images (the game's own board recipe),
 // a running reveal and two line-clear sequences. Target: at most 0.3 ms per frame.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 
+#include <benchmark/benchmark.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include "app/scene/BoardBuilder.h"
@@ -12,12 +11,12 @@
 #include "game/playfield/InitImageSquareBG.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Log.h"
-#include "platform/headless/HeadlessBackend.h"
 
 using namespace game;
 using namespace app;
@@ -31,7 +30,8 @@ SquareController* BuildBoard(HeadlessBackend& backend) {
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
     GameController* driver = SceneObject::Create("GameController")->AddComponent<GameController>();
-    for (int n = 0; n < 5; ++n) driver->SpriteOnePiece.push_back(Sprite::Solid(Color(0.2f * static_cast<float>(n), 0.5f, 0.3f)));
+    for (int n = 0; n < 5; ++n)
+        driver->SpriteOnePiece.push_back(Sprite::Solid(Color(0.2f * static_cast<float>(n), 0.5f, 0.3f)));
     GameController::GameControllerIns = driver;
     SquareController* board = BoardBuilder::Build(SceneManager::GetActiveScene(), nullptr).cells;
     backend.AdvanceFrame();

@@ -1,9 +1,9 @@
 // What the window pays per presented frame to keep its frame times: one call with two clock readings
 // already taken, over the spread of durations a window sees (a few ms of work, 16.7 ms between presents,
 // now and then a stall past the histogram's range).
-#include <benchmark/benchmark.h>
-
 #include <chrono>
+
+#include <benchmark/benchmark.h>
 
 #include "platform/services/FrameTimes.h"
 

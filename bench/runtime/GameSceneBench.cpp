@@ -2,13 +2,12 @@
 // the pointer over the board (its landing highlight tested and drawn every frame), the home, pause,
 // game-over and dialog panels built and hidden. Without drawing (target 0.5 ms) and drawn by the
 // software renderer at 720 x 1280 (target 4 ms).
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <thread>
 
+#include <benchmark/benchmark.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include "app/scene/GameSceneBuilder.h"
@@ -40,7 +39,8 @@ struct DraggingScene {
         console->set_level(spdlog::level::err);
         Log::SetSink(console);
         backend = std::make_unique<HeadlessBackend>();
-        SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game", [](Scene& scene) { GameSceneBuilder::Build(scene, 10); });
+        SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game",
+                               [](Scene& scene) { GameSceneBuilder::Build(scene, 10); });
         SceneManager::LoadScene(GameSceneBuilder::kBuildIndex);
         backend->AdvanceFrame();
         backend->AdvanceFrame();

@@ -1,12 +1,11 @@
 // The preference store on a real file: a write and a read through Prefs, and the end-of-frame commit.
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "game/common/SavedGameKeys.h"
@@ -41,8 +40,7 @@ private:
 std::vector<std::string> CellKeys(int count) {
     std::vector<std::string> keys;
     keys.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        keys.push_back(CellKey(i / 10, i % 10));
+    for (int i = 0; i < count; ++i) keys.push_back(CellKey(i / 10, i % 10));
     return keys;
 }
 

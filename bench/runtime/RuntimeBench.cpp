@@ -1,16 +1,16 @@
 // One frame of a busy scene: 1,000 objects with an updating component, 300 running tweens and 100
 // routines waiting on timers, as on the game screen during a clear animation.
-#include <benchmark/benchmark.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "platform/math/Color.h"
-#include "platform/scene/Component.h"
 #include "platform/routine/Routine.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/Tween.h"
@@ -66,8 +66,8 @@ void BuildScene() {
         } else if (i < 200) {
             Tween::Scale(cell, 1.2f, 1.0e5f).SetEase(Ease::OutBack);
         } else if (i < 300) {
-            Tween::Value<Color>(Color::white, Color::clear, 1.0e5f, [spinner](const Color& c) { spinner->angle = c.a; },
-                                cell);
+            Tween::Value<Color>(
+                Color::white, Color::clear, 1.0e5f, [spinner](const Color& c) { spinner->angle = c.a; }, cell);
         }
     }
 }

@@ -2,13 +2,13 @@
 // finding the element under the pointer.
 #include <benchmark/benchmark.h>
 
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/render/Sprite.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/render/Sprite.h"
-#include "platform/headless/HeadlessBackend.h"
 
 namespace {
 

@@ -94,7 +94,8 @@ std::string Backend::putMatrixx() const {
     std::string text;
     text.reserve(static_cast<size_t>(board.size) * (board.size * 5 + 2));
     for (int row = 0; row < board.size; ++row) {
-        for (int column = 0; column < board.size; ++column) text += board.CheckPosition(row, column) ? "  +  " : "  _  ";
+        for (int column = 0; column < board.size; ++column)
+            text += board.CheckPosition(row, column) ? "  +  " : "  _  ";
         text += " \n";
     }
     return text;

@@ -113,7 +113,8 @@ RowColumnResult GameBoard::CheckEat() const {
 
 double GameBoard::Compact() const {
     assert(aligns != nullptr);
-    return aligns->CompactOf(BoardMetrics::Boundaries(f1, f2, *aligns)); }
+    return aligns->CompactOf(BoardMetrics::Boundaries(f1, f2, *aligns));
+}
 
 double GameBoard::Alignments() const {
     assert(aligns != nullptr);
@@ -128,8 +129,8 @@ double GameBoard::Evaluate() const {
     if constexpr (GameGlobal::W_X > 0) squareTerm = GameGlobal::W_X * (CanPut(PatternManager::X) ? 1 : 0);
     double largeTerm = 0;
     if constexpr (GameGlobal::W_OVH > 0)
-        largeTerm = GameGlobal::W_OVH * (int{CanPut(PatternManager::O)} + int{CanPut(PatternManager::H)} +
-                                         int{CanPut(PatternManager::V)});
+        largeTerm = GameGlobal::W_OVH *
+                    (int{CanPut(PatternManager::O)} + int{CanPut(PatternManager::H)} + int{CanPut(PatternManager::V)});
     return BoardMetrics::Evaluation(size, BitCount(), BoardMetrics::SquaredLineFill(f1 & a.inner.f1, f2 & a.inner.f2),
                                     BoardMetrics::Boundaries(f1, f2, a), a, squareTerm, largeTerm);
 }

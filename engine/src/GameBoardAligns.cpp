@@ -45,8 +45,7 @@ void GameBoardAligns::Init() {
     for (int i = 0; i < size; ++i) inner.Oreq(ROW_ALIGNS[i]);
     rowField = ((1u << size) - 1u) << (10 - size);
 
-    alignmentDivisor =
-        static_cast<double>(static_cast<float>(Naligns) * static_cast<float>((size - 1) * (size - 1)));
+    alignmentDivisor = static_cast<double>(static_cast<float>(Naligns) * static_cast<float>((size - 1) * (size - 1)));
     const float x = static_cast<float>(size * (size - 1));
     for (int b = 0; b <= maxBoundaries; ++b)
         compactByBoundaries[b] = static_cast<double>((x - static_cast<float>(b)) / x);

@@ -62,8 +62,8 @@ PieceSet PatternGenerate::SmartGeneratePattern(const GameBoard& initedField, boo
     return SmartGeneratePattern(initedField, isEasier, source);
 }
 
-PieceSet PatternGenerate::GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier,
-                                          IRandom& random, DealChoice* choice) {
+PieceSet PatternGenerate::GeneratePattern(const GameBoard& initedField, bool isSmart, bool isEasier, IRandom& random,
+                                          DealChoice* choice) {
     if (initedField.BitCount() >= smartThreshold && isSmart)
         return SmartGeneratePattern(initedField, isEasier, random, choice);
     if (choice) *choice = DealChoice{};
@@ -82,8 +82,7 @@ PieceSet PatternGenerate::GenerateRandomPattern(IRandom& random) {
         spare = random.Next(0, n);
     }
     int c = spare;
-    for (int redrawn = 0; (pool[c] == pool[a] || pool[c] == pool[b]) && redrawn < 10; ++redrawn)
-        c = random.Next(0, n);
+    for (int redrawn = 0; (pool[c] == pool[a] || pool[c] == pool[b]) && redrawn < 10; ++redrawn) c = random.Next(0, n);
     return {pool[a], pool[b], pool[c]};
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 // Filled cells per row (or column) of a window of the base board against the piece's profile.
 struct LineProfile {
-    int dot[10] = {};        // sum over the piece's lines of (base count) x (piece count)
+    int dot[10] = {};  // sum over the piece's lines of (base count) x (piece count)
     bool completes[10] = {};  // some line of the piece's span would become full
 };
 
@@ -103,8 +103,8 @@ SingleMove PlacementScan::Best(const GameBoard& f, const Pattern& pattern, char1
             // (c + p)^2 - c^2 = 2cp + p^2 over the piece's rows and columns.
             const uint32_t fill =
                 static_cast<uint32_t>(baseFill + pieceFill + 2 * (rows.dot[row] + columns.dot[column]));
-            const double eval = BoardMetrics::Evaluation(f.size, bitCount, fill, BoardMetrics::Boundaries(n1, n2, a), a,
-                                                         0.0, 0.0);
+            const double eval =
+                BoardMetrics::Evaluation(f.size, bitCount, fill, BoardMetrics::Boundaries(n1, n2, a), a, 0.0, 0.0);
             TakeIfBetter(result, row, column, eval, [&] {
                 GameBoard played = f;
                 played.f1 = n1;

@@ -5,8 +5,8 @@
 namespace GameBrixoCore {
 
 UniformRandom UniformRandom::ClockSeeded() {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
     return UniformRandom(static_cast<uint64_t>(ms.count()));
 }
 

@@ -1,8 +1,4 @@
 // The piece-generation worker and its hand-over to the game driver. Also run under ThreadSanitizer.
-#include "engine/Backend.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -14,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/Backend.h"
 #include "engine/GameGlobal.h"
 #include "engine/PatternGenerate.h"
 #include "engine/UniformRandom.h"
@@ -121,7 +120,8 @@ std::set<std::string> ThreadIds() {
 
 size_t StillRunning(const std::set<std::string>& threads) {
     const std::set<std::string> now = ThreadIds();
-    return size_t(std::count_if(threads.begin(), threads.end(), [&](const std::string& id) { return now.count(id) > 0; }));
+    return size_t(
+        std::count_if(threads.begin(), threads.end(), [&](const std::string& id) { return now.count(id) > 0; }));
 }
 
 TEST(BackendThread, DestroyingWithAGenerationInFlightJoinsTheWorker) {

@@ -1,12 +1,11 @@
-#include "engine/DataMatrix.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/DataMatrix.h"
 #include "engine/PatternGenerate.h"
 #include "engine/PatternManager.h"
 #include "tests/engine/TestBoards.h"
@@ -75,11 +74,11 @@ TEST(DataMatrixTable, CornerAndCentreOffsets) {
         float startX, startY;
     };
     const Case cases[] = {
-        {u'.', 0, 0, 0, 0},      {u'-', 0, 0, 0, 0.5f},    {u'i', 0, 0, 0.5f, 0},   {u'_', 0, -1, 0, 0},
-        {u'I', -1, 0, 0, 0},     {u'r', 0, 0, 0.5f, 0.5f}, {u'l', -1, 0, -0.5f, 0.5f}, {u'j', -1, -1, -0.5f, -0.5f},
-        {u't', 0, 0, 0.5f, 0.5f}, {u'h', 0, -1, 0, 0.5f},  {u'O', -1, -1, 0, 0},    {u'H', 0, -2, 0, 0},
-        {u'V', -2, 0, 0, 0},     {u'J', -1, -2, 0, -1},    {u'T', -1, -2, 0, -1},   {u'R', -1, 0, 0, 1},
-        {u'o', 0, 0, 0.5f, 0.5f}, {u'v', -1, 0, 0.5f, 0},  {u'L', -1, 0, 0, 1},
+        {u'.', 0, 0, 0, 0},       {u'-', 0, 0, 0, 0.5f},    {u'i', 0, 0, 0.5f, 0},      {u'_', 0, -1, 0, 0},
+        {u'I', -1, 0, 0, 0},      {u'r', 0, 0, 0.5f, 0.5f}, {u'l', -1, 0, -0.5f, 0.5f}, {u'j', -1, -1, -0.5f, -0.5f},
+        {u't', 0, 0, 0.5f, 0.5f}, {u'h', 0, -1, 0, 0.5f},   {u'O', -1, -1, 0, 0},       {u'H', 0, -2, 0, 0},
+        {u'V', -2, 0, 0, 0},      {u'J', -1, -2, 0, -1},    {u'T', -1, -2, 0, -1},      {u'R', -1, 0, 0, 1},
+        {u'o', 0, 0, 0.5f, 0.5f}, {u'v', -1, 0, 0.5f, 0},   {u'L', -1, 0, 0, 1},
     };
     std::set<char16_t> seen;
     for (const Case& c : cases) {

@@ -1,14 +1,14 @@
 // The board evaluation, pinned to the last bit: the free-cell difference and the compactness are
 // single-precision figures, the rest double.
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "engine/GameBoard.h"
 #include "engine/GameBoardAligns.h"
 #include "engine/GameGlobal.h"
-#include "tests/engine/TestBoards.h"
 #include "engine/UniformRandom.h"
+#include "tests/engine/TestBoards.h"
 
 using namespace GameBrixoCore;
 using TestBoards::Inited;
@@ -106,7 +106,7 @@ struct FixedCase {
     const char* name;
     std::function<GameBoard()> board;
     int boundaries;  // h + v
-    int squares;     // sum of c * c over the lines
+    int squares;  // sum of c * c over the lines
     double evaluate;  // the figure to about 1e-7
 };
 
@@ -141,17 +141,34 @@ TEST_P(EvaluationFixed, MatchesToTheLastBit) {
     EXPECT_EQ(BitRuleBoundaries(b), c.boundaries) << "the reference itself";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, EvaluationFixed,
-    testing::Values(FixedCase{"Empty", [] { return Inited(10); }, 0, 0, 105.0},
-                    FixedCase{"TopLeft", [] { return TestBoards::WithCells(10, {{0, 0}}); }, 2, 2, 103.8913580},
-                    FixedCase{"Middle", [] { return TestBoards::WithCells(10, {{5, 5}}); }, 4, 2, 103.7802469},
-                    FixedCase{"BottomRight", [] { return TestBoards::WithCells(10, {{9, 9}}); }, 4, 2, 103.7802469},
-                    FixedCase{"BottomLeft", [] { return TestBoards::WithCells(10, {{9, 0}}); }, 3, 2, 103.8358023},
-                    FixedCase{"Full", Full, 11, 2000, 6.8580246},
-                    FixedCase{"SizeEightAfterInit", [] { return Inited(8); }, 29, 0, 30.4107143},
-                    FixedCase{"Checkerboard", Checkerboard, 186, 500, 45.2839503}),
-    [](const testing::TestParamInfo<FixedCase>& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, EvaluationFixed,
+                         testing::Values(FixedCase{"Empty", [] { return Inited(10); }, 0, 0, 105.0},
+                                         FixedCase{"TopLeft",
+                                                   [] {
+                                                       return TestBoards::WithCells(10, {{0, 0}});
+                                                   },
+                                                   2, 2, 103.8913580},
+                                         FixedCase{"Middle",
+                                                   [] {
+                                                       return TestBoards::WithCells(10, {{5, 5}});
+                                                   },
+                                                   4, 2, 103.7802469},
+                                         FixedCase{"BottomRight",
+                                                   [] {
+                                                       return TestBoards::WithCells(10, {{9, 9}});
+                                                   },
+                                                   4, 2, 103.7802469},
+                                         FixedCase{"BottomLeft",
+                                                   [] {
+                                                       return TestBoards::WithCells(10, {{9, 0}});
+                                                   },
+                                                   3, 2, 103.8358023},
+                                         FixedCase{"Full", Full, 11, 2000, 6.8580246},
+                                         FixedCase{"SizeEightAfterInit", [] { return Inited(8); }, 29, 0, 30.4107143},
+                                         FixedCase{"Checkerboard", Checkerboard, 186, 500, 45.2839503}),
+                         [](const testing::TestParamInfo<FixedCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 TEST(EvaluationFixedFigures, TheQuotedSinglePrecisionValues) {
     EXPECT_EQ(Inited(10).Compact(), 1.0);

@@ -1,14 +1,13 @@
-#include "engine/GameBoardManager.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/Backend.h"
+#include "engine/GameBoardManager.h"
 #include "engine/PatternManager.h"
 #include "tests/engine/TestBoards.h"
 

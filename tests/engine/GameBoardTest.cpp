@@ -1,13 +1,12 @@
-#include "engine/GameBoard.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/GameBoard.h"
 #include "engine/GameBoardAligns.h"
 #include "engine/GameBoardConst.h"
 #include "engine/GameGlobal.h"
@@ -44,12 +43,10 @@ TEST(GameBoardLayout, CellKIsBit127MinusKOfTheTwoWords) {
         uint64_t f1, f2;
     };
     const Case cases[] = {
-        {0, 0, 0x8000000000000000ULL, 0},
-        {0, 1, 0x4000000000000000ULL, 0},
-        {1, 0, uint64_t{1} << 53, 0},
-        {6, 3, 1, 0},                      // cell 63, the last one in f1
+        {0, 0, 0x8000000000000000ULL, 0}, {0, 1, 0x4000000000000000ULL, 0},
+        {1, 0, uint64_t{1} << 53, 0},     {6, 3, 1, 0},  // cell 63, the last one in f1
         {6, 4, 0, 0x8000000000000000ULL},  // cell 64, the top bit of f2
-        {9, 9, 0, uint64_t{1} << 28},      // cell 99, above the 28 non-cell bits
+        {9, 9, 0, uint64_t{1} << 28},  // cell 99, above the 28 non-cell bits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "cell (" << c.row << "," << c.column << ")");
@@ -273,8 +270,9 @@ TEST(GameBoardSimplify, LineBonusGrowsWithTheLinesClearedAtOnce) {
     const std::vector<int> all = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     // Rows and columns mixed: the crossing cells belong to both lines.
     const Case cases[] = {
-        {{0}, {}, 10},          {{0}, {9}, 30},          {{0, 2}, {9}, 60},       {{0, 2}, {6, 9}, 100},
-        {{0, 2, 4}, {6, 9}, 150}, {{0, 2, 4}, {3, 6, 9}, 210}, {all, all, 2100},
+        {{0}, {}, 10},         {{0}, {9}, 30},           {{0, 2}, {9}, 60},
+        {{0, 2}, {6, 9}, 100}, {{0, 2, 4}, {6, 9}, 150}, {{0, 2, 4}, {3, 6, 9}, 210},
+        {all, all, 2100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows.size() << " rows and " << c.columns.size() << " columns");

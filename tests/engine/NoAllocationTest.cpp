@@ -1,7 +1,5 @@
 // Placing, clearing, evaluating and searching must never touch the heap: this binary replaces the
 // global allocation functions with counting ones and runs each operation between two readings.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -10,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/GameBoard.h"
 #include "engine/PatternManager.h"
 #include "engine/SearchMove.h"
-#include "tests/engine/TestBoards.h"
 #include "engine/UniformRandom.h"
+#include "tests/engine/TestBoards.h"
 
 namespace {
 
@@ -167,7 +167,8 @@ TEST(NoAllocation, Searching) {
                           sink = search.EvaluateSingleMove(p.board, c).eval;
                   }),
                   0);
-        for (const PieceSet& set : sets) EXPECT_EQ(AllocationsOf([&] { sink = search.SearchBestMove(p.board, set).eval; }), 0);
+        for (const PieceSet& set : sets)
+            EXPECT_EQ(AllocationsOf([&] { sink = search.SearchBestMove(p.board, set).eval; }), 0);
     }
 }
 

@@ -1,17 +1,16 @@
-#include "engine/PatternGenerate.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/GameGlobal.h"
+#include "engine/PatternGenerate.h"
+#include "engine/SearchMove.h"
 #include "tests/engine/RecordingRandom.h"
 #include "tests/engine/ScriptedRandom.h"
-#include "engine/SearchMove.h"
 #include "tests/engine/TestBoards.h"
 
 using namespace GameBrixoCore;
@@ -147,7 +146,8 @@ std::vector<Move> SortedCandidates(const GameBoard& board, const Triples& triple
     std::vector<Move> candidates;
     for (const Triple& t : triples)
         candidates.push_back(search.SearchBestMove(board, {ranked[t.a], ranked[t.b], ranked[t.c]}));
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Move& x, const Move& y) { return x.eval > y.eval; });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Move& x, const Move& y) { return x.eval > y.eval; });
     return candidates;
 }
 
@@ -192,9 +192,23 @@ TEST(SmartGeneratePattern, RanksThePiecesByTheBoardTheyLeave) {
     // Isolated empty cells, every line with at least one, and a single vertical pair in column 4 that is
     // all rows 4 and 5 lack: the pair clears those two rows and the column, a single cell one line at
     // best, and no other piece fits anywhere, so those keep their catalogue order behind the two.
-    const GameBoard board = TestBoards::FullExcept(10, {{0, 0}, {0, 5}, {1, 2}, {1, 7}, {2, 9}, {3, 1}, {3, 6},
-                                                        {4, 4}, {5, 4}, {6, 3}, {6, 8}, {7, 0}, {7, 5}, {8, 2},
-                                                        {8, 7}, {9, 6}, {9, 9}});
+    const GameBoard board = TestBoards::FullExcept(10, {{0, 0},
+                                                        {0, 5},
+                                                        {1, 2},
+                                                        {1, 7},
+                                                        {2, 9},
+                                                        {3, 1},
+                                                        {3, 6},
+                                                        {4, 4},
+                                                        {5, 4},
+                                                        {6, 3},
+                                                        {6, 8},
+                                                        {7, 0},
+                                                        {7, 5},
+                                                        {8, 2},
+                                                        {8, 7},
+                                                        {9, 6},
+                                                        {9, 9}});
     ASSERT_EQ(Ranked(board), u"i.-I_rtjlhvoHVRTJLO") << "the reference ranking";
 
     const MinMaxValue first(0, 4), wide(0, 18), pick(0, 1);
@@ -237,18 +251,17 @@ TEST_P(SmartGenerateBands, DrawsFromTheRangesOfTheScoreAndReturnsTheSortedCandid
 
 INSTANTIATE_TEST_SUITE_P(
     Scores, SmartGenerateBands,
-    testing::Values(
-        Band{"Zero", 0, false, {0, 4}, {0, 18}, {0, 1}, 0, 0},
-        Band{"Below700", 699, false, {0, 4}, {0, 18}, {0, 1}, 0, 0},
-        Band{"Exactly700", 700, false, {0, 4}, {0, 18}, {0, 9}, 3, 1},
-        Band{"Middle", 1000, false, {0, 4}, {14, 18}, {0, 9}, 5, 1},
-        Band{"Below1500", 1499, false, {0, 4}, {14, 18}, {0, 9}, 8, 1},
-        Band{"Exactly1500", 1500, false, {0, 18}, {14, 18}, {8, 9}, 8, 2},
-        Band{"High", 5000, false, {0, 18}, {14, 18}, {8, 9}, 8, 2},
-        Band{"EasierAt1000", 1000, true, {0, 4}, {0, 18}, {0, 1}, 0, 0},
-        Band{"EasierAt1500", 1500, true, {0, 4}, {0, 18}, {0, 9}, 2, 1},
-        Band{"EasierAbove1500", 1501, true, {0, 4}, {14, 18}, {0, 9}, 6, 1},
-        Band{"NegativeScoreUsesTheDefaultRange", -1, false, {0, 4}, {0, 18}, {0, 9}, 4, -1}),
+    testing::Values(Band{"Zero", 0, false, {0, 4}, {0, 18}, {0, 1}, 0, 0},
+                    Band{"Below700", 699, false, {0, 4}, {0, 18}, {0, 1}, 0, 0},
+                    Band{"Exactly700", 700, false, {0, 4}, {0, 18}, {0, 9}, 3, 1},
+                    Band{"Middle", 1000, false, {0, 4}, {14, 18}, {0, 9}, 5, 1},
+                    Band{"Below1500", 1499, false, {0, 4}, {14, 18}, {0, 9}, 8, 1},
+                    Band{"Exactly1500", 1500, false, {0, 18}, {14, 18}, {8, 9}, 8, 2},
+                    Band{"High", 5000, false, {0, 18}, {14, 18}, {8, 9}, 8, 2},
+                    Band{"EasierAt1000", 1000, true, {0, 4}, {0, 18}, {0, 1}, 0, 0},
+                    Band{"EasierAt1500", 1500, true, {0, 4}, {0, 18}, {0, 9}, 2, 1},
+                    Band{"EasierAbove1500", 1501, true, {0, 4}, {14, 18}, {0, 9}, 6, 1},
+                    Band{"NegativeScoreUsesTheDefaultRange", -1, false, {0, 4}, {0, 18}, {0, 9}, 4, -1}),
     [](const testing::TestParamInfo<Band>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SmartGeneratePattern, TheCandidatesAreSortedBeforeOneIsPicked) {

@@ -1,16 +1,15 @@
-#include "engine/PatternManager.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <bit>
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/GameBoardManager.h"
 #include "engine/GameGlobal.h"
-#include "tests/engine/TestBoards.h"
+#include "engine/PatternManager.h"
 #include "engine/UnknownPieceError.h"
+#include "tests/engine/TestBoards.h"
 
 using namespace GameBrixoCore;
 
@@ -101,8 +100,8 @@ TEST(PatternManagerUnknownPiece, FailsLoudlyNamingTheCharacter) {
         char16_t c;
         const char* named;
     };
-    const Case cases[] = {{u'Z', "'Z'"}, {u'\0', "U+0000"}, {u'x', "'x'"}, {u'\u00E9', "U+00E9"},
-                          {u'\u4E2D', "U+4E2D"}, {u'\u0080', "U+0080"}};
+    const Case cases[] = {{u'Z', "'Z'"},         {u'\0', "U+0000"},     {u'x', "'x'"},
+                          {u'\u00E9', "U+00E9"}, {u'\u4E2D', "U+4E2D"}, {u'\u0080', "U+0080"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
         try {

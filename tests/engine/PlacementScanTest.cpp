@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "engine/GameBoard.h"
 #include "engine/PatternManager.h"

@@ -1,16 +1,15 @@
-#include "engine/SearchMove.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/GameGlobal.h"
 #include "engine/PatternManager.h"
-#include "tests/engine/TestBoards.h"
+#include "engine/SearchMove.h"
 #include "engine/ValidateMove.h"
+#include "tests/engine/TestBoards.h"
 
 using namespace GameBrixoCore;
 using TestBoards::Inited;

@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     for (const auto& slot : *script)
-        for (const desktop::AdSandbox::Entry& entry : slot) FUZZ_CHECK(InBounds(entry.loadDelay) && InBounds(entry.countdown));
+        for (const desktop::AdSandbox::Entry& entry : slot)
+            FUZZ_CHECK(InBounds(entry.loadDelay) && InBounds(entry.countdown));
     return 0;
 }

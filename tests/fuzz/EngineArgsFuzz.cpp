@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/CommandLine.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tools/CommandLine.h"
 
 using namespace tools;
 

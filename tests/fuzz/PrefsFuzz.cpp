@@ -33,16 +33,17 @@
 #include <bit>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <unistd.h>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/autoplay/AutoplayBot.h"
 #include "app/scene/GameSceneBuilder.h"
@@ -78,11 +79,23 @@ namespace {
 constexpr int kSlots = 3;
 
 std::vector<std::string> Keys() {
-    std::vector<std::string> keys = {"TheFirstTimeScore", "firstTimePlay", "GameOver", ScoreManager::NOWSCORE,
-                                     ScoreManager::BESTSCORE, "ShowAd", "ShowItem", GameEnums::SHOW_CROSS,
-                                     GameEnums::SHOW_CROSS_INGAME, GameEnums::TIME_NOTI, "ConvertData", "Sound",
-                                     SavedGameKeys::kTheme, GameEnums::DELAY_AD, GameEnums::DELAY_FULLBANNER,
-                                     "BoardGame", RankingController::kKey};
+    std::vector<std::string> keys = {"TheFirstTimeScore",
+                                     "firstTimePlay",
+                                     "GameOver",
+                                     ScoreManager::NOWSCORE,
+                                     ScoreManager::BESTSCORE,
+                                     "ShowAd",
+                                     "ShowItem",
+                                     GameEnums::SHOW_CROSS,
+                                     GameEnums::SHOW_CROSS_INGAME,
+                                     GameEnums::TIME_NOTI,
+                                     "ConvertData",
+                                     "Sound",
+                                     SavedGameKeys::kTheme,
+                                     GameEnums::DELAY_AD,
+                                     GameEnums::DELAY_FULLBANNER,
+                                     "BoardGame",
+                                     RankingController::kKey};
     for (int n = 0; n < kSlots; ++n) {
         keys.push_back(SlotKey(SavedGameKeys::kPieceActive, n));
         keys.push_back(SlotKey(SavedGameKeys::kPieceSprite, n));
@@ -148,18 +161,12 @@ private:
 void StoreRecord(Input& in, const std::vector<std::string>& keys) {
     const std::string& key = keys[in.Byte() % keys.size()];
     switch (in.Byte() % 4) {
-        case 0:
-            Prefs::DeleteKey(key);
-            break;
-        case 1:
-            Prefs::SetInt(key, static_cast<int32_t>(in.Word()));
-            break;
+        case 0: Prefs::DeleteKey(key); break;
+        case 1: Prefs::SetInt(key, static_cast<int32_t>(in.Word())); break;
         case 2:  // any bit pattern: NaN, infinities and denormals too
             Prefs::SetFloat(key, std::bit_cast<float>(in.Word()));
             break;
-        default:
-            Prefs::SetString(key, in.Bytes());
-            break;
+        default: Prefs::SetString(key, in.Bytes()); break;
     }
 }
 
@@ -284,7 +291,8 @@ private:
     template <class T>
     static T* Named(const std::string& path) {
         const size_t slash = path.find('/');
-        platform::SceneObject* o = ShellPanels::FindNamed(platform::SceneManager::GetActiveScene(), path.substr(0, slash));
+        platform::SceneObject* o =
+            ShellPanels::FindNamed(platform::SceneManager::GetActiveScene(), path.substr(0, slash));
         if (o != nullptr && slash != std::string::npos) o = o->Find(path.substr(slash + 1));
         T* component = o != nullptr ? o->GetComponent<T>() : nullptr;
         FUZZ_CHECK(component != nullptr);

@@ -29,8 +29,7 @@ void CheckRanking(std::string_view text) {
     // What the game writes back must read as the same ranking.
     const auto again = RankingController::Parse(RankingController::Format(entries));
     FUZZ_CHECK(again.size() == entries.size());
-    for (size_t i = 0; i < again.size(); ++i)
-        FUZZ_CHECK(again[i] == entries[i]);
+    for (size_t i = 0; i < again.size(); ++i) FUZZ_CHECK(again[i] == entries[i]);
 }
 
 }  // namespace

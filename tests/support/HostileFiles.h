@@ -21,9 +21,9 @@ namespace hostile {
 namespace fs = std::filesystem;
 
 enum class Kind {
-    Folder,   // a folder, with a file in it, in the file's place
-    Fifo,     // a named pipe nobody writes to: opening it for reading would wait for ever
-    Device,   // a character device (the null device's numbers)
+    Folder,  // a folder, with a file in it, in the file's place
+    Fifo,  // a named pipe nobody writes to: opening it for reading would wait for ever
+    Device,  // a character device (the null device's numbers)
     Garbage,  // a regular file of bytes that are no document and no picture
 };
 
@@ -46,11 +46,11 @@ inline std::string Place(Kind kind, const std::string& path) {
             if (!fs::create_directory(path, error)) return "cannot make a folder: " + error.message();
             std::ofstream(path + "/inside") << "kept";
             return "";
-        case Kind::Fifo:
-            return ::mkfifo(path.c_str(), 0644) == 0 ? "" : std::string("mkfifo: ") + std::strerror(errno);
+        case Kind::Fifo: return ::mkfifo(path.c_str(), 0644) == 0 ? "" : std::string("mkfifo: ") + std::strerror(errno);
         case Kind::Device:
-            return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? ""
-                                                                             : std::string("mknod: ") + std::strerror(errno);
+            return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0
+                       ? ""
+                       : std::string("mknod: ") + std::strerror(errno);
         case Kind::Garbage:
             std::ofstream(path, std::ios::binary) << std::string("\x89\x00garbage\xff\xfe", 11);
             return "";

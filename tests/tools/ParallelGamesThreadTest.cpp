@@ -1,13 +1,11 @@
-#include "tools/ParallelGames.h"
-
-#include <gtest/gtest.h>
-
-#include <sched.h>
-
 #include <algorithm>
-
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sched.h>
+
+#include "tools/ParallelGames.h"
 
 namespace tools {
 
@@ -17,8 +15,8 @@ namespace {
 std::vector<int64_t> Record(const PlayedGames& played, size_t n) {
     const GameResult& game = played.games[n];
     const DealTally& deals = played.tallies[n];
-    return {game.score, game.deals, game.piecesPlaced, game.linesCleared, deals.random, deals.bands[0],
-            deals.bands[1], deals.bands[2]};
+    return {game.score,   game.deals,     game.piecesPlaced, game.linesCleared,
+            deals.random, deals.bands[0], deals.bands[1],    deals.bands[2]};
 }
 
 TEST(ParallelGames, PlaysTheSameGamesInGameOrderWhateverTheThreads) {

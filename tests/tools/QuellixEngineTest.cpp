@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +11,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/tools/ScratchFolder.h"
 #include "tests/tools/ToolProcess.h"
@@ -127,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"single", "10", "0", "0", "0", "-T"}, "wrong count of pieces"},
                     BadInput{{"generate", "10", "0", "0", "0", "--seed", "x"}, "--seed"},
                     BadInput{{"play", "--size", "1"}, "--size"}, BadInput{{"play", "--size", "11"}, "--size"},
-                    BadInput{{"play", "--games", "0"}, "--games"},
-                    BadInput{{"play", "--seed", "-1"}, "--seed"},
+                    BadInput{{"play", "--games", "0"}, "--games"}, BadInput{{"play", "--seed", "-1"}, "--seed"},
                     BadInput{{"play", "--record-crowded", "/nonexistent/dir/file"}, "--record-crowded"},
                     BadInput{{"bench", "--positions", "/nonexistent/file"}, "--positions"},
                     // The report checks its arguments before it plays or writes anything.
@@ -140,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"report", "--size", "8", "--games", "1"}, "--out"},
                     BadInput{{"report", "--size", "8", "--games", "1", "--out", "/dev/null"}, "--out"},
                     BadInput{{"report", "--size", "8", "--games", "1", "--out", "/dev/null/page"}, "--out"},
-                    BadInput{{"play", "--bogus"}, "--bogus"}, BadInput{{"nosuch"}, "nosuch"},
-                    BadInput{{}, "command"}));
+                    BadInput{{"play", "--bogus"}, "--bogus"}, BadInput{{"nosuch"}, "nosuch"}, BadInput{{}, "command"}));
 
 // ---- positions files ----------------------------------------------------------------------------------
 
@@ -151,7 +148,7 @@ constexpr size_t kMaxFileBytes = size_t{1} << 20;
 struct BadPositions {
     std::string name;
     std::function<std::string(const ScratchFolder&)> file;  // makes the file, returns its path
-    std::string named;                                      // what the error line must mention besides it
+    std::string named;  // what the error line must mention besides it
 };
 
 class BadPositionsTest : public testing::TestWithParam<BadPositions> {};
@@ -227,7 +224,7 @@ TEST(QuellixEngine, BenchTakesLinesAndFilesUpToTheirCaps) {
 struct Unwritable {
     std::vector<std::string> args;
     std::string stdoutPath;  // "" collects standard output
-    std::string error;       // the whole of stderr
+    std::string error;  // the whole of stderr
 };
 
 class UnwritableTest : public testing::TestWithParam<Unwritable> {};
@@ -251,10 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Unwritable{{"best", "10", "0", "0", "0", "R.H"}, "/dev/full", kStdoutFull},
                     Unwritable{{"generate", "10", "0", "0", "0", "--seed", "1"}, "/dev/full", kStdoutFull},
                     Unwritable{{"play", "--size", "8", "--seed", "1", "--games", "3"}, "/dev/full", kStdoutFull},
-                    Unwritable{{"bench"}, "/dev/full", kStdoutFull},
-                    Unwritable{{"--help"}, "/dev/full", kStdoutFull},
+                    Unwritable{{"bench"}, "/dev/full", kStdoutFull}, Unwritable{{"--help"}, "/dev/full", kStdoutFull},
                     Unwritable{{"best", "--help"}, "/dev/full", kStdoutFull},
-                    Unwritable{{"play", "--size", "8", "--seed", "1", "--record-crowded", "/dev/full"}, "",
+                    Unwritable{{"play", "--size", "8", "--seed", "1", "--record-crowded", "/dev/full"},
+                               "",
                                "quellix-engine: cannot write the records to /dev/full: No space left on device\n"}));
 
 TEST(QuellixEngine, HelpGoesToStdoutWithExitZero) {
@@ -429,16 +426,15 @@ TEST_P(PieceWordTest, IsReadAsPiecesWhateverItsFirstCharacter) {
     EXPECT_EQ(characters, expected) << run.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PieceWordTest,
-    testing::Values(PieceWord{{"single", "10", "0", "0", "0", "-"}, "-"},
-                    PieceWord{{"best", "10", "0", "0", "0", "-TJ"}, "-TJ"},
-                    PieceWord{{"best", "10", "0", "0", "0", "--T"}, "--T"},
-                    PieceWord{{"best", "10", "0", "0", "0", "---"}, "---"},
-                    PieceWord{{"best", "10", "0", "0", "0", "_--"}, "_--"},
-                    // An end-of-options mark written by hand changes nothing.
-                    PieceWord{{"best", "10", "0", "0", "0", "--", "-TJ"}, "-TJ"},
-                    PieceWord{{"single", "10", "0", "0", "--", "0", "-"}, "-"}));
+INSTANTIATE_TEST_SUITE_P(Cases, PieceWordTest,
+                         testing::Values(PieceWord{{"single", "10", "0", "0", "0", "-"}, "-"},
+                                         PieceWord{{"best", "10", "0", "0", "0", "-TJ"}, "-TJ"},
+                                         PieceWord{{"best", "10", "0", "0", "0", "--T"}, "--T"},
+                                         PieceWord{{"best", "10", "0", "0", "0", "---"}, "---"},
+                                         PieceWord{{"best", "10", "0", "0", "0", "_--"}, "_--"},
+                                         // An end-of-options mark written by hand changes nothing.
+                                         PieceWord{{"best", "10", "0", "0", "0", "--", "-TJ"}, "-TJ"},
+                                         PieceWord{{"single", "10", "0", "0", "--", "0", "-"}, "-"}));
 
 }  // namespace
 

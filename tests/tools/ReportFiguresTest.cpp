@@ -1,15 +1,14 @@
-#include "tools/ReportFigures.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tools/DealHistogram.h"
 #include "tools/DealTally.h"
 #include "tools/Histogram.h"
+#include "tools/ReportFigures.h"
 #include "tools/Spread.h"
 
 namespace tools {
@@ -20,7 +19,9 @@ using GameBrixoCore::DealChoice;
 
 }  // namespace
 
-void PrintTo(const Histogram::Bin& bin, std::ostream* os) { *os << "[" << bin.from << ", " << bin.to << "): " << bin.count; }
+void PrintTo(const Histogram::Bin& bin, std::ostream* os) {
+    *os << "[" << bin.from << ", " << bin.to << "): " << bin.count;
+}
 void PrintTo(const DealHistogram::Band& band, std::ostream* os) {
     *os << "[" << band.from << ", " << band.to << "): " << band.random << " random, " << band.smart << " smart";
 }
@@ -33,9 +34,9 @@ TEST(Histogram, TakesTheNarrowestRoundWidthThatFitsTheBins) {
         int maxBins;
         int64_t width;
     };
-    for (const Case& c : {Case{0, 0, 20, 1}, Case{0, 19, 20, 1}, Case{0, 20, 20, 2}, Case{0, 99, 20, 5},
-                          Case{0, 100, 20, 10}, Case{1000, 1999, 20, 50}, Case{1000, 2000, 20, 100},
-                          Case{123040, 830833, 20, 50000}}) {
+    for (const Case& c :
+         {Case{0, 0, 20, 1}, Case{0, 19, 20, 1}, Case{0, 20, 20, 2}, Case{0, 99, 20, 5}, Case{0, 100, 20, 10},
+          Case{1000, 1999, 20, 50}, Case{1000, 2000, 20, 100}, Case{123040, 830833, 20, 50000}}) {
         SCOPED_TRACE(testing::Message() << c.low << " to " << c.high << " in " << c.maxBins);
         EXPECT_EQ(Histogram::RoundWidth(c.low, c.high, c.maxBins), c.width);
     }

@@ -1,6 +1,4 @@
 // `quellix-engine report`, run as a designer runs it: the page, its plots and the CSV files behind them.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/render/Texture.h"
 #include "tests/tools/ScratchFolder.h"
@@ -63,8 +63,8 @@ struct Csv {
 long long Sum(const std::vector<long long>& values) { return std::accumulate(values.begin(), values.end(), 0LL); }
 
 std::vector<std::string> Args(int size, int games, int seed, const std::string& out) {
-    return {"report", "--size", std::to_string(size), "--games", std::to_string(games), "--seed",
-            std::to_string(seed), "--out", out};
+    return {"report", "--size", std::to_string(size), "--games", std::to_string(games), "--seed", std::to_string(seed),
+            "--out",  out};
 }
 
 class ReportOfSize : public testing::TestWithParam<int> {};
@@ -172,8 +172,8 @@ TEST(Report, CountsTheGamesThatPlayPlaysForTheSameSeed) {
         const std::vector<long long> from = bins.Column(std::string(column) + "_from"),
                                      to = bins.Column(std::string(column) + "_to"), count = bins.Column("games");
         for (size_t b = 0; b < bins.rows.size(); ++b) {
-            const long long inBin = std::count_if(values.begin(), values.end(),
-                                                  [&](long long v) { return v >= from[b] && v < to[b]; });
+            const long long inBin =
+                std::count_if(values.begin(), values.end(), [&](long long v) { return v >= from[b] && v < to[b]; });
             EXPECT_EQ(count[b], inBin) << "bin " << from[b] << " to " << to[b];
             if (b > 0) {
                 EXPECT_EQ(from[b], to[b - 1]) << "bins follow one another";

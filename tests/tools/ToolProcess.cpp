@@ -1,11 +1,5 @@
 #include "tests/tools/ToolProcess.h"
 
-#include <fcntl.h>
-#include <pty.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -14,6 +8,12 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;  // the process environment, passed on to the child
 
@@ -85,8 +85,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> environment,
             const posix_spawn_file_actions_t& actions) {
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, Pointers(argv).data(),
-                                    Pointers(environment).data());
+    const int spawned =
+        posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, Pointers(argv).data(), Pointers(environment).data());
     if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
     return pid;
 }

@@ -4,14 +4,14 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tools/ArgumentError.h"
-#include "tools/BenchPositions.h"
 #include "engine/GameBoardAligns.h"
 #include "engine/GameGlobal.h"
-#include "tools/JsonLine.h"
 #include "engine/PatternGenerate.h"
-#include "tools/PositionFile.h"
 #include "engine/UniformRandom.h"
+#include "tools/ArgumentError.h"
+#include "tools/BenchPositions.h"
+#include "tools/JsonLine.h"
+#include "tools/PositionFile.h"
 
 namespace tools {
 

@@ -56,8 +56,8 @@ std::vector<std::string> Words(int argc, char** argv, std::span<Command* const> 
     std::vector<std::string> words(argv + 1, argv + argc);
     const auto named = std::find_if_not(words.begin(), words.end(), BeginsWithDash);
     const bool onlyPositionals = named != words.end() && std::any_of(commands.begin(), commands.end(), [&](Command* c) {
-        return c->Name() == *named && c->TakesOnlyPositionals();
-    });
+                                     return c->Name() == *named && c->TakesOnlyPositionals();
+                                 });
     if (onlyPositionals) {
         const auto first = std::find_if(named + 1, words.end(), [](const std::string& w) {
             return BeginsWithDash(w) && w != "-h" && w != "--help";

@@ -5,8 +5,7 @@
 namespace tools {
 
 EvalCommand::EvalCommand(CLI::App& app)
-    : Command(app, "eval", "Evaluate a board: evaluate, alignments, compact, bitcount"),
-      board_(command_, false) {}
+    : Command(app, "eval", "Evaluate a board: evaluate, alignments, compact, bitcount"), board_(command_, false) {}
 
 void EvalCommand::Run() {
     const GameBrixoCore::GameBoard board = board_.Board();

@@ -62,7 +62,8 @@ PieceSet GamePlayer::DealOnWorker() {
 
 PieceSet GamePlayer::DealInline() {
     GameBrixoCore::DealChoice choice;
-    const PieceSet pieces = manager_.GetPatternGenerate().GeneratePattern(manager_.GetGameBoard(), true, false, &choice);
+    const PieceSet pieces =
+        manager_.GetPatternGenerate().GeneratePattern(manager_.GetGameBoard(), true, false, &choice);
     observer_(manager_.GetScore(), choice);
     return pieces;
 }
@@ -92,8 +93,8 @@ bool GamePlayer::Place(const Slot& slot) {
     // The search reports (0, 0) for a piece none of whose placements it rated above 0; the planned
     // position is then only a guess, and the first place the piece fits is used instead.
     std::optional<Position> at = slot.planned;
-    if (!InRange(slot.piece, slot.planned) || !manager_.GetGameBoard().Free(PatternManager::GetPattern(slot.piece),
-                                                                            slot.planned.row, slot.planned.column))
+    if (!InRange(slot.piece, slot.planned) ||
+        !manager_.GetGameBoard().Free(PatternManager::GetPattern(slot.piece), slot.planned.row, slot.planned.column))
         at = FirstFit(slot.piece);
     if (!at || !manager_.PlayPattern(slot.piece, at->row, at->column)) return false;
     const GameBrixoCore::SimplifyIndex cleared = manager_.Simplify();

@@ -1,9 +1,9 @@
 #include "tools/GenerateCommand.h"
 
+#include "engine/PatternGenerate.h"
 #include "tools/EngineJson.h"
 #include "tools/JsonLine.h"
 #include "tools/NumberArg.h"
-#include "engine/PatternGenerate.h"
 
 namespace tools {
 

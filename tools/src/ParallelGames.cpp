@@ -1,7 +1,5 @@
 #include "tools/ParallelGames.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -9,6 +7,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <sched.h>
 
 #include "tools/GamePlayer.h"
 
@@ -30,8 +30,8 @@ struct Shared {
     PlayedGames played;  // each game's slots are written by the thread that plays it; deals under mutex
     std::mutex mutex;
     std::condition_variable finished;
-    int64_t done = 0;          // guarded by mutex
-    int running = 0;           // threads still playing; guarded by mutex
+    int64_t done = 0;  // guarded by mutex
+    int running = 0;  // threads still playing; guarded by mutex
     std::exception_ptr error;  // the first failure; guarded by mutex
 };
 

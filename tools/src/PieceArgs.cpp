@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tools/ArgumentError.h"
 #include "engine/PatternManager.h"
+#include "tools/ArgumentError.h"
 
 namespace tools {
 

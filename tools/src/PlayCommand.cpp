@@ -20,8 +20,9 @@ PlayCommand::PlayCommand(CLI::App& app)
         ->capture_default_str();
     seedOption_ = command_.add_option("--seed", seed_, "game n (from 0) uses generator seed N + n")->type_name("N");
     command_.add_option("--games", games_, "number of games")->type_name("N")->capture_default_str();
-    recordOption_ = command_.add_option("--record-crowded", recordPath_,
-                                        "append every board with 60 or more filled cells before a deal to FILE")
+    recordOption_ = command_
+                        .add_option("--record-crowded", recordPath_,
+                                    "append every board with 60 or more filled cells before a deal to FILE")
                         ->type_name("FILE");
 }
 

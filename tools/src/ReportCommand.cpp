@@ -1,12 +1,12 @@
 #include "tools/ReportCommand.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "tools/ArgumentError.h"
 #include "tools/Gnuplot.h"
@@ -44,8 +44,9 @@ ReportCommand::ReportCommand(CLI::App& app)
     : Command(app, "report", "Play games with the engine's bot on every core and write a difficulty report page") {
     command_.add_option("--size", size_, "board side: 10 or 8")->type_name("10|8")->required();
     command_.add_option("--games", games_, "number of games, 1 to 1000000")->type_name("N")->required();
-    seedOption_ = command_.add_option("--seed", seed_, "game n (from 0) is dealt from seed S + n (default: from the clock)")
-                      ->type_name("S");
+    seedOption_ =
+        command_.add_option("--seed", seed_, "game n (from 0) is dealt from seed S + n (default: from the clock)")
+            ->type_name("S");
     command_.add_option("--out", out_, "folder of the page (index.html), its plots and CSV files; created if missing")
         ->type_name("DIR")
         ->required();
@@ -74,8 +75,9 @@ void ReportCommand::Run() {
     const int64_t games = NumberArg::Bounded("--games", games_, 1, 1'000'000);
     const uint64_t seed = Seed();
     if (!Gnuplot::Available())
-        throw std::runtime_error("the report draws its plots with gnuplot, and none is on PATH (Debian: apt-get "
-                                 "install gnuplot-nox)");
+        throw std::runtime_error(
+            "the report draws its plots with gnuplot, and none is on PATH (Debian: apt-get "
+            "install gnuplot-nox)");
     PrepareFolder();
 
     const auto start = std::chrono::steady_clock::now();

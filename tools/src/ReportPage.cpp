@@ -36,8 +36,9 @@ std::string Percent(int64_t part, int64_t whole) {
 std::string Cell(const std::string& text) { return "<td>" + text + "</td>"; }
 
 std::string SpreadRow(const std::string& what, const Spread& s) {
-    return "<tr><th>" + what + "</th>" + Cell(Number(s.median)) + Cell(Number(s.lowerQuartile) + " – " +
-           Number(s.upperQuartile)) + Cell(Number(s.low) + " – " + Number(s.high)) + "</tr>\n";
+    return "<tr><th>" + what + "</th>" + Cell(Number(s.median)) +
+           Cell(Number(s.lowerQuartile) + " – " + Number(s.upperQuartile)) +
+           Cell(Number(s.low) + " – " + Number(s.high)) + "</tr>\n";
 }
 
 std::string Figures(const ReportFigures& f) {
@@ -59,8 +60,8 @@ std::string Figures(const ReportFigures& f) {
 std::string Plot(const std::string& name, const std::string& title, const std::string& says) {
     char size[64];
     std::snprintf(size, sizeof size, " width=\"%d\" height=\"%d\"", ReportPlots::kWidth, ReportPlots::kHeight);
-    return "<section>\n<h2>" + title + "</h2>\n<p>" + says + "</p>\n<img src=\"" + name + ".png\"" + size +
-           " alt=\"" + title + "\">\n<p class=\"data\">The numbers: <a href=\"" + name + ".csv\">" + name +
+    return "<section>\n<h2>" + title + "</h2>\n<p>" + says + "</p>\n<img src=\"" + name + ".png\"" + size + " alt=\"" +
+           title + "\">\n<p class=\"data\">The numbers: <a href=\"" + name + ".csv\">" + name +
            ".csv</a></p>\n</section>\n";
 }
 
@@ -69,9 +70,10 @@ std::string Thresholds() {
     return "While fewer than " + std::to_string(PatternGenerate::smartThreshold) +
            " cells are filled (on 8 × 8 the 36 cells around the board count), the three pieces are a weighted "
            "random draw. From then on the smart generation rates ten candidate sets with the move search and "
-           "hands out, by the score: the <b>best set</b> below " + std::to_string(r[1].minScore) +
-           ", a <b>random better set</b> (one of the nine best) from " + std::to_string(r[1].minScore) +
-           ", and the <b>second-worst set</b> from " + std::to_string(r[2].minScore) + ".";
+           "hands out, by the score: the <b>best set</b> below " +
+           std::to_string(r[1].minScore) + ", a <b>random better set</b> (one of the nine best) from " +
+           std::to_string(r[1].minScore) + ", and the <b>second-worst set</b> from " + std::to_string(r[2].minScore) +
+           ".";
 }
 
 constexpr const char* kStyle =
@@ -87,18 +89,24 @@ std::string ReportPage::Html(const Run& run, const ReportFigures& f) {
     const std::string board = std::to_string(run.size) + " × " + std::to_string(run.size);
     const std::string command = "quellix-engine report --size " + std::to_string(run.size) + " --games " +
                                 std::to_string(run.games) + " --seed " + std::to_string(run.seed) + " --out DIR";
-    std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Quellix Mordu: "
-                       "difficulty report, " + board + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Quellix Mordu: "
+        "difficulty report, " +
+        board + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
     html += "<h1>Difficulty report: " + std::to_string(run.games) + " games on the " + board + " board</h1>\n";
-    html += "<p>The engine's bot played every game, placing each set of three pieces where the move search "
-            "puts it. Game <i>n</i> (from 0) was dealt from seed " + std::to_string(run.seed) +
-            " + <i>n</i>: <code>" + command + "</code> plays the same games and writes this page again, and "
-            "<code>quellix-engine play --size " + std::to_string(run.size) + " --seed " + std::to_string(run.seed) +
-            " --games " + std::to_string(run.games) + "</code> plays them one by one.</p>\n";
+    html +=
+        "<p>The engine's bot played every game, placing each set of three pieces where the move search "
+        "puts it. Game <i>n</i> (from 0) was dealt from seed " +
+        std::to_string(run.seed) + " + <i>n</i>: <code>" + command +
+        "</code> plays the same games and writes this page again, and "
+        "<code>quellix-engine play --size " +
+        std::to_string(run.size) + " --seed " + std::to_string(run.seed) + " --games " + std::to_string(run.games) +
+        "</code> plays them one by one.</p>\n";
     html += "<p>" + Thresholds() + "</p>\n" + Figures(f);
-    html += "<p class=\"data\">Every game: <a href=\"games.csv\">games.csv</a>. The plots are drawn by gnuplot from "
-            "the CSV files with <a href=\"" + std::string(ReportPlots::kScript) + "\">" + ReportPlots::kScript +
-            "</a>.</p>\n";
+    html +=
+        "<p class=\"data\">Every game: <a href=\"games.csv\">games.csv</a>. The plots are drawn by gnuplot from "
+        "the CSV files with <a href=\"" +
+        std::string(ReportPlots::kScript) + "\">" + ReportPlots::kScript + "</a>.</p>\n";
     html += Plot("scores", "Final scores", "How many games ended with a score in each range.");
     html += Plot("lengths", "Game length", "How many games lasted a number of deals in each range.");
     html += Plot("deals-by-score", "Random and smart deals by score",

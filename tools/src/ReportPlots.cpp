@@ -28,8 +28,8 @@ std::string Board(int32_t size) { return Format("%d × %d", size, size); }
 // Title, axis labels and ranges of the next plot; every plot sets all of them.
 std::string Frame(const std::string& output, const std::string& title, const std::string& x, const std::string& y,
                   const std::string& xrange, const std::string& yrange) {
-    return "\nset output \"" + output + ".png\"\nset title \"" + title + "\"\nset xlabel \"" + x +
-           "\"\nset ylabel \"" + y + "\"\nset xrange " + xrange + "\nset yrange " + yrange + "\n";
+    return "\nset output \"" + output + ".png\"\nset title \"" + title + "\"\nset xlabel \"" + x + "\"\nset ylabel \"" +
+           y + "\"\nset xrange " + xrange + "\nset yrange " + yrange + "\n";
 }
 
 // A dashed line, labelled, at each score where the smart generation turns to a harder band, when it
@@ -63,13 +63,15 @@ std::string BinPlot(const std::string& name, const std::vector<Histogram::Bin>& 
 
 std::string DealsByScore(const ReportFigures& f, int32_t size) {
     const int64_t to = f.dealsByScore.back().to;
-    std::string text = Frame("deals-by-score", "Deals by the smart generation, by the score at the deal, " + Board(size),
-                             "score when the pieces were dealt", "smart deals (% of the deals)",
-                             Range(0, to), "[0:*]");
+    std::string text =
+        Frame("deals-by-score", "Deals by the smart generation, by the score at the deal, " + Board(size),
+              "score when the pieces were dealt", "smart deals (% of the deals)", Range(0, to), "[0:*]");
     text += "unset key\n" + Thresholds(0, to, f.dealsByScore.front().to);
     // A band without deals draws nothing (1/0 is no value to gnuplot).
-    text += "plot \"deals-by-score.csv\" skip 1 using (($1+$2)/2):($3+$4 > 0 ? 100*$4/($3+$4) : 1/0):($2-$1) with boxes "
-            "linecolor rgb \"" + std::string(kOrange) + "\" notitle\nunset arrow\nunset label\n";
+    text +=
+        "plot \"deals-by-score.csv\" skip 1 using (($1+$2)/2):($3+$4 > 0 ? 100*$4/($3+$4) : 1/0):($2-$1) with boxes "
+        "linecolor rgb \"" +
+        std::string(kOrange) + "\" notitle\nunset arrow\nunset label\n";
     return text;
 }
 
@@ -89,10 +91,12 @@ std::string Bands(const ReportFigures& f, int32_t size) {
 }  // namespace
 
 std::string ReportPlots::Script(const ReportFigures& figures, int32_t size) {
-    std::string text = "# Draws the report's plots from the CSV files beside it: gnuplot " + std::string(kScript) + "\n";
+    std::string text =
+        "# Draws the report's plots from the CSV files beside it: gnuplot " + std::string(kScript) + "\n";
     text += Format("set terminal pngcairo size %d,%d font \"DejaVu Sans,10\" noenhanced\n", kWidth, kHeight);
-    text += "set datafile separator \",\"\nset style fill solid 0.85 border rgb \"#ffffff\"\nset grid ytics\n"
-            "set style textbox opaque noborder\nset format x \"%.0f\"\nset offsets 0, 0, graph 0.12, 0\n";
+    text +=
+        "set datafile separator \",\"\nset style fill solid 0.85 border rgb \"#ffffff\"\nset grid ytics\n"
+        "set style textbox opaque noborder\nset format x \"%.0f\"\nset offsets 0, 0, graph 0.12, 0\n";
     const std::string games = Format("%lld games", static_cast<long long>(figures.games));
     text += BinPlot("scores", figures.scores, "Final scores of " + games + ", " + Board(size), "final score", true);
     text += BinPlot("lengths", figures.lengths, "Game length of " + games + ", " + Board(size),

@@ -13,9 +13,12 @@ using GameBrixoCore::PatternGenerate;
 // Three bands, each named for its range of the sorted candidates: a change of the configuration must
 // come with new names and columns.
 static_assert(ReportFigures::kBands == 3);
-static_assert(PatternGenerate::NormalScoreRanges[0].minIndex == 0 && PatternGenerate::NormalScoreRanges[0].maxIndex == 1);
-static_assert(PatternGenerate::NormalScoreRanges[1].minIndex == 0 && PatternGenerate::NormalScoreRanges[1].maxIndex == 9);
-static_assert(PatternGenerate::NormalScoreRanges[2].minIndex == 8 && PatternGenerate::NormalScoreRanges[2].maxIndex == 9);
+static_assert(PatternGenerate::NormalScoreRanges[0].minIndex == 0 &&
+              PatternGenerate::NormalScoreRanges[0].maxIndex == 1);
+static_assert(PatternGenerate::NormalScoreRanges[1].minIndex == 0 &&
+              PatternGenerate::NormalScoreRanges[1].maxIndex == 9);
+static_assert(PatternGenerate::NormalScoreRanges[2].minIndex == 8 &&
+              PatternGenerate::NormalScoreRanges[2].maxIndex == 9);
 
 std::string Row(std::initializer_list<std::string> cells) {
     std::string line;
@@ -35,7 +38,7 @@ std::string Bins(const std::string& what, const std::vector<Histogram::Bin>& bin
 
 const std::array<std::string, ReportFigures::kBands>& ReportTables::BandNames() {
     static const std::array<std::string, ReportFigures::kBands> names{"best set", "random better set",
-                                                                       "second-worst set"};
+                                                                      "second-worst set"};
     return names;
 }
 
@@ -53,8 +56,8 @@ std::string ReportTables::Games(const PlayedGames& played, uint64_t seed) {
         const GameResult& game = played.games[n];
         const DealTally& deals = played.tallies[n];
         text += Row({N(static_cast<int64_t>(n) + 1), std::to_string(seed + n), N(game.score), N(game.deals),
-                     N(game.piecesPlaced), N(game.linesCleared), N(deals.random), N(deals.bands[0]),
-                     N(deals.bands[1]), N(deals.bands[2])});
+                     N(game.piecesPlaced), N(game.linesCleared), N(deals.random), N(deals.bands[0]), N(deals.bands[1]),
+                     N(deals.bands[2])});
     }
     return text;
 }
@@ -66,8 +69,8 @@ std::string ReportTables::Lengths(const ReportFigures& figures) { return Bins("d
 std::string ReportTables::DealsByScore(const ReportFigures& figures) {
     std::string text = Row({"score_from", "score_to", "random_deals", "smart_deals", "smart_share"});
     for (const DealHistogram::Band& band : figures.dealsByScore)
-        text += Row({N(band.from), N(band.to), N(band.random), N(band.smart),
-                     Share(band.smart, band.random + band.smart)});
+        text +=
+            Row({N(band.from), N(band.to), N(band.random), N(band.smart), Share(band.smart, band.random + band.smart)});
     return text;
 }
 

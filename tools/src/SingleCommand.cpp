@@ -1,9 +1,9 @@
 #include "tools/SingleCommand.h"
 
+#include "engine/SearchMove.h"
 #include "tools/EngineJson.h"
 #include "tools/JsonLine.h"
 #include "tools/PieceArgs.h"
-#include "engine/SearchMove.h"
 
 namespace tools {
 

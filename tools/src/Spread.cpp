@@ -21,8 +21,8 @@ Spread Spread::Of(std::span<const int64_t> values) {
     if (values.empty()) return {};
     std::vector<int64_t> sorted(values.begin(), values.end());
     std::sort(sorted.begin(), sorted.end());
-    return {static_cast<double>(sorted.front()), Quantile(sorted, 0.25), Quantile(sorted, 0.5),
-            Quantile(sorted, 0.75), static_cast<double>(sorted.back())};
+    return {static_cast<double>(sorted.front()), Quantile(sorted, 0.25), Quantile(sorted, 0.5), Quantile(sorted, 0.75),
+            static_cast<double>(sorted.back())};
 }
 
 }  // namespace tools

@@ -54,7 +54,8 @@ float Star(Vector2 p) {
 float Gear(Vector2 p) {
     float shape = IconShapes::CircleDistance(p, {0.0f, 0.0f}, 0.58f);
     for (int k = 0; k < 8; ++k)
-        shape = Union(shape, IconShapes::BoxDistance(Rotate(p, -45.0f * float(k)), {0.72f, 0.0f}, {0.16f, 0.13f}, 0.04f));
+        shape =
+            Union(shape, IconShapes::BoxDistance(Rotate(p, -45.0f * float(k)), {0.72f, 0.0f}, {0.16f, 0.13f}, 0.04f));
     return Cut(shape, IconShapes::CircleDistance(p, {0.0f, 0.0f}, 0.24f));
 }
 
@@ -88,7 +89,8 @@ float Sun(Vector2 p) {
 }
 
 float Moon(Vector2 p) {
-    return Cut(IconShapes::CircleDistance(p, {0.06f, -0.04f}, 0.68f), IconShapes::CircleDistance(p, {0.42f, 0.26f}, 0.56f));
+    return Cut(IconShapes::CircleDistance(p, {0.06f, -0.04f}, 0.68f),
+               IconShapes::CircleDistance(p, {0.42f, 0.26f}, 0.56f));
 }
 
 float Close(Vector2 p) {
@@ -103,9 +105,9 @@ float Play(Vector2 p) {
 
 // A shield with a tick cut out of it: the privacy policy.
 float Shield(Vector2 p) {
-    const std::array<Vector2, 8> corners{Vector2(0.0f, 0.8f),    Vector2(0.62f, 0.58f),  Vector2(0.58f, 0.0f),
-                                         Vector2(0.36f, -0.5f),  Vector2(0.0f, -0.82f),  Vector2(-0.36f, -0.5f),
-                                         Vector2(-0.58f, 0.0f),  Vector2(-0.62f, 0.58f)};
+    const std::array<Vector2, 8> corners{Vector2(0.0f, 0.8f),   Vector2(0.62f, 0.58f), Vector2(0.58f, 0.0f),
+                                         Vector2(0.36f, -0.5f), Vector2(0.0f, -0.82f), Vector2(-0.36f, -0.5f),
+                                         Vector2(-0.58f, 0.0f), Vector2(-0.62f, 0.58f)};
     const float tick = Union(IconShapes::SegmentDistance(p, {-0.28f, 0.02f}, {-0.06f, -0.22f}, 0.085f),
                              IconShapes::SegmentDistance(p, {-0.06f, -0.22f}, {0.3f, 0.28f}, 0.085f));
     return Cut(IconShapes::PolygonDistance(p, corners.data(), 8), tick);
@@ -115,7 +117,8 @@ float Shield(Vector2 p) {
 float Games(Vector2 p) {
     float shape = 1e9f;
     for (const float x : {-0.36f, 0.36f})
-        for (const float y : {-0.36f, 0.36f}) shape = Union(shape, IconShapes::BoxDistance(p, {x, y}, {0.27f, 0.27f}, 0.09f));
+        for (const float y : {-0.36f, 0.36f})
+            shape = Union(shape, IconShapes::BoxDistance(p, {x, y}, {0.27f, 0.27f}, 0.09f));
     return shape;
 }
 
@@ -124,7 +127,8 @@ float Games(Vector2 p) {
 float Bomb(Vector2 p) {
     const Vector2 centre(-0.1f, -0.12f);
     const float body = IconShapes::CircleDistance(p, centre, 0.58f);
-    const float cap = IconShapes::BoxDistance(Rotate(p - Vector2(0.3f, 0.3f), 45.0f), {0.0f, 0.0f}, {0.16f, 0.12f}, 0.03f);
+    const float cap =
+        IconShapes::BoxDistance(Rotate(p - Vector2(0.3f, 0.3f), 45.0f), {0.0f, 0.0f}, {0.16f, 0.12f}, 0.03f);
     const float fuse = IconShapes::SegmentDistance(p, {0.36f, 0.4f}, {0.54f, 0.62f}, 0.05f);
     const float spark = IconShapes::CircleDistance(p, {0.66f, 0.74f}, 0.13f);
     const float glint = Arc(Rotate(p - centre, -135.0f), 0.38f, 0.06f, 28.0f);
@@ -136,7 +140,8 @@ float ChangeBlocks(Vector2 p) {
     const float ring = Cut(std::fabs(Length(p) - 0.54f) - 0.1f, std::fabs(p.y) - 0.16f);
     const std::array<Vector2, 3> down{Vector2(0.3f, 0.16f), Vector2(0.78f, 0.16f), Vector2(0.54f, -0.2f)};
     const std::array<Vector2, 3> up{Vector2(-0.3f, -0.16f), Vector2(-0.78f, -0.16f), Vector2(-0.54f, 0.2f)};
-    return Union(ring, Union(IconShapes::PolygonDistance(p, down.data(), 3), IconShapes::PolygonDistance(p, up.data(), 3)));
+    return Union(ring,
+                 Union(IconShapes::PolygonDistance(p, down.data(), 3), IconShapes::PolygonDistance(p, up.data(), 3)));
 }
 
 // One cell of a piece, with the bevel line of the cells on the board.

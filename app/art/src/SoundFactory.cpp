@@ -115,9 +115,9 @@ std::vector<int16_t> GameOver() {
 }  // namespace
 
 const std::vector<std::string>& SoundFactory::Names() {
-    static const std::vector<std::string> names{"ClickSound",     "GameOverSound", "ItemSound",
-                                                "BoomSound",      "ComboLineSound", "SetBlockSound",
-                                                "PutSound",       "PiecesSound",   "eatSound"};
+    static const std::vector<std::string> names{"ClickSound", "GameOverSound",  "ItemSound",
+                                                "BoomSound",  "ComboLineSound", "SetBlockSound",
+                                                "PutSound",   "PiecesSound",    "eatSound"};
     return names;
 }
 

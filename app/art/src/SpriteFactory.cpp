@@ -62,7 +62,8 @@ Sprite ShadedRect(int width, int height, float radius, float rimWidth, Shade sha
         for (int x = 0; x < width; ++x) {
             const float cover = RoundedCoverage(width, height, radius, 0.0f, x, y);
             const float inner = RoundedCoverage(width, height, std::max(radius - rimWidth, 1.0f), rimWidth, x, y);
-            const Color c = shade((static_cast<float>(x) + 0.5f) / float(width), (static_cast<float>(y) + 0.5f) / float(height), 1.0f - inner);
+            const Color c = shade((static_cast<float>(x) + 0.5f) / float(width),
+                                  (static_cast<float>(y) + 0.5f) / float(height), 1.0f - inner);
             uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
             p[0] = Byte(c.r), p[1] = Byte(c.g), p[2] = Byte(c.b), p[3] = Byte(c.a * cover);
         }
@@ -150,9 +151,9 @@ constexpr int kIconCells[3][3] = {{0, 0, 2}, {-1, 5, 2}, {5, 5, -1}};
 
 const std::vector<Color>& SpriteFactory::PieceColors() {
     static const std::vector<Color> colors{
-        Color::FromBytes(235, 72, 72),   Color::FromBytes(247, 150, 40),  Color::FromBytes(246, 208, 48),
-        Color::FromBytes(88, 196, 80),   Color::FromBytes(40, 190, 196),  Color::FromBytes(58, 112, 232),
-        Color::FromBytes(150, 84, 226),  Color::FromBytes(232, 88, 176),  Color::FromBytes(140, 100, 70),
+        Color::FromBytes(235, 72, 72),  Color::FromBytes(247, 150, 40), Color::FromBytes(246, 208, 48),
+        Color::FromBytes(88, 196, 80),  Color::FromBytes(40, 190, 196), Color::FromBytes(58, 112, 232),
+        Color::FromBytes(150, 84, 226), Color::FromBytes(232, 88, 176), Color::FromBytes(140, 100, 70),
     };
     return colors;
 }
@@ -160,7 +161,8 @@ const std::vector<Color>& SpriteFactory::PieceColors() {
 Sprite SpriteFactory::PieceCell(Color base, const std::string& name) {
     return PictureCache::Get(Key("piece_cell", base, name), [=] {
         return ShadedSquare(
-            kCellPixels, 10.0f, 5.0f, [base](float u, float v, float rim) { return PieceShade(base, u, v, rim); }, name);
+            kCellPixels, 10.0f, 5.0f, [base](float u, float v, float rim) { return PieceShade(base, u, v, rim); },
+            name);
     });
 }
 
@@ -173,8 +175,8 @@ std::vector<Sprite> SpriteFactory::PieceSprites() {
 
 Sprite SpriteFactory::DayCell() {
     return PictureCache::Get(Key("cell_day"), [=] {
-        return ShadedSquare(kCellPixels, 8.0f, 3.0f, [](float, float v, float rim) { return DayCellShade(v, rim); },
-                            "cell_day");
+        return ShadedSquare(
+            kCellPixels, 8.0f, 3.0f, [](float, float v, float rim) { return DayCellShade(v, rim); }, "cell_day");
     });
 }
 
@@ -192,9 +194,8 @@ Sprite SpriteFactory::NightCell() {
 }
 
 Sprite SpriteFactory::Frame(Color fill, Color rim) {
-    return PictureCache::Get(Key("board_frame", fill, rim), [=] {
-        return Sprite::RoundedRect(256, 256, 24.0f, fill, 6.0f, rim, "board_frame");
-    });
+    return PictureCache::Get(Key("board_frame", fill, rim),
+                             [=] { return Sprite::RoundedRect(256, 256, 24.0f, fill, 6.0f, rim, "board_frame"); });
 }
 
 Sprite SpriteFactory::Panel(int width, int height) {
@@ -203,7 +204,8 @@ Sprite SpriteFactory::Panel(int width, int height) {
         return ShadedRect(
             width, height, static_cast<float>(std::min(width, height)) * 0.3f, 4.0f,
             [base](float, float v, float rim) {
-                const Color c = Color::Lerp(Color::Lerp(base, Color::white, 0.25f), Color::Lerp(base, Color::black, 0.2f), v);
+                const Color c =
+                    Color::Lerp(Color::Lerp(base, Color::white, 0.25f), Color::Lerp(base, Color::black, 0.2f), v);
                 return rim > 0 ? Color::Lerp(c, Color::white, rim * 0.5f) : c;
             },
             "panel");
@@ -216,7 +218,8 @@ Sprite SpriteFactory::BoardFrame(bool night) {
 }
 
 Sprite SpriteFactory::Backdrop(bool night) {
-    return night ? Sprite::Solid(NightBackground(), 4, 4, "backdrop_night") : Sprite::Solid(DayBackground(), 4, 4, "backdrop_day");
+    return night ? Sprite::Solid(NightBackground(), 4, 4, "backdrop_night")
+                 : Sprite::Solid(DayBackground(), 4, 4, "backdrop_day");
 }
 
 Sprite SpriteFactory::HomePlate(int width, int height, bool night) {
@@ -239,7 +242,8 @@ Sprite SpriteFactory::DialogPlate(int width, int height, bool night) {
         return ShadedRect(
             width, height, 40.0f, 5.0f,
             [base](float, float v, float rim) {
-                const Color c = Color::Lerp(Color::Lerp(base, Color::white, 0.12f), Color::Lerp(base, Color::black, 0.18f), v);
+                const Color c =
+                    Color::Lerp(Color::Lerp(base, Color::white, 0.12f), Color::Lerp(base, Color::black, 0.18f), v);
                 return rim > 0.0f ? Color::Lerp(c, Color::white, rim * 0.45f) : c;
             },
             night ? "dialog_plate_night" : "dialog_plate_day");
@@ -290,7 +294,8 @@ Sprite SpriteFactory::RoundButton(Icon icon, int diameter, Color plate) {
 Sprite SpriteFactory::PillButton(int width, int height, Color plate) {
     return PictureCache::Get(Key("pill_button", width, height, plate), [=] {
         return ShadedRect(
-            width, height, static_cast<float>(height) * 0.5f, 4.0f, [plate](float, float v, float rim) { return PlateShade(plate, v, rim); }, "pill_button");
+            width, height, static_cast<float>(height) * 0.5f, 4.0f,
+            [plate](float, float v, float rim) { return PlateShade(plate, v, rim); }, "pill_button");
     });
 }
 
@@ -324,9 +329,9 @@ Sprite SpriteFactory::AppIcon(int size) {
             const float d = BoxDistance(x, y, left + cell * 0.5f, top + cell * 0.5f, cell * 0.5f, cell * 0.16f);
             const float cellRim = 1.0f - Cover(d + cell * 0.08f);
             const int piece = kIconCells[row][column];
-            const Color shade = piece < 0 ? DayCellShade((y - top) / cell, cellRim)
-                                          : PieceShade(PieceColors()[size_t(piece)], (x - left) / cell, (y - top) / cell,
-                                                       cellRim);
+            const Color shade =
+                piece < 0 ? DayCellShade((y - top) / cell, cellRim)
+                          : PieceShade(PieceColors()[size_t(piece)], (x - left) / cell, (y - top) / cell, cellRim);
             return Over(WithAlpha(shade, Cover(d)), c);
         },
         "app_icon");
@@ -335,7 +340,8 @@ Sprite SpriteFactory::AppIcon(int size) {
 Sprite SpriteFactory::BombPicture(int size) {
     return PictureCache::Get(Key("bomb", size), [=] {
         const float half = static_cast<float>(size) * 0.5f;
-        const Color body = Color::FromBytes(46, 50, 66), rim = Color::FromBytes(236, 232, 222), spark = Color::FromBytes(255, 206, 64);
+        const Color body = Color::FromBytes(46, 50, 66), rim = Color::FromBytes(236, 232, 222),
+                    spark = Color::FromBytes(255, 206, 64);
         return Painted(
             size, size,
             [=](float x, float y) {
@@ -357,7 +363,8 @@ Sprite SpriteFactory::Blast(int size) {
     return PictureCache::Get(Key("blast", size), [=] {
         constexpr int kRays = 11;
         const float half = static_cast<float>(size) * 0.5f;
-        const Color hot = Color::FromBytes(255, 246, 196), fire = Color::FromBytes(255, 150, 30), ember = Color::FromBytes(214, 54, 24);
+        const Color hot = Color::FromBytes(255, 246, 196), fire = Color::FromBytes(255, 150, 30),
+                    ember = Color::FromBytes(214, 54, 24);
         return Painted(
             size, size,
             [=](float x, float y) {
@@ -369,7 +376,8 @@ Sprite SpriteFactory::Blast(int size) {
                 const float reach = 0.98f - 0.32f * ray - (int(std::round(turn)) % 2 == 0 ? 0.0f : 0.14f);
                 const float edge = Cover((along - reach) * half, 3.0f);
                 const float t = std::clamp(along / reach, 0.0f, 1.0f);
-                const Color c = t < 0.45f ? Color::Lerp(hot, fire, t / 0.45f) : Color::Lerp(fire, ember, (t - 0.45f) / 0.55f);
+                const Color c =
+                    t < 0.45f ? Color::Lerp(hot, fire, t / 0.45f) : Color::Lerp(fire, ember, (t - 0.45f) / 0.55f);
                 return WithAlpha(c, edge * (1.0f - 0.35f * t));
             },
             "blast");

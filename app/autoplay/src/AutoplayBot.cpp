@@ -4,17 +4,17 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/DataMatrix.h"
 #include "desktop/ads/AdOverlay.h"
+#include "engine/DataMatrix.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ItemBlock1x1.h"
 #include "game/gameflow/ItemController.h"
 #include "game/gameflow/ItemInit.h"
 #include "game/gameflow/PauseController.h"
 #include "game/gameflow/ScoreManager.h"
+#include "game/messaging/BasePopup.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
-#include "game/messaging/BasePopup.h"
 #include "game/shell/HomeController.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -34,7 +34,7 @@ using GameBrixoCore::GameBoard;
 
 namespace {
 
-constexpr double kAimSeconds = 0.15;   // a look at the settled tray before a piece is picked up
+constexpr double kAimSeconds = 0.15;  // a look at the settled tray before a piece is picked up
 constexpr double kDragSeconds = 0.25;  // from the slot to the board
 // The first part of a drag lifts the piece straight up, so that the drag begins (the pointer leaves
 // the press by more than the drag threshold) however close to its slot the piece is aimed.
@@ -95,7 +95,8 @@ const ItemInit* ItemButton(int item) {
 bool Offered(int item) {
     const ItemInit* init = ItemButton(item);
     const Button* button = init != nullptr ? init->buttonItem.get() : nullptr;
-    return button != nullptr && Shows(button->gameObject()) && button->interactable && ItemController::GetItemNumber(item) >= 1;
+    return button != nullptr && Shows(button->gameObject()) && button->interactable &&
+           ItemController::GetItemNumber(item) >= 1;
 }
 
 // The cells and the score: what a placement changes.
@@ -158,7 +159,8 @@ const char* AutoplayBot::MomentName() const {
     bool dealing = game->BackEnd->IsGenerating() || (!tray[0] && !tray[1] && !tray[2]);
     for (size_t slot = 0; slot < 3; ++slot) dealing = dealing || (tray[slot] && !seen_[slot]);
     if (dealing) return "deal";
-    const bool cleared = drop_ && !drop_->ontoItem && !(drop_->cleared.GetRows().empty() && drop_->cleared.GetColumns().empty());
+    const bool cleared =
+        drop_ && !drop_->ontoItem && !(drop_->cleared.GetRows().empty() && drop_->cleared.GetColumns().empty());
     return cleared ? "clear" : "drop";
 }
 
@@ -210,7 +212,8 @@ bool AutoplayBot::HandleAd() {
     const Vector2 at = close != nullptr ? static_cast<Vector2>(close->position()) : Vector2();
     std::string hit;
     if (close == nullptr || !Reaches(close, at, hit)) {
-        Fail("an ad covers the game and its close control cannot be pressed: at " + Point(at) + " the pointer reaches " + hit);
+        Fail("an ad covers the game and its close control cannot be pressed: at " + Point(at) +
+             " the pointer reaches " + hit);
         return true;
     }
     events_.PointerDown(at);
@@ -270,7 +273,8 @@ bool AutoplayBot::UseItemBefore(const GameController& game, const AutoplayPlanne
     const Vector2 at = static_cast<Vector2>(button->position());
     std::string hit;
     if (!Reaches(button, at, hit)) {
-        Fail(std::string("the ") + kItemNames[item] + " item cannot be pressed: at " + Point(at) + " the pointer reaches " + hit);
+        Fail(std::string("the ") + kItemNames[item] + " item cannot be pressed: at " + Point(at) +
+             " the pointer reaches " + hit);
         return true;
     }
     events_.PointerDown(at);
@@ -411,7 +415,7 @@ void AutoplayBot::AwaitTray() {
 }
 
 std::optional<AutoplayBot::Drop> AutoplayBot::PlanDrop(const GameController& game,
-                                                     const AutoplayPlanner::Placement& placement) {
+                                                       const AutoplayPlanner::Placement& placement) {
     const PieceController* piece = game.ListPiece[size_t(placement.slot)].get();
     const SquareController* board = SquareController::SquareControllerIns.get();
     const DataMatrix::Piece& shape = DataMatrix::PiecesesDic[placement.piece];
@@ -421,11 +425,13 @@ std::optional<AutoplayBot::Drop> AutoplayBot::PlanDrop(const GameController& gam
     drop.anchorRow = placement.at.row - shape.Posx;
     drop.anchorColumn = placement.at.column - shape.Posy;
     const int side = SquareController::MaxSquare;
-    const bool onBoard = drop.anchorRow >= 0 && drop.anchorColumn >= 0 && drop.anchorRow < side && drop.anchorColumn < side;
-    const OneSquare* cell = board != nullptr && onBoard ? board->MatrixSquare[drop.anchorRow][drop.anchorColumn] : nullptr;
+    const bool onBoard =
+        drop.anchorRow >= 0 && drop.anchorColumn >= 0 && drop.anchorRow < side && drop.anchorColumn < side;
+    const OneSquare* cell =
+        board != nullptr && onBoard ? board->MatrixSquare[drop.anchorRow][drop.anchorColumn] : nullptr;
     if (piece == nullptr || cell == nullptr) {
-        Fail("no cell of the board at " + Cell(drop.anchorRow, drop.anchorColumn) + " to aim " + PieceName(placement.piece) +
-             " at");
+        Fail("no cell of the board at " + Cell(drop.anchorRow, drop.anchorColumn) + " to aim " +
+             PieceName(placement.piece) + " at");
         return std::nullopt;
     }
     drop.from = static_cast<Vector2>(piece->PositionStartPiece);
@@ -465,8 +471,9 @@ void AutoplayBot::Drag() {  // NOLINT(bugprone-virtual-near-miss): dragging, not
     const double t = (Now() - phaseStart_) / kDragSeconds;
     if (t < 1.0) {
         const Vector2 lifted(drop_->from.x, drop_->from.y + kLiftUnits);
-        events_.PointerMove(t < kLiftShare ? Vector2::Lerp(drop_->from, lifted, float(t / kLiftShare))
-                                           : Vector2::Lerp(lifted, drop_->to, float((t - kLiftShare) / (1.0 - kLiftShare))));
+        events_.PointerMove(t < kLiftShare
+                                ? Vector2::Lerp(drop_->from, lifted, float(t / kLiftShare))
+                                : Vector2::Lerp(lifted, drop_->to, float((t - kLiftShare) / (1.0 - kLiftShare))));
         return;
     }
     events_.PointerMove(drop_->to);
@@ -481,7 +488,8 @@ void AutoplayBot::Settle() {
     if (game == nullptr || !game->BackEnd) return Fail("the game driver is gone");
     const Drop& drop = *drop_;
     const std::string what = "the drop of " + PieceName(drop.placement.piece) + " from slot " +
-                             std::to_string(drop.placement.slot) + " onto cell " + Cell(drop.anchorRow, drop.anchorColumn);
+                             std::to_string(drop.placement.slot) + " onto cell " +
+                             Cell(drop.anchorRow, drop.anchorColumn);
     const GameBoard& now = game->BackEnd->gameBoardManager.GetGameBoard();
     if (SameBoard(now, drop.before)) return Fail(what + " did not land: the piece went back to its slot");
     if (!SameBoard(now, drop.expected)) return Fail("after " + what + " the engine board is not the one planned");

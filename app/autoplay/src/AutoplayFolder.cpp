@@ -1,12 +1,12 @@
 #include "app/autoplay/AutoplayFolder.h"
 
-#include <stdlib.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include <stdlib.h>
 
 namespace app {
 

@@ -16,9 +16,15 @@ namespace {
 // for the banner or refuses an interstitial because the last one is too recent; the second network
 // starts and loads its placements; the first network reloads a format after a failed load.
 constexpr std::array<std::string_view, 9> kAllowedErrors = {
-    "Show Banner", "Not enough time",
-    "Init Ads", "Init Completed", "Load Completed: Interstitial_Android", "Load Completed: Rewarded_Android",
-    "Reload Banner", "Reload Inter", "Reload Video",
+    "Show Banner",
+    "Not enough time",
+    "Init Ads",
+    "Init Completed",
+    "Load Completed: Interstitial_Android",
+    "Load Completed: Rewarded_Android",
+    "Reload Banner",
+    "Reload Inter",
+    "Reload Video",
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "app/autoplay/AutoplayMoment.h"
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <cstring>
 
 #include "platform/services/Log.h"
 
@@ -12,7 +12,8 @@ namespace app {
 AutoplayMoment::AutoplayMoment(const std::string& path) {
     if (path.empty()) return;
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0) platform::Log::Warning("Autoplay: cannot keep the bot's moment in " + path + ": " + std::strerror(errno));
+    if (fd_ < 0)
+        platform::Log::Warning("Autoplay: cannot keep the bot's moment in " + path + ": " + std::strerror(errno));
 }
 
 AutoplayMoment::~AutoplayMoment() {

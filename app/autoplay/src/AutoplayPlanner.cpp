@@ -37,7 +37,9 @@ int SlotOf(const AutoplayPlanner::Tray& tray, char16_t piece) {
 AutoplayPlanner::AutoplayPlanner(AutoplayOptions::Bot bot, uint64_t seed)
     : bot_(bot), random_(seed ^ 0x9E3779B97F4A7C15ULL) {}
 
-bool AutoplayPlanner::FitsAnywhere(const GameBoard& board, char16_t piece) { return FirstFit(board, piece).has_value(); }
+bool AutoplayPlanner::FitsAnywhere(const GameBoard& board, char16_t piece) {
+    return FirstFit(board, piece).has_value();
+}
 
 void AutoplayPlanner::Dealt(const GameBoard& board, const Tray& tray) {
     plan_.clear();
@@ -88,7 +90,8 @@ std::optional<AutoplayPlanner::Placement> AutoplayPlanner::NextRandom(const Game
         if (!piece) continue;
         for (int row = 0; row < board.size; ++row)
             for (int column = 0; column < board.size; ++column)
-                if (Fits(board, *piece, Position(row, column))) fitting.push_back({slot, *piece, Position(row, column)});
+                if (Fits(board, *piece, Position(row, column)))
+                    fitting.push_back({slot, *piece, Position(row, column)});
     }
     if (fitting.empty()) return std::nullopt;
     return fitting[size_t(random_.Next(0, int(fitting.size())))];

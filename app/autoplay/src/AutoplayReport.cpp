@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+
 #include <nlohmann/json.hpp>
 
 namespace app {
@@ -17,8 +18,12 @@ double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
 
 bool AutoplayReport::Add(const Game& game) {
     games_.push_back(game);
-    nlohmann::ordered_json line{{"game", game.game},   {"score", game.score}, {"pieces", game.pieces},
-                                {"lines", game.lines}, {"deals", game.deals}, {"items", game.items},
+    nlohmann::ordered_json line{{"game", game.game},
+                                {"score", game.score},
+                                {"pieces", game.pieces},
+                                {"lines", game.lines},
+                                {"deals", game.deals},
+                                {"items", game.items},
                                 {"game_seconds", Rounded(game.gameSeconds)}};
     return Print(line.dump());
 }

@@ -1,8 +1,8 @@
 #include "app/autoplay/AutoplayRun.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 
 #include "app/scene/LoadingSceneBuilder.h"
 #include "game/gameflow/GameController.h"
@@ -41,9 +41,7 @@ AutoplayRun::AutoplayRun(const AutoplayOptions& options)
     GameController::pieceSeed = seed_;
 }
 
-uint64_t AutoplayRun::ClockSeed() {
-    return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
-}
+uint64_t AutoplayRun::ClockSeed() { return uint64_t(std::chrono::system_clock::now().time_since_epoch().count()); }
 
 AutoplayBot::Settings AutoplayRun::Settings(bool watched) const {
     AutoplayBot::Settings settings;
@@ -64,7 +62,8 @@ void AutoplayRun::GameEnded(const AutoplayReport::Game& game) {
 
 int AutoplayRun::Headless(HeadlessBackend& backend) {
     start_ = std::chrono::steady_clock::now();
-    AutoplayBot bot(backend.eventSystem(), Settings(false), [this](const AutoplayReport::Game& game) { GameEnded(game); });
+    AutoplayBot bot(backend.eventSystem(), Settings(false),
+                    [this](const AutoplayReport::Game& game) { GameEnded(game); });
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
     std::string stalled;
     GameController::afterRequest = [&stalled](const Backend& worker) { AwaitWorker(worker, stalled); };
@@ -79,7 +78,8 @@ int AutoplayRun::Headless(HeadlessBackend& backend) {
 
 int AutoplayRun::Window(SdlBackend& backend) {
     start_ = std::chrono::steady_clock::now();
-    AutoplayBot bot(backend.eventSystem(), Settings(true), [this](const AutoplayReport::Game& game) { GameEnded(game); });
+    AutoplayBot bot(backend.eventSystem(), Settings(true),
+                    [this](const AutoplayReport::Game& game) { GameEnded(game); });
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
     const int code = backend.Run();
     return code != 0 ? code : Finish(bot, "");

@@ -1,10 +1,11 @@
 #include "app/main/CommandLineOptions.h"
 
-#include <CLI/CLI.hpp>
 #include <charconv>
 #include <functional>
 #include <limits>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 namespace app {
 
@@ -103,26 +104,47 @@ std::vector<ValueOption> ValueOptions() {
     return {
         {"--data-dir", "DIR", "folder of the preferences and caches", "a folder", ReadDataDir, {}},
         {"--board", "10|8", "cells per side of the board", "10 or 8", ReadBoard, {}},
-        {"--canvas", "WIDTHxHEIGHT", "canvas size in units (default 720x1280)",
-         "WIDTHxHEIGHT, " + canvasSides + " (e.g. 720x1280)", ReadCanvas, {}},
-        {"--screenshot", "FILE", "render the game scene offscreen to this PNG and exit", "a file name",
-         ReadScreenshot, {}},
-        {"--autoplay", "N", "a bot plays N games and prints the scores",
-         "a whole number from 1 to " + std::to_string(kMaxAutoplayGames), ReadAutoplay, {}},
-        {"--seed", "S", "the autoplay run's seed (default: from the clock)",
-         "a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()), ReadSeed, {}},
+        {"--canvas",
+         "WIDTHxHEIGHT",
+         "canvas size in units (default 720x1280)",
+         "WIDTHxHEIGHT, " + canvasSides + " (e.g. 720x1280)",
+         ReadCanvas,
+         {}},
+        {"--screenshot",
+         "FILE",
+         "render the game scene offscreen to this PNG and exit",
+         "a file name",
+         ReadScreenshot,
+         {}},
+        {"--autoplay",
+         "N",
+         "a bot plays N games and prints the scores",
+         "a whole number from 1 to " + std::to_string(kMaxAutoplayGames),
+         ReadAutoplay,
+         {}},
+        {"--seed",
+         "S",
+         "the autoplay run's seed (default: from the clock)",
+         "a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()),
+         ReadSeed,
+         {}},
         {"--bot", "best|random", "how the autoplay bot chooses (default best)", "best or random", ReadBot, {}},
         {"--items", "on|off", "whether the autoplay bot uses the item bar (default on)", "on or off", ReadItems, {}},
-        {"--frame-times", "FILE", "the window's frame times (median, p99, max) to this JSON file at exit", "a file name",
-         ReadFrameTimes, {}},
+        {"--frame-times",
+         "FILE",
+         "the window's frame times (median, p99, max) to this JSON file at exit",
+         "a file name",
+         ReadFrameTimes,
+         {}},
     };
 }
 
 // One line for a word on the command line that is no option of ours.
 std::string Unexpected(const std::string& word) {
     if (word.rfind('-', 0) == 0)
-        return word + ": no such option (the options are --data-dir, --board, --canvas, --headless, --fps, "
-                      "--screenshot, --autoplay, --seed, --bot, --items, --frame-times, --reminders and --help)";
+        return word +
+               ": no such option (the options are --data-dir, --board, --canvas, --headless, --fps, "
+               "--screenshot, --autoplay, --seed, --bot, --items, --frame-times, --reminders and --help)";
     return word + ": unexpected argument (quellix takes options only; see --help)";
 }
 
@@ -167,7 +189,8 @@ std::string ReadWindowOnly(const std::vector<ValueOption>& values, const Command
 std::string ReadRemindersAlone(const std::vector<ValueOption>& values, const CommandLineOptions& options) {
     if (!options.reminders) return {};
     for (const ValueOption& o : values)
-        if (!o.given.empty() && std::string_view(o.name) != "--data-dir") return std::string("--reminders: not with ") + o.name;
+        if (!o.given.empty() && std::string_view(o.name) != "--data-dir")
+            return std::string("--reminders: not with ") + o.name;
     return options.headless ? "--reminders: not with --headless" : "";
 }
 
@@ -200,7 +223,8 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char
     } catch (const CLI::ParseError& e) {
         error = e.what();
         // CLI11 messages can span lines; the game reports one.
-        for (char& c : error) if (c == '\n') c = ' ';
+        for (char& c : error)
+            if (c == '\n') c = ' ';
         return std::nullopt;
     }
     error = ReadValues(values, options);

@@ -30,9 +30,12 @@ std::string Distance(int64_t from, int64_t to) {
 std::string OneLine(const std::string& text) {
     std::string line;
     for (char c : text) {
-        if (c == '\n') line += "\\n";
-        else if (c == '\t') line += "\\t";
-        else line += c;
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\t')
+            line += "\\t";
+        else
+            line += c;
     }
     return line;
 }
@@ -41,8 +44,8 @@ std::string OneLine(const std::string& text) {
 
 std::string ReminderListing::Text(const std::vector<notify::Reminder>& reminders, int64_t now) {
     if (reminders.empty()) return "No reminders pending.\n";
-    std::string text = std::to_string(reminders.size()) + (reminders.size() == 1 ? " reminder" : " reminders") +
-                       " pending:\n";
+    std::string text =
+        std::to_string(reminders.size()) + (reminders.size() == 1 ? " reminder" : " reminders") + " pending:\n";
     for (const notify::Reminder& r : reminders)
         text += LocalTime(r.dueAt) + " (" + Distance(now, r.dueAt) + ")  id " + std::to_string(r.id) + "  " +
                 OneLine(r.message) + "\n";

@@ -7,26 +7,26 @@
 #include <string>
 #include <thread>
 
+#include "app/art/SpriteFactory.h"
 #include "app/autoplay/AutoplayFolder.h"
 #include "app/autoplay/AutoplayRun.h"
-#include "game/playfield/BoardReveal.h"
 #include "app/main/CommandLineOptions.h"
+#include "app/main/ReminderListing.h"
 #include "app/scene/DecorBuilder.h"
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/LoadingSceneBuilder.h"
-#include "app/main/ReminderListing.h"
 #include "app/scene/SceneList.h"
-#include "app/art/SpriteFactory.h"
+#include "game/playfield/BoardReveal.h"
 #include "game/shell/HomeController.h"
-#include "platform/services/Application.h"
-#include "platform/services/ProcessSignals.h"
-#include "platform/ui/Canvas.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/services/Application.h"
+#include "platform/services/ProcessSignals.h"
+#include "platform/ui/Canvas.h"
 
 using namespace app;
 using namespace game;
@@ -63,7 +63,8 @@ int Screenshot(const CommandLineOptions& options) {
     const std::string& file = options.screenshot;
     const int boardSize = options.board;
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
-    for (int frame = 0; frame < 600 && SceneManager::GetActiveScene().buildIndex() != GameSceneBuilder::kBuildIndex; ++frame) {
+    for (int frame = 0; frame < 600 && SceneManager::GetActiveScene().buildIndex() != GameSceneBuilder::kBuildIndex;
+         ++frame) {
         backend.AdvanceFrame();
     }
     if (SceneManager::GetActiveScene().buildIndex() != GameSceneBuilder::kBuildIndex) {

@@ -7,10 +7,10 @@
 #include "game/playfield/OneSquare.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
-#include "platform/tween/Tween.h"
 
 using namespace platform;
 
@@ -20,10 +20,10 @@ using namespace game;
 
 namespace {
 
-constexpr float kEatTurn = 90.0f;        // degrees
+constexpr float kEatTurn = 90.0f;  // degrees
 constexpr float kEatDrop = 1.0f / 3.0f;  // in cells
 constexpr float kEatFadeStart = 0.1f;
-constexpr float kEatSettle = 0.05f;      // after the tweens' last step, never in the same frame as it
+constexpr float kEatSettle = 0.05f;  // after the tweens' last step, never in the same frame as it
 
 Image* AddImage(Scene& scene, const char* name, SceneObject* parent, Color color) {
     Image* image = scene.CreateObject(name, parent)->AddComponent<Image>(Sprite(), color);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/art/IconShapes.h"
-#include "app/scene/PanelWidgets.h"
 #include "app/art/SpriteFactory.h"
+#include "app/scene/PanelWidgets.h"
 #include "game/shell/CloudsMove.h"
 #include "game/shell/FpsView.h"
 #include "game/shell/Rotate.h"
@@ -25,8 +25,8 @@ using namespace game;
 namespace {
 
 struct CloudPlace {
-    float x, y;          // from the canvas's centre, in canvas widths and heights
-    float width, height; // canvas units
+    float x, y;  // from the canvas's centre, in canvas widths and heights
+    float width, height;  // canvas units
 };
 // In the upper part of the screen, above the title, at three heights, so they pass one another.
 constexpr CloudPlace kClouds[] = {
@@ -39,7 +39,8 @@ constexpr float kStarSize = 44.0f;
 const Color kGold = Color::FromBytes(236, 184, 64);
 
 // A decoration: drawn, never hit.
-Image* AddDecoration(Scene& scene, SceneObject* parent, const std::string& name, Sprite sprite, Vector2 size, Color color) {
+Image* AddDecoration(Scene& scene, SceneObject* parent, const std::string& name, Sprite sprite, Vector2 size,
+                     Color color) {
     Image* image = PanelWidgets::AddImage(scene, parent, name, std::move(sprite), size);
     image->color = color;
     image->raycastTarget = false;
@@ -51,7 +52,8 @@ void AddClouds(Scene& scene, SceneObject* sky, bool night) {
     int n = 0;
     for (const CloudPlace& place : kClouds) {
         const Sprite puff = Sprite::RoundedRect(int(place.width), int(place.height), place.height * 0.5f, Color::white);
-        Image* cloud = AddDecoration(scene, sky, "Cloud" + std::to_string(n++), puff, Vector2(place.width, place.height), tint);
+        Image* cloud =
+            AddDecoration(scene, sky, "Cloud" + std::to_string(n++), puff, Vector2(place.width, place.height), tint);
         cloud->gameObject()->localPosition = Vector3(place.x * Canvas::width(), place.y * Canvas::height());
         cloud->gameObject()->AddComponent<CloudsMove>();
     }
@@ -91,7 +93,8 @@ void DecorBuilder::AddFpsOverlay() {
     overlay->DontDestroyOnLoad();
     // The label's rectangle: 5 units from the left edge, 40 from the top, 100 x 25.
     overlay->localPosition = Vector3(-Canvas::width() * 0.5f + 5.0f + 50.0f, Canvas::height() * 0.5f - 40.0f - 12.5f);
-    Image* plate = overlay->AddComponent<Image>(Sprite::RoundedRect(100, 25, 6.0f, Color::white), Color(0.0f, 0.0f, 0.0f, 0.45f));
+    Image* plate =
+        overlay->AddComponent<Image>(Sprite::RoundedRect(100, 25, 6.0f, Color::white), Color(0.0f, 0.0f, 0.0f, 0.45f));
     plate->size = Vector2(100.0f, 25.0f);
     plate->raycastTarget = false;
     SceneObject* label = SceneObject::Create("Label", overlay);

@@ -2,33 +2,33 @@
 
 #include <string>
 
+#include "app/art/SoundFactory.h"
+#include "app/art/SpriteFactory.h"
 #include "app/scene/BoardBuilder.h"
-#include "game/playfield/BoardReveal.h"
 #include "app/scene/GameOverPanelBuilder.h"
 #include "app/scene/GameScreenLayout.h"
 #include "app/scene/ItemBarBuilder.h"
 #include "app/scene/PausePanelBuilder.h"
 #include "app/scene/PopupBuilder.h"
 #include "app/scene/PromotionBuilder.h"
-#include "game/gameflow/RestoredGameNote.h"
 #include "app/scene/ShellPanels.h"
-#include "game/shell/BoundSize.h"
-#include "game/shell/FixedObject.h"
+#include "app/scene/TrayBuilder.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/gameflow/GameBoard.h"  // not the engine's GameBoard.h
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/PanelGameOver.h"
 #include "game/gameflow/PauseController.h"
+#include "game/gameflow/RestoredGameNote.h"
 #include "game/gameflow/ScoreManager.h"
-#include "game/shell/SoundController.h"
-#include "app/art/SoundFactory.h"
-#include "app/art/SpriteFactory.h"
-#include "game/common/SavedGameKeys.h"
-#include "app/scene/TrayBuilder.h"
+#include "game/playfield/BoardReveal.h"
 #include "game/playfield/SquareController.h"
+#include "game/shell/BoundSize.h"
+#include "game/shell/FixedObject.h"
+#include "game/shell/SoundController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 
 using namespace platform;
@@ -56,12 +56,13 @@ Image* AddImage(Scene& scene, const std::string& name, SceneObject* parent, Spri
 // set-up that empties the saved board, so it comes before the board in the scene.
 void AddHeader(Scene& scene, bool night) {
     const float top = Canvas::height() * 0.5f;
-    Image* plate = AddImage(scene, "ScorePanel", nullptr, SpriteFactory::Panel(300, 90), Color::white, Vector2(300.0f, 90.0f));
+    Image* plate =
+        AddImage(scene, "ScorePanel", nullptr, SpriteFactory::Panel(300, 90), Color::white, Vector2(300.0f, 90.0f));
     plate->gameObject()->localPosition = Vector3(0.0f, top - kScoreFromTop);
     Text* score = scene.CreateObject("ScoreText", plate->gameObject())->AddComponent<Text>("0", 44, Color::white);
     // The best score follows a trophy, so that it does not read as a second score.
-    Image* trophy = AddImage(scene, "BestIcon", nullptr, SpriteFactory::Glyph(Icon::Trophy, 34, kTrophyGold), Color::white,
-                             Vector2(34.0f, 34.0f));
+    Image* trophy = AddImage(scene, "BestIcon", nullptr, SpriteFactory::Glyph(Icon::Trophy, 34, kTrophyGold),
+                             Color::white, Vector2(34.0f, 34.0f));
     trophy->gameObject()->localPosition = Vector3(-34.0f, top - kBestFromTop);
     Text* best = scene.CreateObject("BestText", nullptr)->AddComponent<Text>("0", 30, SpriteFactory::HeaderText(night));
     best->alignment = TextAnchor::MiddleLeft;
@@ -110,17 +111,21 @@ Panels AddPanels(Scene& scene, GameController& game) {
     pausePanel.plate->name = ShellPanels::kPauseName;
     gameOver.plate->name = ShellPanels::kGameOverName;
     // Over the board, wherever the layout has put it.
-    for (SceneObject* plate : {pausePanel.plate, gameOver.plate}) plate->localPosition.y = GameScreenLayout::BoardLift();
+    for (SceneObject* plate : {pausePanel.plate, gameOver.plate})
+        plate->localPosition.y = GameScreenLayout::BoardLift();
     return {pause.controller, gameOver.panel};
 }
 
 }  // namespace
 
-float GameSceneBuilder::CellSide(Vector2 canvas, int boardSize) { return FixedObject::CellSide(canvas.x, canvas.y, boardSize); }
+float GameSceneBuilder::CellSide(Vector2 canvas, int boardSize) {
+    return FixedObject::CellSide(canvas.x, canvas.y, boardSize);
+}
 
 Vector2 GameSceneBuilder::CellCentre(int row, int column, int boardSize, float cellSide) {
     const float half = static_cast<float>(boardSize - 1) * 0.5f;
-    return Vector2((static_cast<float>(column) - half) * cellSide, (half - static_cast<float>(row)) * cellSide + GameScreenLayout::BoardLift(boardSize, cellSide));
+    return Vector2((static_cast<float>(column) - half) * cellSide,
+                   (half - static_cast<float>(row)) * cellSide + GameScreenLayout::BoardLift(boardSize, cellSide));
 }
 
 void GameSceneBuilder::Build(Scene& scene, int boardSize) {
@@ -128,8 +133,8 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
     // Screen fitting first: the board size and the cell side exist before anything is built.
     FixedObject* fitting = scene.CreateObject("FixedObject")->AddComponent<FixedObject>(boardSize == 8, boardSize != 8);
 
-    AddImage(scene, "Background", nullptr, Sprite(), night ? SpriteFactory::NightBackground() : SpriteFactory::DayBackground(),
-             Canvas::size());
+    AddImage(scene, "Background", nullptr, Sprite(),
+             night ? SpriteFactory::NightBackground() : SpriteFactory::DayBackground(), Canvas::size());
     AddHeader(scene, night);
     AddSound(scene);
 

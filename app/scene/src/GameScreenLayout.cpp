@@ -47,7 +47,9 @@ float GameScreenLayout::CentredSlotY(int boardSize, float cellSide) {
     return frameBottom - TrayBuilder::kTrayBelowFrameCells * cellSide;
 }
 
-float GameScreenLayout::CentredSlotY() { return CentredSlotY(SquareController::MaxSquare, PieceController::SizeOnePiecese); }
+float GameScreenLayout::CentredSlotY() {
+    return CentredSlotY(SquareController::MaxSquare, PieceController::SizeOnePiecese);
+}
 
 float GameScreenLayout::GrabReach(float cellSide) {
     const float grabSide = TrayBuilder::kGrabCells * cellSide;

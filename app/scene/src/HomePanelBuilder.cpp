@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "app/art/SoundFactory.h"
 #include "app/scene/DecorBuilder.h"
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/GameScreenLayout.h"
 #include "app/scene/PanelWidgets.h"
-#include "app/art/SoundFactory.h"
 #include "game/ads/sdk/AdSize.h"
-#include "game/shell/HomeBestScore.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
+#include "game/shell/HomeBestScore.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/AnimationPlayer.h"
@@ -27,7 +27,7 @@ using Accent = SpriteFactory::Accent;
 namespace {
 
 constexpr float kEdgeMargin = 16.0f;  // between a plate and the canvas edge
-constexpr float kBoardGap = 18.0f;    // between a plate and the board's frame
+constexpr float kBoardGap = 18.0f;  // between a plate and the board's frame
 constexpr float kMaxTitlePlateHeight = 300.0f;  // the buttons' plate lays its buttons out as in one of this height
 constexpr float kMinTitlePlateHeight = 180.0f;
 constexpr float kTitleContentsHeight = 250.0f;  // a shorter title plate shrinks its title and corner buttons
@@ -47,18 +47,19 @@ const Color kBestScoreColor = Color::FromBytes(64, 60, 76);  // reads on both th
 // below the board down to the banner's strip, over the tray and the item bar.
 struct Layout {
     float width = 0.0f;
-    float height = 0.0f;        // the title plate's
-    float topY = 0.0f;          // its centre
-    float fit = 1.0f;           // how much its title and corner buttons shrink to fit it
-    float lowerHeight = 0.0f;   // the buttons' plate's
-    float bottomY = 0.0f;       // its centre
+    float height = 0.0f;  // the title plate's
+    float topY = 0.0f;  // its centre
+    float fit = 1.0f;  // how much its title and corner buttons shrink to fit it
+    float lowerHeight = 0.0f;  // the buttons' plate's
+    float bottomY = 0.0f;  // its centre
 
     // The buttons keep together in the middle of a tall plate, as in one of the title plate's height.
     float lowerContents() const { return std::min(lowerHeight, kMaxTitlePlateHeight); }
 };
 
 Layout PlateLayout() {
-    const float board = PieceController::SizeOnePiecese * (float(SquareController::MaxSquare) + GameSceneBuilder::kFrameMargin);
+    const float board =
+        PieceController::SizeOnePiecese * (float(SquareController::MaxSquare) + GameSceneBuilder::kFrameMargin);
     const float lift = GameScreenLayout::BoardLift();
     const float edge = Canvas::height() * 0.5f - kEdgeMargin;
     Layout layout;
@@ -75,8 +76,9 @@ Layout PlateLayout() {
 
 SceneObject* AddPlate(Scene& scene, SceneObject* parent, const char* name, Vector2 size, float y,
                       NightOrDayImageController& theme) {
-    Image* plate = PanelWidgets::AddThemed(scene, parent, name, SpriteFactory::HomePlate(int(size.x), int(size.y), false),
-                                           SpriteFactory::HomePlate(int(size.x), int(size.y), true), size, theme);
+    Image* plate =
+        PanelWidgets::AddThemed(scene, parent, name, SpriteFactory::HomePlate(int(size.x), int(size.y), false),
+                                SpriteFactory::HomePlate(int(size.x), int(size.y), true), size, theme);
     plate->gameObject()->localPosition = Vector3(0.0f, y);
     return plate->gameObject();
 }
@@ -93,13 +95,15 @@ Image* SoundSwitch(Scene& scene, SceneObject* parent, SoundController& sound) {
 void AddTitle(Scene& scene, SceneObject* plate, const Layout& layout, HomePanelBuilder::Home& home) {
     home.titleHolder = scene.CreateObject("TitleHolder", plate);
     home.titleHolder->localPosition = Vector3(0.0f, -0.07f * layout.height);
-    home.title = PanelWidgets::AddText(scene, home.titleHolder, "Title", HomePanelBuilder::kTitle, int(kTitleSize * layout.fit),
-                                       PanelWidgets::Night() ? NightOrDayImageController::kNightTitle : NightOrDayImageController::kDayTitle);
+    home.title = PanelWidgets::AddText(
+        scene, home.titleHolder, "Title", HomePanelBuilder::kTitle, int(kTitleSize * layout.fit),
+        PanelWidgets::Night() ? NightOrDayImageController::kNightTitle : NightOrDayImageController::kDayTitle);
     AnimationPlayer* animator = home.title->gameObject()->AddComponent<AnimationPlayer>();
     animator->AddClip(HomePanelBuilder::TitleClip());
     home.controller->NameAnimator = animator;
 
-    Text* best = PanelWidgets::AddText(scene, plate, "BestScore", "", int(kBestScoreSize * layout.fit), kBestScoreColor, false);
+    Text* best =
+        PanelWidgets::AddText(scene, plate, "BestScore", "", int(kBestScoreSize * layout.fit), kBestScoreColor, false);
     best->gameObject()->localPosition = Vector3(0.0f, -0.29f * layout.height);
     best->gameObject()->AddComponent<HomeBestScore>();
 }
@@ -110,10 +114,11 @@ void AddCornerButtons(Scene& scene, SceneObject* plate, const Layout& layout, Ni
     const float y = layout.height * 0.5f - (kCornerDiameter * 0.5f + 14.0f) * layout.fit;
     const Vector3 scale(layout.fit, layout.fit, 1.0f);
     const Vector2 size{float(kCornerDiameter), float(kCornerDiameter)};
-    Image* theming = PanelWidgets::AddThemed(scene, plate, "ThemeButton",
-                                             SpriteFactory::RoundButton(Icon::Sun, kCornerDiameter, SpriteFactory::AccentColor(Accent::Day, false)),
-                                             SpriteFactory::RoundButton(Icon::Moon, kCornerDiameter, SpriteFactory::AccentColor(Accent::Night, true)),
-                                             size, theme);
+    Image* theming = PanelWidgets::AddThemed(
+        scene, plate, "ThemeButton",
+        SpriteFactory::RoundButton(Icon::Sun, kCornerDiameter, SpriteFactory::AccentColor(Accent::Day, false)),
+        SpriteFactory::RoundButton(Icon::Moon, kCornerDiameter, SpriteFactory::AccentColor(Accent::Night, true)), size,
+        theme);
     theming->gameObject()->localPosition = Vector3(-x, y);
     theming->gameObject()->localScale = scale;
     home.theme = PanelWidgets::MakeButton(theming);
@@ -145,15 +150,18 @@ void AddPlay(Scene& scene, SceneObject* buttons, const Layout& layout, NightOrDa
 void AddSmallButtons(Scene& scene, SceneObject* buttons, const Layout& layout, NightOrDayImageController& theme,
                      SoundController& sound, HomePanelBuilder::Home& home) {
     const float y = -layout.lowerContents() * 0.28f;
-    home.rank = PanelWidgets::AddRoundButton(scene, buttons, "Ranking", Icon::Trophy, Accent::Ranking, kSmallDiameter, theme);
+    home.rank =
+        PanelWidgets::AddRoundButton(scene, buttons, "Ranking", Icon::Trophy, Accent::Ranking, kSmallDiameter, theme);
     home.rank->gameObject()->localPosition = Vector3(-kSmallSpacing, y);
-    Button* rate = PanelWidgets::AddRoundButton(scene, buttons, "Rating", Icon::Star, Accent::Rating, kSmallDiameter, theme);
+    Button* rate =
+        PanelWidgets::AddRoundButton(scene, buttons, "Rating", Icon::Star, Accent::Rating, kSmallDiameter, theme);
     rate->gameObject()->localPosition = Vector3(0.0f, y);
     WeakRef<SoundController> links = &sound;
     rate->onClick.AddListener([links] {
         if (SoundController* s = links.get()) s->Rating();
     });
-    home.setting = PanelWidgets::AddRoundButton(scene, buttons, "Settings", Icon::Gear, Accent::Settings, kSmallDiameter, theme);
+    home.setting =
+        PanelWidgets::AddRoundButton(scene, buttons, "Settings", Icon::Gear, Accent::Settings, kSmallDiameter, theme);
     home.setting->gameObject()->localPosition = Vector3(kSmallSpacing, y);
     home.controller->btRank = home.rank->gameObject();
     home.controller->btRate = rate->gameObject();
@@ -169,8 +177,11 @@ AnimationClip HomePanelBuilder::TitleClip() {
                   title.localScale = Vector3(0.6f, 0.6f, 1.0f);
                   title.localPosition = Vector3(0.0f, 40.0f);
               })
-        .Tween(0.0f, [](SceneObject& title) { return Tween::Scale(&title, 1.0f, kTitleSeconds).SetEase(Ease::OutBack); })
-        .Tween(0.0f, [](SceneObject& title) { return Tween::MoveLocal(&title, Vector3(0.0f, 0.0f), kTitleSeconds).SetEase(Ease::OutBounce); });
+        .Tween(0.0f,
+               [](SceneObject& title) { return Tween::Scale(&title, 1.0f, kTitleSeconds).SetEase(Ease::OutBack); })
+        .Tween(0.0f, [](SceneObject& title) {
+            return Tween::MoveLocal(&title, Vector3(0.0f, 0.0f), kTitleSeconds).SetEase(Ease::OutBounce);
+        });
     return clip;
 }
 
@@ -192,7 +203,8 @@ HomePanelBuilder::Home HomePanelBuilder::Build(Scene& scene, SceneObject* parent
     AddCornerButtons(scene, top, layout, theme, sound, home);
 
     // The lower plate is the group the narrow-canvas fitting shrinks.
-    home.buttons = AddPlate(scene, panel, "PnButtonHome", Vector2(layout.width, layout.lowerHeight), layout.bottomY, theme);
+    home.buttons =
+        AddPlate(scene, panel, "PnButtonHome", Vector2(layout.width, layout.lowerHeight), layout.bottomY, theme);
     AddPlay(scene, home.buttons, layout, theme, *audio, home);
     AddSmallButtons(scene, home.buttons, layout, theme, sound, home);
     DecorBuilder::AddStars(scene, panel);

@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "game/gameflow/BlastBurst.h"
+#include "app/art/SpriteFactory.h"
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/GameScreenLayout.h"
 #include "app/scene/PanelWidgets.h"
-#include "app/art/SpriteFactory.h"
 #include "app/scene/TrayBuilder.h"
+#include "game/gameflow/BlastBurst.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ItemBlock1x1.h"
 #include "game/gameflow/ItemBoom.h"
@@ -29,35 +29,39 @@ using Accent = SpriteFactory::Accent;
 
 namespace {
 
-constexpr float kBadgeShare = 0.4f;   // a corner badge's diameter, in button sides
-constexpr float kBadgeAt = 0.34f;     // its centre from the button's centre, in x and in y, in sides
-constexpr float kCountFont = 0.26f;   // the count's height, in button sides
-constexpr float kBombCells = 1.9f;    // the bomb over the board, in cells
-constexpr float kBlastCells = 4.5f;   // its blast at full size, in cells: it covers the cross's middle
+constexpr float kBadgeShare = 0.4f;  // a corner badge's diameter, in button sides
+constexpr float kBadgeAt = 0.34f;  // its centre from the button's centre, in x and in y, in sides
+constexpr float kCountFont = 0.26f;  // the count's height, in button sides
+constexpr float kBombCells = 1.9f;  // the bomb over the board, in cells
+constexpr float kBlastCells = 4.5f;  // its blast at full size, in cells: it covers the cross's middle
 
 struct Item {
     Icon icon;
     Accent accent;
 };
-constexpr Item kItems[3] = {{Icon::ChangeBlocks, Accent::ChangeBlocks}, {Icon::Bomb, Accent::Bomb}, {Icon::SingleCell, Accent::SingleCell}};
+constexpr Item kItems[3] = {
+    {Icon::ChangeBlocks, Accent::ChangeBlocks}, {Icon::Bomb, Accent::Bomb}, {Icon::SingleCell, Accent::SingleCell}};
 
 // An image in the stored theme's picture, listed to follow the theme.
 Image* AddThemed(Scene& scene, SceneObject* parent, const std::string& name, Sprite day, Sprite night, float side,
                  ItemBarBuilder::Bar& bar) {
-    return PanelWidgets::AddThemed(scene, parent, name, std::move(day), std::move(night), Vector2(side, side), bar.themed);
+    return PanelWidgets::AddThemed(scene, parent, name, std::move(day), std::move(night), Vector2(side, side),
+                                   bar.themed);
 }
 
 Image* AddRound(Scene& scene, SceneObject* parent, const std::string& name, Icon icon, Accent accent, float side,
                 ItemBarBuilder::Bar& bar) {
     const int pixels = int(side);
-    return AddThemed(scene, parent, name, SpriteFactory::RoundButton(icon, pixels, SpriteFactory::AccentColor(accent, false)),
+    return AddThemed(scene, parent, name,
+                     SpriteFactory::RoundButton(icon, pixels, SpriteFactory::AccentColor(accent, false)),
                      SpriteFactory::RoundButton(icon, pixels, SpriteFactory::AccentColor(accent, true)), side, bar);
 }
 
 // A disc of the badge colour with a light rim.
 Sprite CountDisc(int diameter, bool night) {
     const Color fill = SpriteFactory::AccentColor(Accent::Badge, night);
-    return Sprite::RoundedRect(diameter, diameter, static_cast<float>(diameter) * 0.5f, fill, 2.5f, Color::Lerp(fill, Color::white, 0.7f), "count_badge");
+    return Sprite::RoundedRect(diameter, diameter, static_cast<float>(diameter) * 0.5f, fill, 2.5f,
+                               Color::Lerp(fill, Color::white, 0.7f), "count_badge");
 }
 
 // The corner of a button holds one badge at a time as a player sees it: the count, covered by the video
@@ -65,9 +69,11 @@ Sprite CountDisc(int diameter, bool night) {
 void AddBadges(Scene& scene, SceneObject* button, ItemInit& init, ItemBarBuilder::Bar& bar) {
     const float side = ItemBarBuilder::ButtonSide(), badge = kBadgeShare * side;
     const Vector3 corner(kBadgeAt * side, kBadgeAt * side);
-    Image* disc = AddThemed(scene, button, "Count", CountDisc(int(badge), false), CountDisc(int(badge), true), badge, bar);
+    Image* disc =
+        AddThemed(scene, button, "Count", CountDisc(int(badge), false), CountDisc(int(badge), true), badge, bar);
     disc->gameObject()->localPosition = corner;
-    init.txNumber = PanelWidgets::AddText(scene, disc->gameObject(), "Number", "", int(kCountFont * side), Color::white);
+    init.txNumber =
+        PanelWidgets::AddText(scene, disc->gameObject(), "Number", "", int(kCountFont * side), Color::white);
     Image* video = AddRound(scene, button, "Video", Icon::Video, Accent::Badge, badge, bar);
     video->gameObject()->localPosition = corner;
     init.ImVideo = video;
@@ -78,7 +84,8 @@ void AddBadges(Scene& scene, SceneObject* button, ItemInit& init, ItemBarBuilder
 
 ItemInit* AddButton(Scene& scene, SceneObject* root, int item, ItemBarBuilder::Bar& bar) {
     const float side = ItemBarBuilder::ButtonSide();
-    Image* picture = AddRound(scene, root, ItemBarBuilder::kNames[item], kItems[item].icon, kItems[item].accent, side, bar);
+    Image* picture =
+        AddRound(scene, root, ItemBarBuilder::kNames[item], kItems[item].icon, kItems[item].accent, side, bar);
     picture->gameObject()->localPosition = Vector3(TrayBuilder::SlotPosition(item).x, GameScreenLayout::ItemBarY());
     Button* button = PanelWidgets::MakeButton(picture);
     bar.buttons[size_t(item)] = button;
@@ -100,11 +107,13 @@ Vector3 CrossCentre() {
 void AddBlast(Scene& scene, SceneObject* root, ItemBoom& bomb) {
     const float s = PieceController::SizeOnePiecese;
     const float iconSide = kBombCells * s, blastSide = kBlastCells * s;
-    Image* icon = PanelWidgets::AddImage(scene, root, "BombIcon", SpriteFactory::BombPicture(int(iconSide)), Vector2(iconSide, iconSide));
+    Image* icon = PanelWidgets::AddImage(scene, root, "BombIcon", SpriteFactory::BombPicture(int(iconSide)),
+                                         Vector2(iconSide, iconSide));
     icon->gameObject()->localPosition = CrossCentre();
     icon->gameObject()->SetActive(false);
     bomb.iconBomb = icon;
-    Image* blast = PanelWidgets::AddImage(scene, root, "Blast", SpriteFactory::Blast(int(blastSide)), Vector2(blastSide, blastSide));
+    Image* blast = PanelWidgets::AddImage(scene, root, "Blast", SpriteFactory::Blast(int(blastSide)),
+                                          Vector2(blastSide, blastSide));
     blast->gameObject()->localPosition = CrossCentre();
     blast->gameObject()->SetActive(false);  // before its burst is added: it bursts when it is shown
     blast->gameObject()->AddComponent<BlastBurst>();
@@ -130,7 +139,8 @@ ItemBarBuilder::Bar ItemBarBuilder::Build(Scene& scene, GameController& driver) 
     SceneObject* root = scene.CreateObject("ItemBar");
     bar.controller = root->AddComponent<ItemController>();
     driver.itemController = bar.controller;
-    for (int item = 0; item < ItemController::kItems; ++item) bar.controller->Item.push_back(AddButton(scene, root, item, bar));
+    for (int item = 0; item < ItemController::kItems; ++item)
+        bar.controller->Item.push_back(AddButton(scene, root, item, bar));
 
     SceneObject* changeBlocks = bar.buttons[0]->gameObject();
     OnClick(*bar.buttons[0], changeBlocks->AddComponent<ItemChangeBlock>(), &ItemChangeBlock::Item3);

@@ -1,10 +1,10 @@
 #include "app/scene/LoadingSceneBuilder.h"
 
+#include "app/art/SpriteFactory.h"
 #include "app/scene/AdsSetup.h"
 #include "app/scene/DecorBuilder.h"
 #include "app/scene/HomePanelBuilder.h"
 #include "app/scene/PanelWidgets.h"
-#include "app/art/SpriteFactory.h"
 #include "game/common/SavedGameKeys.h"
 #include "game/promotion/GetAppPromotion.h"
 #include "game/shell/Loadding.h"
@@ -33,7 +33,8 @@ Slider* AddProgressBar(Scene& scene, SceneObject* parent, bool night) {
     bar->AddComponent<RectSize>(Vector2(LoadingSceneBuilder::kBarLength, kBarHeight));
     const Vector2 track(LoadingSceneBuilder::kBarLength + 2.0f * kTrackPadding, kBarHeight + 2.0f * kTrackPadding);
     const Color trackColor = night ? Color::FromBytes(52, 62, 100) : Color::FromBytes(214, 200, 176);
-    PanelWidgets::AddImage(scene, bar, "Track", Sprite::RoundedRect(int(track.x), int(track.y), track.y * 0.5f, trackColor), track);
+    PanelWidgets::AddImage(scene, bar, "Track",
+                           Sprite::RoundedRect(int(track.x), int(track.y), track.y * 0.5f, trackColor), track);
     Image* fill = PanelWidgets::AddImage(scene, bar, "Fill", Sprite(), Vector2(0.0f, kBarHeight));
     fill->color = SpriteFactory::AccentColor(SpriteFactory::Accent::Play, night);
     Slider* slider = bar->AddComponent<Slider>();
@@ -51,7 +52,8 @@ void LoadingSceneBuilder::Build(Scene& scene) {
     DecorBuilder::AddSky(scene, root, night);
 
     const Vector2 plateSize(600.0f, 170.0f);
-    PanelWidgets::AddImage(scene, root, "TitlePlate", SpriteFactory::HomePlate(int(plateSize.x), int(plateSize.y), night), plateSize);
+    PanelWidgets::AddImage(scene, root, "TitlePlate",
+                           SpriteFactory::HomePlate(int(plateSize.x), int(plateSize.y), night), plateSize);
     PanelWidgets::AddText(scene, root, "Title", HomePanelBuilder::kTitle, 68,
                           night ? NightOrDayImageController::kNightTitle : NightOrDayImageController::kDayTitle);
     Text* hint = PanelWidgets::AddText(scene, root, "Hint", "Loading...", 30, SpriteFactory::HeaderText(night), false);

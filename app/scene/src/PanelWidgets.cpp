@@ -75,23 +75,25 @@ Button* PanelWidgets::MakeButton(Image* picture) {
 Button* PanelWidgets::AddRoundButton(Scene& scene, SceneObject* parent, const std::string& name, Icon icon,
                                      SpriteFactory::Accent accent, int diameter, NightOrDayImageController& theme) {
     const Vector2 size{float(diameter), float(diameter)};
-    Image* picture = AddThemed(scene, parent, name, SpriteFactory::RoundButton(icon, diameter, SpriteFactory::AccentColor(accent, false)),
-                               SpriteFactory::RoundButton(icon, diameter, SpriteFactory::AccentColor(accent, true)), size, theme);
+    Image* picture = AddThemed(
+        scene, parent, name, SpriteFactory::RoundButton(icon, diameter, SpriteFactory::AccentColor(accent, false)),
+        SpriteFactory::RoundButton(icon, diameter, SpriteFactory::AccentColor(accent, true)), size, theme);
     return MakeButton(picture);
 }
 
-Button* PanelWidgets::AddPillButton(Scene& scene, SceneObject* parent, const std::string& name, const std::string& label,
-                                    SpriteFactory::Accent accent, Vector2 size, NightOrDayImageController& theme,
-                                    const Icon* icon) {
+Button* PanelWidgets::AddPillButton(Scene& scene, SceneObject* parent, const std::string& name,
+                                    const std::string& label, SpriteFactory::Accent accent, Vector2 size,
+                                    NightOrDayImageController& theme, const Icon* icon) {
     const int w = int(size.x), h = int(size.y);
-    Image* picture = AddThemed(scene, parent, name, SpriteFactory::PillButton(w, h, SpriteFactory::AccentColor(accent, false)),
-                               SpriteFactory::PillButton(w, h, SpriteFactory::AccentColor(accent, true)), size, theme);
+    Image* picture =
+        AddThemed(scene, parent, name, SpriteFactory::PillButton(w, h, SpriteFactory::AccentColor(accent, false)),
+                  SpriteFactory::PillButton(w, h, SpriteFactory::AccentColor(accent, true)), size, theme);
     const int fontSize = int(size.y * 0.4f);
     Text* text = AddText(scene, picture->gameObject(), "Label", label, fontSize, Color::white);
     if (icon != nullptr) {
         const float side = size.y * 0.5f;
-        Image* glyph = AddImage(scene, picture->gameObject(), "Icon", SpriteFactory::Glyph(*icon, int(side), Color::white),
-                                Vector2(side, side));
+        Image* glyph = AddImage(scene, picture->gameObject(), "Icon",
+                                SpriteFactory::Glyph(*icon, int(side), Color::white), Vector2(side, side));
         // The icon at the pill's left end, the label centred in the rest.
         glyph->gameObject()->localPosition = Vector3(-size.x * 0.5f + size.y * 0.62f, 0.0f);
         text->gameObject()->localPosition = Vector3(size.y * 0.3f, 0.0f);
@@ -145,11 +147,13 @@ PanelWidgets::Dialog PanelWidgets::AddDialog(Scene& scene, SceneObject* parent, 
     const float top = size.y * 0.5f;
     Text* title = AddText(scene, dialog.plate, "Heading", heading, kHeadingSize, Color::white);
     title->gameObject()->localPosition = Vector3(24.0f, top - kHeadingFromTop);
-    Image* glyph = AddImage(scene, dialog.plate, "HeadingIcon", SpriteFactory::Glyph(icon, 56, Color::white), Vector2(56.0f, 56.0f));
+    Image* glyph = AddImage(scene, dialog.plate, "HeadingIcon", SpriteFactory::Glyph(icon, 56, Color::white),
+                            Vector2(56.0f, 56.0f));
     // Just before the heading, a small gap from its first letter.
     glyph->gameObject()->localPosition = Vector3(24.0f - HeadingWidth(*title) * 0.5f - 40.0f, top - kHeadingFromTop);
 
-    Button* close = AddRoundButton(scene, dialog.plate, "Close", Icon::Close, SpriteFactory::Accent::Close, kCloseDiameter, theme);
+    Button* close =
+        AddRoundButton(scene, dialog.plate, "Close", Icon::Close, SpriteFactory::Accent::Close, kCloseDiameter, theme);
     close->gameObject()->localPosition = Vector3(size.x * 0.5f - kCloseInset, top - kCloseInset);
     WeakRef<SceneObject> root = dialog.root;
     OnClickWithSound(*close, [root] {

@@ -1,7 +1,7 @@
 #include "app/scene/PausePanelBuilder.h"
 
-#include "app/scene/PanelParts.h"
 #include "app/art/SpriteFactory.h"
+#include "app/scene/PanelParts.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/PauseController.h"
 #include "platform/scene/WeakRef.h"
@@ -47,12 +47,14 @@ PausePanelBuilder::Panel PausePanelBuilder::BuildPanel(Scene& scene, PauseContro
     PanelParts::Label(scene, built.plate, "Title", "Paused", 60, 170.0f);
 
     const WeakRef<PauseController> pause = &controller;
-    built.resume = PanelParts::LabelledButton(scene, built.plate, "Continue", Vector2(0.0f, 40.0f), kButtonWidth, [pause] {
-        if (PauseController* p = pause.get()) p->OnButtonContinue();
-    });
-    built.replay = PanelParts::LabelledButton(scene, built.plate, "Replay", Vector2(0.0f, -75.0f), kButtonWidth, [pause] {
-        if (PauseController* p = pause.get()) p->OnButtonReplay();
-    });
+    built.resume =
+        PanelParts::LabelledButton(scene, built.plate, "Continue", Vector2(0.0f, 40.0f), kButtonWidth, [pause] {
+            if (PauseController* p = pause.get()) p->OnButtonContinue();
+        });
+    built.replay =
+        PanelParts::LabelledButton(scene, built.plate, "Replay", Vector2(0.0f, -75.0f), kButtonWidth, [pause] {
+            if (PauseController* p = pause.get()) p->OnButtonReplay();
+        });
     built.home = PanelParts::LabelledButton(scene, built.plate, "Home", Vector2(0.0f, -190.0f), kButtonWidth, [pause] {
         if (PauseController* p = pause.get()) p->OnButtonHome();
     });

@@ -1,7 +1,7 @@
 #include "app/scene/PopupBuilder.h"
 
-#include "game/common/CentredRow.h"
 #include "app/scene/PanelWidgets.h"
+#include "game/common/CentredRow.h"
 #include "game/messaging/ConfirmPopup.h"
 #include "game/shell/NightOrDayImageController.h"
 #include "game/shell/QuitController.h"
@@ -66,7 +66,8 @@ void AddButtons(Scene& scene, SceneObject* plate, ConfirmPopup& popup, NightOrDa
     // The first button goes on, green as Play; the second turns back, red as the close control.
     popup.buttonYes = AddAnswer(scene, row, "Yes", Accent::Play, theme, popup.textYes);
     popup.buttonNo = AddAnswer(scene, row, "No", Accent::Close, theme, popup.textNo);
-    Button* close = Clicking(PanelWidgets::AddRoundButton(scene, plate, "Close", Icon::Close, Accent::Close, kCloseDiameter, theme));
+    Button* close = Clicking(
+        PanelWidgets::AddRoundButton(scene, plate, "Close", Icon::Close, Accent::Close, kCloseDiameter, theme));
     close->gameObject()->localPosition = Vector3(kPlateSize.x * 0.5f - kCloseInset, kPlateSize.y * 0.5f - kCloseInset);
     popup.buttonClose = close;
 }
@@ -95,9 +96,11 @@ SceneObject* PopupBuilder::Build(SceneObject* parent) {
     SceneObject* fit = scene.CreateObject("Fit", root);
     const float scale = PanelWidgets::FitScale(kPlateSize);
     fit->localScale = Vector3(scale, scale, 1.0f);
-    SceneObject* plate = PanelWidgets::AddThemed(scene, fit, "Plate", SpriteFactory::DialogPlate(int(kPlateSize.x), int(kPlateSize.y), false),
-                                                 SpriteFactory::DialogPlate(int(kPlateSize.x), int(kPlateSize.y), true), kPlateSize, theme)
-                             ->gameObject();
+    SceneObject* plate =
+        PanelWidgets::AddThemed(
+            scene, fit, "Plate", SpriteFactory::DialogPlate(int(kPlateSize.x), int(kPlateSize.y), false),
+            SpriteFactory::DialogPlate(int(kPlateSize.x), int(kPlateSize.y), true), kPlateSize, theme)
+            ->gameObject();
     popup.mainPanel = plate;
     AddTexts(scene, plate, popup);
     AddButtons(scene, plate, popup, theme);

@@ -1,7 +1,7 @@
 #include "app/scene/PromotionBuilder.h"
 
-#include "app/scene/PanelWidgets.h"
 #include "app/art/SpriteFactory.h"
+#include "app/scene/PanelWidgets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
@@ -44,8 +44,8 @@ Text* AddName(Scene& scene, SceneObject* parent, int fontSize, Color color, floa
 }
 
 PanelPromotion* BuildPanel(Scene& scene, const ShellPanels::Built& shell) {
-    const PanelWidgets::Dialog dialog =
-        PanelWidgets::AddDialog(scene, nullptr, PromotionBuilder::kPanelName, kPanelSize, "More games", Icon::Games, *shell.theme);
+    const PanelWidgets::Dialog dialog = PanelWidgets::AddDialog(scene, nullptr, PromotionBuilder::kPanelName,
+                                                                kPanelSize, "More games", Icon::Games, *shell.theme);
     PanelPromotion* panel = dialog.root->AddComponent<PanelPromotion>();
     const float pictureY = -20.0f;
     RawImage* picture = AddPicture(scene, dialog.plate, kPictureSide, *panel);

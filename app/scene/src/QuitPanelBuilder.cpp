@@ -27,8 +27,9 @@ QuitController* QuitPanelBuilder::Build(Scene& scene, SceneObject* parent, Night
     SceneObject* fit = scene.CreateObject("Fit", backdrop->gameObject());
     const float scale = PanelWidgets::FitScale(kPanelSize);
     fit->localScale = Vector3(scale, scale, 1.0f);
-    Image* panel = PanelWidgets::AddThemed(scene, fit, "ExitPanel", SpriteFactory::DialogPlate(int(kPanelSize.x), int(kPanelSize.y), false),
-                                           SpriteFactory::DialogPlate(int(kPanelSize.x), int(kPanelSize.y), true), kPanelSize, theme);
+    Image* panel = PanelWidgets::AddThemed(
+        scene, fit, "ExitPanel", SpriteFactory::DialogPlate(int(kPanelSize.x), int(kPanelSize.y), false),
+        SpriteFactory::DialogPlate(int(kPanelSize.x), int(kPanelSize.y), true), kPanelSize, theme);
     panel->gameObject()->localScale = Vector3(0.0f, 0.0f, 1.0f);
     Text* question = PanelWidgets::AddText(scene, panel->gameObject(), "Question", kQuestion, 46, Color::white);
     question->gameObject()->localPosition = Vector3(0.0f, 64.0f);
@@ -37,7 +38,8 @@ QuitController* QuitPanelBuilder::Build(Scene& scene, SceneObject* parent, Night
     quit->ExitPanel = panel->gameObject();
     quit->ExitPanelColor = backdrop;
     WeakRef<QuitController> handle = quit;
-    Button* yes = PanelWidgets::AddPillButton(scene, panel->gameObject(), "Yes", "Yes", Accent::Yes, kAnswerSize, theme);
+    Button* yes =
+        PanelWidgets::AddPillButton(scene, panel->gameObject(), "Yes", "Yes", Accent::Yes, kAnswerSize, theme);
     yes->gameObject()->localPosition = Vector3(-kAnswerX, kAnswerY);
     PanelWidgets::OnClickWithSound(*yes, [handle] {
         if (QuitController* q = handle.get()) q->OnButtonYesQuit();

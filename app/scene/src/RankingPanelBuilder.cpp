@@ -28,26 +28,32 @@ Text* AddCell(Scene& scene, SceneObject* row, const char* name, const std::strin
 }
 
 RankingController::Row AddRow(Scene& scene, SceneObject* plate, size_t place) {
-    Image* row = PanelWidgets::AddImage(scene, plate, "Row" + std::to_string(place + 1), Sprite(), Vector2(kRowWidth, kRowPitch - 8.0f));
+    Image* row = PanelWidgets::AddImage(scene, plate, "Row" + std::to_string(place + 1), Sprite(),
+                                        Vector2(kRowWidth, kRowPitch - 8.0f));
     row->color = place % 2 == 0 ? kStripe : Color::clear;
     row->gameObject()->localPosition = Vector3(0.0f, kFirstRowY - kRowPitch * float(place));
     const float left = -kRowWidth * 0.5f + 20.0f;
-    AddCell(scene, row->gameObject(), "Place", std::to_string(place + 1) + ".", left, 80.0f, TextAnchor::MiddleLeft, Color::white, true);
+    AddCell(scene, row->gameObject(), "Place", std::to_string(place + 1) + ".", left, 80.0f, TextAnchor::MiddleLeft,
+            Color::white, true);
     RankingController::Row cells;
-    cells.score = AddCell(scene, row->gameObject(), "Score", "-", left + 80.0f, 170.0f, TextAnchor::MiddleRight, Color::white, true);
-    cells.date = AddCell(scene, row->gameObject(), "Date", "", left + 250.0f, 230.0f, TextAnchor::MiddleRight, kDateColor, false);
+    cells.score = AddCell(scene, row->gameObject(), "Score", "-", left + 80.0f, 170.0f, TextAnchor::MiddleRight,
+                          Color::white, true);
+    cells.date = AddCell(scene, row->gameObject(), "Date", "", left + 250.0f, 230.0f, TextAnchor::MiddleRight,
+                         kDateColor, false);
     return cells;
 }
 
 }  // namespace
 
 PanelWidgets::Dialog RankingPanelBuilder::Build(Scene& scene, SceneObject* parent, NightOrDayImageController& theme) {
-    PanelWidgets::Dialog dialog =
-        PanelWidgets::AddDialog(scene, parent, "RankingPanel", Vector2(kWidth, kHeight), "Best scores", Icon::Trophy, theme);
+    PanelWidgets::Dialog dialog = PanelWidgets::AddDialog(scene, parent, "RankingPanel", Vector2(kWidth, kHeight),
+                                                          "Best scores", Icon::Trophy, theme);
     // The dialog is hidden: the component first shows the ranking when it opens, its rows made by then.
     RankingController* ranking = dialog.root->AddComponent<RankingController>();
-    for (size_t place = 0; place < RankingController::kMaxEntries; ++place) ranking->rows.push_back(AddRow(scene, dialog.plate, place));
-    Text* hint = PanelWidgets::AddText(scene, dialog.plate, "EmptyHint", "Finish a game to set a score", 30, Color::white, false);
+    for (size_t place = 0; place < RankingController::kMaxEntries; ++place)
+        ranking->rows.push_back(AddRow(scene, dialog.plate, place));
+    Text* hint = PanelWidgets::AddText(scene, dialog.plate, "EmptyHint", "Finish a game to set a score", 30,
+                                       Color::white, false);
     hint->gameObject()->localPosition = Vector3(0.0f, -kHeight * 0.5f + 56.0f);
     ranking->emptyHint = hint;
     return dialog;

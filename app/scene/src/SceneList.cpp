@@ -12,12 +12,14 @@ namespace app {
 using namespace game;
 
 void SceneList::RegisterScenes(int boardSize) {
-    SceneManager::Register(LoadingSceneBuilder::kBuildIndex, "Loading", [](Scene& scene) { LoadingSceneBuilder::Build(scene); });
+    SceneManager::Register(LoadingSceneBuilder::kBuildIndex, "Loading",
+                           [](Scene& scene) { LoadingSceneBuilder::Build(scene); });
     SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game",
                            [boardSize](Scene& scene) { GameSceneBuilder::Build(scene, boardSize); });
     SceneManager::Register(kQuellixGameIndex, MainMenuController::kQuellixGame,
                            [](Scene& scene) { GameSceneBuilder::Build(scene, 10); });
-    SceneManager::Register(kBrixoGameIndex, MainMenuController::kBrixoGame, [](Scene& scene) { GameSceneBuilder::Build(scene, 8); });
+    SceneManager::Register(kBrixoGameIndex, MainMenuController::kBrixoGame,
+                           [](Scene& scene) { GameSceneBuilder::Build(scene, 8); });
 }
 
 }  // namespace app

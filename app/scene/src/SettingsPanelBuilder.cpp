@@ -36,8 +36,10 @@ Button* AddSoundSwitch(Scene& scene, SceneObject* plate, SoundController& sound)
 Button* AddThemeSwitch(Scene& scene, SceneObject* plate, NightOrDayImageController& theme) {
     const Vector2 size{float(kSwitchDiameter), float(kSwitchDiameter)};
     Image* picture = PanelWidgets::AddThemed(
-        scene, plate, "ThemeSwitch", SpriteFactory::RoundButton(Icon::Sun, kSwitchDiameter, SpriteFactory::AccentColor(Accent::Day, false)),
-        SpriteFactory::RoundButton(Icon::Moon, kSwitchDiameter, SpriteFactory::AccentColor(Accent::Night, true)), size, theme);
+        scene, plate, "ThemeSwitch",
+        SpriteFactory::RoundButton(Icon::Sun, kSwitchDiameter, SpriteFactory::AccentColor(Accent::Day, false)),
+        SpriteFactory::RoundButton(Icon::Moon, kSwitchDiameter, SpriteFactory::AccentColor(Accent::Night, true)), size,
+        theme);
     picture->gameObject()->localPosition = Vector3(kSwitchX, kThemeRowY);
     return PanelWidgets::MakeButton(picture);
 }
@@ -56,10 +58,11 @@ void AddLink(Scene& scene, SceneObject* plate, NightOrDayImageController& theme,
 
 }  // namespace
 
-SettingsPanelBuilder::Settings SettingsPanelBuilder::Build(Scene& scene, SceneObject* parent, NightOrDayImageController& theme,
-                                                           SoundController& sound) {
+SettingsPanelBuilder::Settings SettingsPanelBuilder::Build(Scene& scene, SceneObject* parent,
+                                                           NightOrDayImageController& theme, SoundController& sound) {
     Settings settings;
-    settings.dialog = PanelWidgets::AddDialog(scene, parent, "SettingsPanel", Vector2(kWidth, kHeight), "Settings", Icon::Gear, theme);
+    settings.dialog = PanelWidgets::AddDialog(scene, parent, "SettingsPanel", Vector2(kWidth, kHeight), "Settings",
+                                              Icon::Gear, theme);
     SceneObject* plate = settings.dialog.plate;
     AddRowLabel(scene, plate, "SoundLabel", "Sound", kSoundRowY);
     settings.sound = AddSoundSwitch(scene, plate, sound);

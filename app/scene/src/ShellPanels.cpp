@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "app/art/SpriteFactory.h"
 #include "app/scene/HomePanelBuilder.h"
 #include "app/scene/PanelWidgets.h"
 #include "app/scene/QuitPanelBuilder.h"
 #include "app/scene/RankingPanelBuilder.h"
 #include "app/scene/SettingsPanelBuilder.h"
-#include "app/art/SpriteFactory.h"
 #include "game/shell/FixedObject.h"
 #include "game/shell/SoundController.h"
 #include "platform/audio/AudioSource.h"
@@ -48,8 +48,10 @@ SoundController& EffectsPlayer(Scene& scene) {
 }
 
 void UseSpeakerPictures(SoundController& sound) {
-    sound.OnSp = SpriteFactory::RoundButton(Icon::Speaker, kSwitchDiameter, SpriteFactory::AccentColor(Accent::SoundOn, false));
-    sound.OffSp = SpriteFactory::RoundButton(Icon::SpeakerOff, kSwitchDiameter, SpriteFactory::AccentColor(Accent::SoundOff, false));
+    sound.OnSp =
+        SpriteFactory::RoundButton(Icon::Speaker, kSwitchDiameter, SpriteFactory::AccentColor(Accent::SoundOn, false));
+    sound.OffSp = SpriteFactory::RoundButton(Icon::SpeakerOff, kSwitchDiameter,
+                                             SpriteFactory::AccentColor(Accent::SoundOff, false));
 }
 
 void ListOnTheme(NightOrDayImageController& theme, SceneObject* object, Sprite day, Sprite night) {
@@ -121,7 +123,8 @@ ShellPanels::Built ShellPanels::Build(Scene& scene, SceneObject* canvasRoot) {
     Built built;
     SoundController& sound = EffectsPlayer(scene);
     UseSpeakerPictures(sound);
-    NightOrDayImageController& theme = *scene.CreateObject("NightOrDay", canvasRoot)->AddComponent<NightOrDayImageController>();
+    NightOrDayImageController& theme =
+        *scene.CreateObject("NightOrDay", canvasRoot)->AddComponent<NightOrDayImageController>();
     built.theme = &theme;
     ThemeTheScene(scene, theme);
     Text* bestScore = FindComponent<Text>(scene, "BestText");

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/scene/GameScreenLayout.h"
 #include "app/art/SpriteFactory.h"
+#include "app/scene/GameScreenLayout.h"
 #include "game/gameflow/GameController.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/PieceManager.h"
@@ -20,7 +20,8 @@ namespace {
 
 // An image a piece is drawn with; the pool sizes its copies. The pieces' grab areas take the presses.
 SceneObject* CellTemplate(Scene& scene, SceneObject* templates) {
-    Image* image = scene.CreateObject("OnePiece", templates)->AddComponent<Image>(SpriteFactory::PieceSprites().front());
+    Image* image =
+        scene.CreateObject("OnePiece", templates)->AddComponent<Image>(SpriteFactory::PieceSprites().front());
     image->raycastTarget = false;
     return image->gameObject();
 }

@@ -59,7 +59,8 @@ float AdOverlay::secondsLeft() const {
 void AdOverlay::Tick() {
     if (isClosed_ || !content_.rewarded) return;
     const float left = secondsLeft();
-    if (Slider* bar = progress_.get()) bar->SetValue(content_.countdown > 0.0f ? 1.0f - left / content_.countdown : 1.0f);
+    if (Slider* bar = progress_.get())
+        bar->SetValue(content_.countdown > 0.0f ? 1.0f - left / content_.countdown : 1.0f);
     if (left > 0.0f || rewardEarned_) {
         if (Text* label = countdownLabel_.get()) label->text = CountdownText(left);
         return;
@@ -103,18 +104,19 @@ void AdOverlay::Build() {
 void AdOverlay::BuildTopBar(SceneObject* content, float top) {
     const float y = top - 64.0f;
     AdStandInLook::AddBadge(content, 40.0f, Vector2(-300.0f, y));
-    Text* title = AdStandInLook::AddText(content, "Source", content_.network + " \u00b7 " + Format(content_.rewarded), 26,
-                                         kMuted, Vector2(-34.0f, y));
+    Text* title = AdStandInLook::AddText(content, "Source", content_.network + " \u00b7 " + Format(content_.rewarded),
+                                         26, kMuted, Vector2(-34.0f, y));
     title->size = Vector2(420.0f, 40.0f);
     title->alignment = TextAnchor::MiddleLeft;
 
     // The close control: a direct child of the overlay, shrunk like the rest.
     const float fit = content->localScale.x;
     const Vector2 size(156.0f, 60.0f);
-    Image* pill = AdStandInLook::AddImage(gameObject(), kCloseName,
-                                          Sprite::RoundedRect(int(size.x), int(size.y), size.y * 0.5f, Color(1.0f, 1.0f, 1.0f, 0.14f),
-                                                              2.0f, Color(1.0f, 1.0f, 1.0f, 0.4f)),
-                                          size, Vector2(258.0f * fit, y * fit));
+    Image* pill = AdStandInLook::AddImage(
+        gameObject(), kCloseName,
+        Sprite::RoundedRect(int(size.x), int(size.y), size.y * 0.5f, Color(1.0f, 1.0f, 1.0f, 0.14f), 2.0f,
+                            Color(1.0f, 1.0f, 1.0f, 0.4f)),
+        size, Vector2(258.0f * fit, y * fit));
     pill->gameObject()->localScale = Vector3(fit, fit, 1.0f);
     pill->raycastTarget = true;
     const bool waits = content_.rewarded && content_.countdown > 0.0f;
@@ -128,11 +130,13 @@ void AdOverlay::BuildTopBar(SceneObject* content, float top) {
 
 void AdOverlay::BuildCard(SceneObject* content) {
     const Vector2 size(600.0f, 580.0f);
-    Image* card = AdStandInLook::AddImage(content, "Card", Sprite::RoundedRect(int(size.x), int(size.y), 40.0f, kCard, 3.0f, kCardRim),
+    Image* card = AdStandInLook::AddImage(content, "Card",
+                                          Sprite::RoundedRect(int(size.x), int(size.y), 40.0f, kCard, 3.0f, kCardRim),
                                           size, Vector2(0.0f, 40.0f));
     SceneObject* c = card->gameObject();
     const Color accent = AdStandInLook::Accent(content_.network);
-    Image* disc = AdStandInLook::AddImage(c, "Picture", Sprite::Circle(220, accent), Vector2(220.0f, 220.0f), Vector2(0.0f, 135.0f));
+    Image* disc = AdStandInLook::AddImage(c, "Picture", Sprite::Circle(220, accent), Vector2(220.0f, 220.0f),
+                                          Vector2(0.0f, 135.0f));
     if (content_.rewarded) {
         AdStandInLook::AddText(disc->gameObject(), "Play", "\u25b6", 100, Color::white, Vector2(10.0f, 0.0f));
     } else {
@@ -141,22 +145,25 @@ void AdOverlay::BuildCard(SceneObject* content) {
     AdStandInLook::AddText(c, "Headline", "Test advertisement", 48, Color::white, Vector2(0.0f, -45.0f), true);
     AdStandInLook::AddText(c, "Format", content_.network + " \u00b7 " + Format(content_.rewarded), 32,
                            Color::Lerp(accent, Color::white, 0.45f), Vector2(0.0f, -105.0f));
-    Text* note = AdStandInLook::AddText(c, "Note", "The desktop ad sandbox shows this in place of a real ad. Nothing is wrong.",
-                                        24, kMuted, Vector2(0.0f, -195.0f));
+    Text* note =
+        AdStandInLook::AddText(c, "Note", "The desktop ad sandbox shows this in place of a real ad. Nothing is wrong.",
+                               24, kMuted, Vector2(0.0f, -195.0f));
     note->size = Vector2(480.0f, 80.0f);
 }
 
 void AdOverlay::BuildFooter(SceneObject* content, float bottom) {
     if (!content_.rewarded) {
-        AdStandInLook::AddText(content, "Hint", "Close the ad to go back to the game", 26, kMuted, Vector2(0.0f, bottom + 150.0f));
+        AdStandInLook::AddText(content, "Hint", "Close the ad to go back to the game", 26, kMuted,
+                               Vector2(0.0f, bottom + 150.0f));
         return;
     }
     countdownLabel_ = AdStandInLook::AddText(content, "Countdown", CountdownText(content_.countdown), 30, Color::white,
                                              Vector2(0.0f, bottom + 196.0f), true);
     const Vector2 track(520.0f, 18.0f);
-    Image* bar = AdStandInLook::AddImage(content, "Progress", Sprite::RoundedRect(int(track.x), int(track.y), track.y * 0.5f,
-                                                                                  Color::FromBytes(42, 51, 82)),
-                                         track, Vector2(0.0f, bottom + 150.0f));
+    Image* bar = AdStandInLook::AddImage(
+        content, "Progress",
+        Sprite::RoundedRect(int(track.x), int(track.y), track.y * 0.5f, Color::FromBytes(42, 51, 82)), track,
+        Vector2(0.0f, bottom + 150.0f));
     // The fill runs inside the track's rounded ends.
     SceneObject* inner = SceneObject::Create("Bar", bar->gameObject());
     inner->AddComponent<RectSize>(Vector2(track.x - 8.0f, track.y));

@@ -44,13 +44,24 @@ const std::vector<Format>& Formats() {
     static const std::vector<Format> formats = {
         {"admob", "banner", Slot::AdmobBanner, false, {Outcome::Succeed, Outcome::FailLoad}},
         {"admob", "interstitial", Slot::AdmobInterstitial, false, {Outcome::Succeed, Outcome::FailLoad}},
-        {"admob", "rewarded", Slot::AdmobRewarded, true,
+        {"admob",
+         "rewarded",
+         Slot::AdmobRewarded,
+         true,
          {Outcome::Succeed, Outcome::FailLoad, Outcome::FailShow, Outcome::Skip, Outcome::RewardBeforeClose,
           Outcome::RewardAfterClose}},
-        {"vexa", "interstitial", Slot::VexaInterstitial, false,
-         {Outcome::Succeed, Outcome::FailLoad, Outcome::FailShow, Outcome::Skip, Outcome::Complete, Outcome::Indeterminate}},
-        {"vexa", "rewarded", Slot::VexaRewarded, true,
-         {Outcome::Succeed, Outcome::FailLoad, Outcome::FailShow, Outcome::Skip, Outcome::Complete, Outcome::Indeterminate}},
+        {"vexa",
+         "interstitial",
+         Slot::VexaInterstitial,
+         false,
+         {Outcome::Succeed, Outcome::FailLoad, Outcome::FailShow, Outcome::Skip, Outcome::Complete,
+          Outcome::Indeterminate}},
+        {"vexa",
+         "rewarded",
+         Slot::VexaRewarded,
+         true,
+         {Outcome::Succeed, Outcome::FailLoad, Outcome::FailShow, Outcome::Skip, Outcome::Complete,
+          Outcome::Indeterminate}},
     };
     return formats;
 }
@@ -131,7 +142,8 @@ private:
             } else if (key == "loadDelay") {
                 ok = Seconds(at, member, entry.loadDelay);
             } else if (key == "countdown") {
-                ok = format.rewarded ? Seconds(at, member, entry.countdown) : Fail(at + ": only rewarded videos count down");
+                ok = format.rewarded ? Seconds(at, member, entry.countdown)
+                                     : Fail(at + ": only rewarded videos count down");
             } else {
                 ok = Fail("unknown key \"" + at + "\" (expected outcome, loadDelay or countdown)");
             }

@@ -33,7 +33,8 @@ Text* AdStandInLook::AddText(SceneObject* parent, const std::string& name, const
 
 void AdStandInLook::AddBadge(SceneObject* parent, float height, Vector2 at) {
     const Vector2 size(height * 1.8f, height);
-    Image* badge = AddImage(parent, "Badge", Sprite::RoundedRect(int(size.x), int(size.y), height * 0.25f, kBadge), size, at);
+    Image* badge =
+        AddImage(parent, "Badge", Sprite::RoundedRect(int(size.x), int(size.y), height * 0.25f, kBadge), size, at);
     AddText(badge->gameObject(), "Label", "Ad", int(height * 0.6f), kBadgeText, Vector2(), true);
 }
 

@@ -19,7 +19,8 @@ public:
     VexaSdk& Vexa() override { return vexa_; }
 
 private:
-    std::shared_ptr<desktop::AdSandbox> sandbox_ = std::make_shared<desktop::AdSandbox>(platform::Application::persistentDataPath());
+    std::shared_ptr<desktop::AdSandbox> sandbox_ =
+        std::make_shared<desktop::AdSandbox>(platform::Application::persistentDataPath());
     desktop::DesktopMobileAds mobileAds_{sandbox_};
     desktop::DesktopMediationAdapter mediation_;
     desktop::DesktopVexaSdk vexa_{sandbox_};

@@ -24,7 +24,8 @@ void DesktopMobileAds::Initialize(std::function<void(const InitializationStatus&
 
 void DesktopMobileAds::ExecuteInUpdate(std::function<void()> action) { platform::MainThread::Post(std::move(action)); }
 
-std::shared_ptr<BannerView> DesktopMobileAds::CreateBannerView(const std::string& adUnitId, AdSize size, AdPosition position) {
+std::shared_ptr<BannerView> DesktopMobileAds::CreateBannerView(const std::string& adUnitId, AdSize size,
+                                                               AdPosition position) {
     return std::make_shared<DesktopBannerView>(IsWellFormedUnitId(adUnitId), size, position, sandbox_);
 }
 

@@ -43,8 +43,9 @@ void DesktopRewardedAd::Show() {
 }
 
 void DesktopRewardedAd::Open() {
-    AdOverlay::Open({"AdMob", true, entry_.countdown}, [self = shared_from_this()] { self->CountdownEnded(); },
-                    [self = shared_from_this()](bool) { self->Closed(); });
+    AdOverlay::Open(
+        {"AdMob", true, entry_.countdown}, [self = shared_from_this()] { self->CountdownEnded(); },
+        [self = shared_from_this()](bool) { self->Closed(); });
 }
 
 // Only a plain show earns its reward by its countdown; a scripted end decides at the close.

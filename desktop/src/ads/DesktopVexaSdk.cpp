@@ -22,7 +22,8 @@ namespace {
 template <class Listener>
 class Kept {
 public:
-    explicit Kept(Listener* listener) : listener_(listener), owner_(dynamic_cast<Object*>(listener)), owned_(owner_.id() != 0) {}
+    explicit Kept(Listener* listener)
+        : listener_(listener), owner_(dynamic_cast<Object*>(listener)), owned_(owner_.id() != 0) {}
     Listener* get() const { return owned_ && !owner_ ? nullptr : listener_; }
 
 private:
@@ -98,7 +99,8 @@ void DesktopVexaSdk::Load(const std::string& placementId, VexaLoadListener* list
 void DesktopVexaSdk::Show(const std::string& placementId, VexaShowListener* listener) {
     Placement* placement = Find(placementId);
     if (placement == nullptr || !placement->loaded || placement->entry.outcome == Outcome::FailShow) {
-        const VexaShowError error = placement != nullptr && placement->loaded ? VexaShowError::Internal : VexaShowError::NotReady;
+        const VexaShowError error =
+            placement != nullptr && placement->loaded ? VexaShowError::Internal : VexaShowError::NotReady;
         const std::string message = error == VexaShowError::Internal ? "the show failed (scripted in ads-sandbox.json)"
                                                                      : "the placement is not ready";
         if (placement != nullptr) placement->loaded = false;
@@ -115,13 +117,13 @@ void DesktopVexaSdk::Show(const std::string& placementId, VexaShowListener* list
 }
 
 void DesktopVexaSdk::Open(const std::string& placementId, const Placement& placement, VexaShowListener* listener) {
-    AdOverlay::Open({"Vexa", placement.rewarded, placement.entry.countdown}, {},
-                    [placementId, outcome = placement.entry.outcome, rewarded = placement.rewarded, listener](bool earned) {
-                        const VexaShowCompletionState state = StateAtClose(outcome, rewarded, earned);
-                        Tell<VexaShowListener>(listener, [placementId, state](VexaShowListener& l) {
-                            l.OnShowComplete(placementId, state);
-                        });
-                    });
+    AdOverlay::Open(
+        {"Vexa", placement.rewarded, placement.entry.countdown}, {},
+        [placementId, outcome = placement.entry.outcome, rewarded = placement.rewarded, listener](bool earned) {
+            const VexaShowCompletionState state = StateAtClose(outcome, rewarded, earned);
+            Tell<VexaShowListener>(listener,
+                                   [placementId, state](VexaShowListener& l) { l.OnShowComplete(placementId, state); });
+        });
 }
 
 }  // namespace desktop

@@ -26,8 +26,8 @@ ConfigValue ToConfigValue(const nlohmann::json& value) {
         case Type::number_float: return ConfigValue(value.get<double>());
         case Type::string: return ConfigValue(value.get<std::string>());
         default:
-            return ConfigValue(ConfigValue::Unreadable{
-                value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
+            return ConfigValue(
+                ConfigValue::Unreadable{value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
     }
 }
 

@@ -1,15 +1,14 @@
 #include "desktop/cloud/DesktopAnalytics.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/prefs/FileAside.h"
 #include "platform/services/Application.h"

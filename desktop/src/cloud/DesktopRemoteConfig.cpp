@@ -1,9 +1,5 @@
 #include "desktop/cloud/DesktopRemoteConfig.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,13 +7,17 @@
 #include <optional>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "desktop/cloud/ConfigDocument.h"
+#include "platform/net/WebRequest.h"
 #include "platform/prefs/FileAside.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/MainThread.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
-#include "platform/scene/MainThread.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/net/WebRequest.h"
 #include "platform/services/WebUrl.h"
 
 namespace desktop {
@@ -81,7 +81,8 @@ void WriteActiveFile(const ConfigDocument& document) {
     std::string temporary = path + ".tmp";
     std::string line;
     if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
-        platform::Log::Error("Cannot replace " + path + ": " + SystemError() + "; the values stay active for this run only");
+        platform::Log::Error("Cannot replace " + path + ": " + SystemError() +
+                             "; the values stay active for this run only");
         return;
     }
     if (std::string why = WriteDurably(temporary, document.Compact()); !why.empty())
@@ -151,7 +152,7 @@ std::optional<ConfigDocument> ReadActiveFile() {
 
 struct DesktopRemoteConfig::State {
     std::mutex mutex;
-    bool loaded = false;                     // the active values have been read from the data folder
+    bool loaded = false;  // the active values have been read from the data folder
     Values active;
     std::optional<ConfigDocument> fetched;  // fetched and not yet activated
     ConfigInfo info;

@@ -8,7 +8,9 @@ namespace game {
 
 namespace notify {
 
-std::unique_ptr<NotificationSdk> NotificationSdk::MakeDefault() { return std::make_unique<desktop::DesktopNotifications>(); }
+std::unique_ptr<NotificationSdk> NotificationSdk::MakeDefault() {
+    return std::make_unique<desktop::DesktopNotifications>();
+}
 
 }  // namespace notify
 

@@ -50,7 +50,8 @@ void DesktopNotifications::ScheduleNotification(const Reminder& request) {
 
 void DesktopNotifications::ShowDue() {
     const int64_t now = Now();
-    const auto firstLater = std::find_if(pending_.begin(), pending_.end(), [now](const Reminder& r) { return r.dueAt > now; });
+    const auto firstLater =
+        std::find_if(pending_.begin(), pending_.end(), [now](const Reminder& r) { return r.dueAt > now; });
     if (firstLater == pending_.begin()) return;
     const std::vector<Reminder> due(pending_.begin(), firstLater);
     pending_.erase(pending_.begin(), firstLater);

@@ -10,10 +10,9 @@
 #include <sstream>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/services/Log.h"
 
@@ -53,10 +52,18 @@ void RemoveFilesOfDeadWriters(const std::string& path) {
 
 json ToJson(const Reminder& r) {
     const float* c = r.smallIconColour;
-    return {{"id", r.id},           {"scheduled_at", r.scheduledAt}, {"due_at", r.dueAt},
-            {"delay_hours", r.delayHours}, {"title", r.title},       {"message", r.message},
-            {"ticker", r.ticker},   {"sound", r.sound},              {"vibration", r.vibration},
-            {"light", r.light},     {"small_icon", r.smallIcon},     {"small_icon_colour", {c[0], c[1], c[2], c[3]}},
+    return {{"id", r.id},
+            {"scheduled_at", r.scheduledAt},
+            {"due_at", r.dueAt},
+            {"delay_hours", r.delayHours},
+            {"title", r.title},
+            {"message", r.message},
+            {"ticker", r.ticker},
+            {"sound", r.sound},
+            {"vibration", r.vibration},
+            {"light", r.light},
+            {"small_icon", r.smallIcon},
+            {"small_icon_colour", {c[0], c[1], c[2], c[3]}},
             {"large_icon", r.largeIcon}};
 }
 

@@ -70,7 +70,8 @@ struct BoardMetrics {
     // Filled cells of column c, from the nibbles of LineCounts.
     static int ColumnCount(uint64_t lineCounts, int c) {
         assert(c >= 0 && c < 10);
-        return static_cast<int>((lineCounts >> (4 * (9 - c))) & 15); }
+        return static_cast<int>((lineCounts >> (4 * (9 - c))) & 15);
+    }
 
     static int32_t Pop(uint64_t a, uint64_t b) { return std::popcount(a) + std::popcount(b); }
 

@@ -49,10 +49,22 @@ public:
             f1 = 0;
         }
     }
-    void Oreq(const GameBoard& b) { f1 |= b.f1; f2 |= b.f2; }
-    void Xoreq(const GameBoard& b) { f1 ^= b.f1; f2 ^= b.f2; }
-    void Andeq(const GameBoard& b) { f1 &= b.f1; f2 &= b.f2; }
-    void Noteq() { f1 = ~f1; f2 = ~f2; }
+    void Oreq(const GameBoard& b) {
+        f1 |= b.f1;
+        f2 |= b.f2;
+    }
+    void Xoreq(const GameBoard& b) {
+        f1 ^= b.f1;
+        f2 ^= b.f2;
+    }
+    void Andeq(const GameBoard& b) {
+        f1 &= b.f1;
+        f2 &= b.f2;
+    }
+    void Noteq() {
+        f1 = ~f1;
+        f2 = ~f2;
+    }
     bool In(const GameBoard& m) const { return (f1 & m.f1) == m.f1 && (f2 & m.f2) == m.f2; }
     bool IsEqual(const GameBoard& m) const { return f1 == m.f1 && f2 == m.f2; }
 
@@ -89,8 +101,8 @@ public:
     }
 
     friend bool operator==(const GameBoard& a, const GameBoard& b) {
-        return a.f1 == b.f1 && a.f2 == b.f2 && a.score == b.score && a.points == b.points &&
-               a.round == b.round && a.size == b.size && a.aligns == b.aligns;
+        return a.f1 == b.f1 && a.f2 == b.f2 && a.score == b.score && a.points == b.points && a.round == b.round &&
+               a.size == b.size && a.aligns == b.aligns;
     }
 };
 

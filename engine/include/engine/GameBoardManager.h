@@ -30,8 +30,8 @@ public:
 
     bool CanPut(const Pattern& pattern) const;
     bool CanPut(char16_t patternCharacter) const;
-    bool CanPut(std::span<const Pattern> patterns) const;        // true when empty
-    bool CanPut(std::u16string_view patternCharacters) const;    // true when empty
+    bool CanPut(std::span<const Pattern> patterns) const;  // true when empty
+    bool CanPut(std::u16string_view patternCharacters) const;  // true when empty
 
     bool PlayPattern(char16_t patternCharacter, int row, int column);
     bool PlayPatternAndSimplify(char16_t patternCharacter, int row, int column);

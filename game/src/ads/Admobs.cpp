@@ -173,7 +173,8 @@ void Admobs::OnRewardedAdClosed() {
 // A reward granted after the close but within its frame still counts.
 Routine Admobs::IEWaitRewardedAdClosed() {
     co_await EndOfFrame{};
-    if (callbackRewardedAdClosed) callbackRewardedAdClosed(hasReceivedRewardedAd ? VideoResult::Finished : VideoResult::Skipped);
+    if (callbackRewardedAdClosed)
+        callbackRewardedAdClosed(hasReceivedRewardedAd ? VideoResult::Finished : VideoResult::Skipped);
 }
 
 }  // namespace game

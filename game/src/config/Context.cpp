@@ -8,8 +8,8 @@
 #include "game/config/RemoteConfigController.h"
 #include "game/config/cloud/CloudSdk.h"
 #include "game/messaging/ConfirmPopup.h"
-#include "platform/services/Log.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Log.h"
 
 using namespace platform;
 
@@ -79,12 +79,8 @@ void Context::HandleVideoReward(VideoResult result) {
             // A copy runs: the action may make a new request, which replaces the stored one.
             if (std::function<void()> success = CallbackVideoSuccess) success();
             return;
-        case VideoResult::Skipped:
-            ShowNotice("Notice", "you have to watch until ending video", "OK");
-            break;
-        case VideoResult::Failed:
-            ShowNotice("Error", "Watching ad failed. Try again!", "OK");
-            break;
+        case VideoResult::Skipped: ShowNotice("Notice", "you have to watch until ending video", "OK"); break;
+        case VideoResult::Failed: ShowNotice("Error", "Watching ad failed. Try again!", "OK"); break;
     }
     if (std::function<void()> failed = CallbackVideoFailed) failed();
 }

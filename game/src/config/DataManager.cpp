@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/config/GameEnums.h"
-#include "platform/services/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Log.h"
 
 using namespace platform;
 

@@ -43,7 +43,10 @@ std::string FormatFetchTime(std::chrono::system_clock::time_point time) {
 
 void RemoteConfigController::FetchData() {
     // A cache of one second: anything older is fetched again, which in effect means at every start.
-    CloudSdk::Instance().DefaultRemoteConfig().FetchAsync(std::chrono::seconds(1)).ContinueWithOnMainThread(FetchCompleted);
+    CloudSdk::Instance()
+        .DefaultRemoteConfig()
+        .FetchAsync(std::chrono::seconds(1))
+        .ContinueWithOnMainThread(FetchCompleted);
 }
 
 void RemoteConfigController::FetchCompleted(const CloudTask<void>& fetchTask) {
@@ -54,8 +57,8 @@ void RemoteConfigController::FetchCompleted(const CloudTask<void>& fetchTask) {
     RemoteConfig& remoteConfig = CloudSdk::Instance().DefaultRemoteConfig();
     if (remoteConfig.Info().lastFetchStatus == LastFetchStatus::Success) {
         remoteConfig.ActivateAsync().ContinueWithOnMainThread([&remoteConfig](const CloudTask<bool>&) {
-            Log::Info("Remote data loaded and ready (last fetch time " + FormatFetchTime(remoteConfig.Info().fetchTime) +
-                      ").");
+            Log::Info("Remote data loaded and ready (last fetch time " +
+                      FormatFetchTime(remoteConfig.Info().fetchTime) + ").");
         });
         Log::Info("Active");
     }
@@ -75,7 +78,8 @@ int32_t RemoteConfigController::GetIntValue(std::string_view key, int32_t defaul
     RemoteConfig& remoteConfig = CloudSdk::Instance().DefaultRemoteConfig();
     if (!IsActiveKey(remoteConfig, key)) return defaultValue;
     ConfigValue value = remoteConfig.GetValue(key);
-    if (std::optional<int64_t> number = value.Int64Value()) return static_cast<int32_t>(*number);  // keeps the low 32 bits
+    if (std::optional<int64_t> number = value.Int64Value())
+        return static_cast<int32_t>(*number);  // keeps the low 32 bits
     LogUnreadable(key, value, "an integer");
     return defaultValue;
 }

@@ -2,8 +2,8 @@
 
 #include "platform/routine/RoutineWaits.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/ColorTween.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/ColorTween.h"
 #include "platform/ui/Image.h"
 
 using namespace platform;

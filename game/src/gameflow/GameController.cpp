@@ -257,14 +257,14 @@ void GameController::Dispatch(const PieceChars& chars) {
             Change3Block(chars);
             Replay = DealMode::kPlaying;
             break;
-        default:
-            break;  // restore pending or playing: nothing to deal
+        default: break;  // restore pending or playing: nothing to deal
     }
 }
 
 bool GameController::AcceptsDrag() const {
     if (Replay != DealMode::kNewGame && Replay != DealMode::kChangeBlocks) return true;
-    const bool outstanding = BackEnd && (BackEnd->IsGenerating() || BackEnd->Complete3pieces.load(std::memory_order_acquire));
+    const bool outstanding =
+        BackEnd && (BackEnd->IsGenerating() || BackEnd->Complete3pieces.load(std::memory_order_acquire));
     return !outstanding;
 }
 

@@ -33,7 +33,8 @@ void PanelGameOver::OnEnable() {
     currentScore = 0.0f;
     finalScore = ScoreManager::ReadBounded(ScoreManager::NOWSCORE);
     targetScore = static_cast<float>(finalScore);
-    if (Text* best = textHScore.get()) best->text = "H-Score: " + std::to_string(ScoreManager::ReadBounded(ScoreManager::BESTSCORE));
+    if (Text* best = textHScore.get())
+        best->text = "H-Score: " + std::to_string(ScoreManager::ReadBounded(ScoreManager::BESTSCORE));
     Log::Info("Show Ads");
     speedScore = std::max(kMinSpeed, static_cast<int32_t>(targetScore * 0.5f));
 }

@@ -17,7 +17,8 @@ int FilledCells(const SquareController& board) {
     int filled = 0;
     for (int r = 0; r < SquareController::MaxSquare; ++r)
         for (int c = 0; c < SquareController::MaxSquare; ++c)
-            if (const OneSquare* cell = board.MatrixSquare[size_t(r)][size_t(c)]; cell != nullptr && cell->IsBlock) ++filled;
+            if (const OneSquare* cell = board.MatrixSquare[size_t(r)][size_t(c)]; cell != nullptr && cell->IsBlock)
+                ++filled;
     return filled;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/GameGlobal.h"
 #include "game/common/SavedGameKeys.h"
 #include "game/playfield/SquareController.h"
-#include "platform/services/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Log.h"
 
 using namespace platform;
 

@@ -29,9 +29,10 @@ void BasePopup::OnEnable() {
 void BasePopup::Start() {
     WeakRef<BasePopup> self = this;
     const auto bind = [&self](const WeakRef<Button>& button, void (BasePopup::*click)()) {
-        if (Button* b = button.get()) b->onClick.AddListener([self, click] {
-            if (BasePopup* popup = self.get()) (popup->*click)();
-        });
+        if (Button* b = button.get())
+            b->onClick.AddListener([self, click] {
+                if (BasePopup* popup = self.get()) (popup->*click)();
+            });
     };
     bind(buttonClose, &BasePopup::OnClickClose);
     bind(buttonYes, &BasePopup::OnClickYes);

@@ -3,8 +3,8 @@
 #include "game/gameflow/GameController.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
-#include "platform/ui/GridLayout.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/GridLayout.h"
 
 using namespace platform;
 

@@ -4,12 +4,12 @@
 
 #include "game/common/SavedGameKeys.h"
 #include "game/gameflow/GameController.h"
-#include "platform/ui/ColorTween.h"
+#include "game/shell/SoundController.h"
+#include "platform/routine/RoutineWaits.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/tween/Tween.h"
-#include "platform/routine/RoutineWaits.h"
-#include "game/shell/SoundController.h"
+#include "platform/ui/ColorTween.h"
 
 using namespace platform;
 
@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 const Color kEmptyColor{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float kBoomAlpha = 0.4f;    // a filled cell under the bomb icon
+constexpr float kBoomAlpha = 0.4f;  // a filled cell under the bomb icon
 constexpr float kDebrisSeconds = 0.7f;
 constexpr float kDebrisRise = 150.0f;  // the top of the arc, above the cell
 constexpr float kDebrisFall = -400.0f;  // where it ends, below the cell
@@ -29,11 +29,9 @@ void SetFilledAlpha(const OneSquare& cell, float alpha) {
     Color& color = cell.image->color;
     color = Color(color.r, color.g, color.b, alpha);
 }
-}
+}  // namespace
 
-void OneSquare::InitColor() {
-    color1 = IsNightTheme() ? colorNight : ColorDay;
-}
+void OneSquare::InitColor() { color1 = IsNightTheme() ? colorNight : ColorDay; }
 
 void OneSquare::SetStartColor() {
     InitColor();

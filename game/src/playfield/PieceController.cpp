@@ -16,8 +16,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/services/Log.h"
-#include "platform/ui/ColorTween.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/ColorTween.h"
 #include "platform/ui/Image.h"
 
 using namespace platform;
@@ -26,13 +26,13 @@ namespace game {
 
 namespace {
 
-constexpr float kPickUp = 0.1f;          // growing to full size, shrinking back, flying back
-constexpr float kDraggedCell = 0.9f;     // cell scale while dragged: gaps show between the cells
-constexpr float kSnap = 0.01f;           // onto the anchor cell, and the wait before the slot is marked
-constexpr float kRise = 0.3f;            // the path into the slot
-constexpr float kItemReturn = 0.15f;     // from the single-cell item back to the slot
+constexpr float kPickUp = 0.1f;  // growing to full size, shrinking back, flying back
+constexpr float kDraggedCell = 0.9f;  // cell scale while dragged: gaps show between the cells
+constexpr float kSnap = 0.01f;  // onto the anchor cell, and the wait before the slot is marked
+constexpr float kRise = 0.3f;  // the path into the slot
+constexpr float kItemReturn = 0.15f;  // from the single-cell item back to the slot
 constexpr float kRiseOvershoot = 50.0f;  // how far above its resting point the rise goes
-constexpr float kCellGap = 0.8f;         // between the cells of a piece, on top of the board's pitch
+constexpr float kCellGap = 0.8f;  // between the cells of a piece, on top of the board's pitch
 constexpr float kFade = 0.4f;
 constexpr float kFadedAlpha = 0.3f;
 constexpr float kBlockedGrey = 60.0f / 255.0f;
@@ -52,7 +52,8 @@ void PieceController::InitPosition(int stt) {
     const float pitch = SizeOnePiecese + kCellGap;
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
-            OnePieceMatrixPosition[i][j] = Vector3(FirstPosChir.x + pitch * float(j), FirstPosChir.y - pitch * float(i), 0.0f);
+            OnePieceMatrixPosition[i][j] =
+                Vector3(FirstPosChir.x + pitch * float(j), FirstPosChir.y - pitch * float(i), 0.0f);
 }
 
 void PieceController::InitBlock(const Sprite& sp, char16_t number, bool move) {

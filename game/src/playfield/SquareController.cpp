@@ -8,18 +8,18 @@
 
 #include "game/common/SavedGameKeys.h"
 #include "game/gameflow/GameController.h"
+#include "game/gameflow/ScoreManager.h"
 #include "game/playfield/InitImageSquareBG.h"
 #include "game/playfield/PieceController.h"
-#include "game/gameflow/ScoreManager.h"
 #include "game/shell/SoundController.h"
-#include "platform/ui/ColorTween.h"
-#include "platform/ui/GridLayout.h"
-#include "platform/services/Log.h"
-#include "platform/scene/Object.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/routine/RoutineWaits.h"
+#include "platform/scene/Object.h"
+#include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/tween/Tween.h"
-#include "platform/routine/RoutineWaits.h"
+#include "platform/ui/ColorTween.h"
+#include "platform/ui/GridLayout.h"
 
 using namespace platform;
 

@@ -61,8 +61,9 @@ void AppPromotionController::SetupData(const AppPromotionData& app) {
     if (Text* name = textName.get()) name->text = appData.name;
     filePath = PromotionPicture::FilePath(dataPath, Folder(), appData.id);
     const uint64_t setup = ++setups_;
-    PromotionPicture::Fetch(WeakRef<Object>(this), dataPath, Folder(), appData.id, PictureUrl(appData),
-                            [this, setup](std::shared_ptr<Texture> picture) { ShowPicture(std::move(picture), setup); });
+    PromotionPicture::Fetch(
+        WeakRef<Object>(this), dataPath, Folder(), appData.id, PictureUrl(appData),
+        [this, setup](std::shared_ptr<Texture> picture) { ShowPicture(std::move(picture), setup); });
 }
 
 void AppPromotionController::ShowPicture(std::shared_ptr<Texture> picture, uint64_t setup) {

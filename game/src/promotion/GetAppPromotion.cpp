@@ -9,10 +9,10 @@
 
 #include "game/promotion/PromotionCatalogue.h"
 #include "platform/net/WebRequest.h"
-#include "platform/services/WebUrl.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
+#include "platform/services/WebUrl.h"
 
 using namespace platform;
 

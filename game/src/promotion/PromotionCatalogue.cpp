@@ -23,7 +23,8 @@ std::string EntryFault(const json& entry) {
     for (const char* field : kTextFields)
         if (!entry.contains(field) || !entry[field].is_string())
             return std::string("\"") + field + "\" is missing or not a string";
-    if (!entry.contains("score") || !entry["score"].is_number_integer()) return "\"score\" is missing or not an integer";
+    if (!entry.contains("score") || !entry["score"].is_number_integer())
+        return "\"score\" is missing or not an integer";
     const int64_t score = entry["score"].get<int64_t>();
     if (score < INT32_MIN || score > INT32_MAX) return "\"score\" is out of range";
     if (!AppPromotionData::IsSafeId(entry["id"].get<std::string>()))
@@ -50,11 +51,14 @@ std::optional<json> ReadDocument(std::string_view text, std::string& why) {
         return !tooDeep;
     };
     json document = json::parse(text.begin(), text.end(), depthCheck, false);
-    if (tooDeep) why = "it is nested deeper than " + std::to_string(PromotionCatalogue::kMaxDepth) + " levels";
-    else if (document.is_discarded()) why = "it is not JSON";
+    if (tooDeep)
+        why = "it is nested deeper than " + std::to_string(PromotionCatalogue::kMaxDepth) + " levels";
+    else if (document.is_discarded())
+        why = "it is not JSON";
     else if (!document.is_object() || !document.contains("apps") || !document["apps"].is_array())
         why = "it is not an object with an \"apps\" array";
-    else return document;
+    else
+        return document;
     return std::nullopt;
 }
 
@@ -71,7 +75,8 @@ std::optional<std::vector<AppPromotionData>> PromotionCatalogue::Parse(std::stri
     const json& entries = (*document)["apps"];
     for (size_t i = 0; i < entries.size(); ++i) {
         if (const std::string fault = EntryFault(entries[i]); !fault.empty()) {
-            Log::Error("Promotion catalogue " + std::string(source) + ": app " + std::to_string(i) + " skipped: " + fault);
+            Log::Error("Promotion catalogue " + std::string(source) + ": app " + std::to_string(i) +
+                       " skipped: " + fault);
             continue;
         }
         apps.push_back(ToApp(entries[i]));

@@ -9,9 +9,9 @@
 
 #include "game/promotion/AppPromotionData.h"
 #include "platform/net/WebRequest.h"
-#include "platform/services/WebUrl.h"
 #include "platform/prefs/FileAside.h"
 #include "platform/services/Log.h"
+#include "platform/services/WebUrl.h"
 
 using namespace platform;
 
@@ -37,15 +37,15 @@ bool ReadableFile(const std::string& path) {
 void ReadCached(const WeakRef<Object>& owner, const std::string& path, PromotionPicture::Loaded loaded) {
     const std::string url = "file:///" + path;
     Log::Info(url);
-    WebRequest::GetTexture(url, owner, [path, loaded = std::move(loaded)](const WebResponse& response,
-                                                                          std::shared_ptr<Texture> picture) {
-        if (!response.ok || !picture) {
-            Log::Info(response.error);
-            if (ReadableFile(path)) SetAside(path, "is no picture");
-            return;
-        }
-        loaded(std::move(picture));
-    });
+    WebRequest::GetTexture(
+        url, owner, [path, loaded = std::move(loaded)](const WebResponse& response, std::shared_ptr<Texture> picture) {
+            if (!response.ok || !picture) {
+                Log::Info(response.error);
+                if (ReadableFile(path)) SetAside(path, "is no picture");
+                return;
+            }
+            loaded(std::move(picture));
+        });
 }
 
 bool WriteCache(const std::string& folder, const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -64,15 +64,16 @@ bool WriteCache(const std::string& folder, const std::string& path, const std::v
 
 void Download(const WeakRef<Object>& owner, const std::string& folder, const std::string& path, const std::string& url,
               PromotionPicture::Loaded loaded) {
-    WebRequest::GetTexture(url, owner, [folder, path, url, loaded = std::move(loaded)](const WebResponse& response,
-                                                                                    std::shared_ptr<Texture> picture) {
-        if (!response.ok || !picture) {
-            Log::Info(WebUrl::ErrorLine(url, response.error));
-            return;
-        }
-        WriteCache(folder, path, response.body);
-        loaded(std::move(picture));
-    });
+    WebRequest::GetTexture(
+        url, owner,
+        [folder, path, url, loaded = std::move(loaded)](const WebResponse& response, std::shared_ptr<Texture> picture) {
+            if (!response.ok || !picture) {
+                Log::Info(WebUrl::ErrorLine(url, response.error));
+                return;
+            }
+            WriteCache(folder, path, response.body);
+            loaded(std::move(picture));
+        });
 }
 
 }  // namespace
@@ -91,9 +92,12 @@ void PromotionPicture::Fetch(const WeakRef<Object>& owner, const std::string& da
     Log::Info("file Path :" + path);
     std::error_code error;
     const std::filesystem::file_type type = std::filesystem::status(path, error).type();
-    if (type == std::filesystem::file_type::not_found) Download(owner, dataPath + folder, path, url, std::move(loaded));
-    else if (type == std::filesystem::file_type::regular) ReadCached(owner, path, std::move(loaded));
-    else SetAside(path, "is not a regular file");
+    if (type == std::filesystem::file_type::not_found)
+        Download(owner, dataPath + folder, path, url, std::move(loaded));
+    else if (type == std::filesystem::file_type::regular)
+        ReadCached(owner, path, std::move(loaded));
+    else
+        SetAside(path, "is not a regular file");
 }
 
 }  // namespace game

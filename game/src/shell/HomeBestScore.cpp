@@ -10,7 +10,8 @@ using namespace platform;
 namespace game {
 
 void HomeBestScore::OnEnable() {
-    if (Text* text = GetComponent<Text>()) text->text = "Best score: " + std::to_string(ScoreManager::ReadBounded(ScoreManager::BESTSCORE));
+    if (Text* text = GetComponent<Text>())
+        text->text = "Best score: " + std::to_string(ScoreManager::ReadBounded(ScoreManager::BESTSCORE));
 }
 
 }  // namespace game

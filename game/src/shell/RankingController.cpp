@@ -70,20 +70,24 @@ void KeepBest(std::vector<RankingController::Entry>& entries) {
 std::vector<RankingController::Entry> RankingController::Parse(std::string_view text) {
     std::vector<Entry> entries;
     if (text.size() > kMaxTextSize) {
-        Log::Error("Ranking: the stored ranking is " + std::to_string(text.size()) + " characters long; it is not read");
+        Log::Error("Ranking: the stored ranking is " + std::to_string(text.size()) +
+                   " characters long; it is not read");
         return entries;
     }
     int skipped = 0;  // empty pieces between separators are no entries, and no fault
     while (!text.empty()) {
         const size_t end = std::min(text.find(kEntrySeparator), text.size());
         Entry entry;
-        if (ParseEntry(text.substr(0, end), entry)) entries.push_back(std::move(entry));
-        else if (end > 0) ++skipped;
+        if (ParseEntry(text.substr(0, end), entry))
+            entries.push_back(std::move(entry));
+        else if (end > 0)
+            ++skipped;
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     if (skipped > 0)
         Log::Error("Ranking: " + std::to_string(skipped) +
-                   (skipped == 1 ? " stored entry is not a score and a date; it is" : " stored entries are not a score and a date; they are") +
+                   (skipped == 1 ? " stored entry is not a score and a date; it is"
+                                 : " stored entries are not a score and a date; they are") +
                    " left out");
     KeepBest(entries);
     return entries;
@@ -121,7 +125,8 @@ void RankingController::ShowRanking() {
     const std::vector<Entry> entries = Read();
     for (size_t place = 0; place < rows.size(); ++place) {
         const bool ranked = place < entries.size();
-        if (Text* score = rows[place].score.get()) score->text = ranked ? std::to_string(entries[place].score) : kNoScore;
+        if (Text* score = rows[place].score.get())
+            score->text = ranked ? std::to_string(entries[place].score) : kNoScore;
         if (Text* date = rows[place].date.get()) date->text = ranked ? entries[place].date : "";
     }
     if (Text* hint = emptyHint.get()) hint->gameObject()->SetActive(entries.empty());

@@ -1,7 +1,7 @@
 #include "game/shell/SoundController.h"
 
-#include "platform/services/Application.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Application.h"
 
 using namespace platform;
 

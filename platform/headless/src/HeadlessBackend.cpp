@@ -4,11 +4,11 @@
 
 #include <SDL.h>
 
-#include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
-#include "platform/services/Log.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/render/NativeRender.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/services/Log.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/SceneRenderer.h"
 
 namespace platform {

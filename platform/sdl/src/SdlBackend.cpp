@@ -5,19 +5,19 @@
 
 #include <SDL.h>
 
-#include "platform/services/Application.h"
-#include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/render/NativeRender.h"
 #include "platform/render/Texture.h"
-#include "platform/services/Log.h"
-#include "platform/ui/SceneRenderer.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/sdl/DirectRendering.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/services/StderrHold.h"
+#include "platform/services/Application.h"
+#include "platform/services/Log.h"
 #include "platform/services/ProcessSignals.h"
+#include "platform/services/StderrHold.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/SceneRenderer.h"
 
 namespace platform {
 namespace {
@@ -42,7 +42,8 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 void FitWindow(int& w, int& h) {
     SDL_Rect usable{0, 0, 1280, 720};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1280, 720};
-    const float scale = std::min({static_cast<float>(usable.w) * 0.9f / Canvas::width(), static_cast<float>(usable.h) * 0.9f / Canvas::height(), 1.0f});
+    const float scale = std::min({static_cast<float>(usable.w) * 0.9f / Canvas::width(),
+                                  static_cast<float>(usable.h) * 0.9f / Canvas::height(), 1.0f});
     w = std::max(1, int(Canvas::width() * scale));
     h = std::max(1, int(Canvas::height() * scale));
 }
@@ -201,8 +202,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
             }
             break;
         case SDL_FINGERMOTION:
-            if (event.tfinger.fingerId == finger_)
-                events_.PointerMove(FingerToWorld(event.tfinger.x, event.tfinger.y));
+            if (event.tfinger.fingerId == finger_) events_.PointerMove(FingerToWorld(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (event.tfinger.fingerId == finger_) {

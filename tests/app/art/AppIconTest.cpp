@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/art/SpriteFactory.h"
 #include "platform/render/Texture.h"
@@ -36,7 +36,9 @@ TEST_P(AppIconOfSize, IsARoundedBoardOfColouredAndEmptyCells) {
     ASSERT_TRUE(icon);
     ASSERT_EQ(icon.texture()->width(), size);
     ASSERT_EQ(icon.texture()->height(), size);
-    const auto at = [&](float u, float v) { return icon.texture()->PixelAt(int(u * float(size)), int(v * float(size))); };
+    const auto at = [&](float u, float v) {
+        return icon.texture()->PixelAt(int(u * float(size)), int(v * float(size)));
+    };
     EXPECT_EQ(Channel(at(0, 0), 0), 0) << "the corners are cut round";
     // Cell centres lie at 0.24, 0.5 and 0.76 of the side.
     for (const auto& [u, v] : {std::pair{0.24f, 0.24f}, std::pair{0.5f, 0.5f}, std::pair{0.24f, 0.5f}})
@@ -44,7 +46,8 @@ TEST_P(AppIconOfSize, IsARoundedBoardOfColouredAndEmptyCells) {
     const std::vector<Color>& pieces = SpriteFactory::PieceColors();
     EXPECT_LT(Distance(at(0.24f, 0.24f), pieces[0]), 50) << "red, top left";
     EXPECT_LT(Distance(at(0.5f, 0.76f), pieces[5]), 50) << "blue, bottom middle";
-    EXPECT_LT(Distance(at(0.24f, 0.5f), Color::FromBytes(214, 204, 188)), 40) << "an empty cell, as the day board shows it";
+    EXPECT_LT(Distance(at(0.24f, 0.5f), Color::FromBytes(214, 204, 188)), 40)
+        << "an empty cell, as the day board shows it";
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopSizes, AppIconOfSize, testing::Values(16, 48, 256));

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/art/IconShapes.h"
 #include "app/art/SpriteFactory.h"
@@ -14,8 +14,9 @@ namespace app {
 
 namespace {
 
-constexpr std::array kIcons{Icon::Trophy, Icon::Star,  Icon::Gear,  Icon::Speaker,      Icon::SpeakerOff, Icon::Sun,
-                            Icon::Moon,   Icon::Close, Icon::Play,  Icon::Shield,       Icon::Games,      Icon::Bomb,
+constexpr std::array kIcons{Icon::Trophy,       Icon::Star,       Icon::Gear,  Icon::Speaker,
+                            Icon::SpeakerOff,   Icon::Sun,        Icon::Moon,  Icon::Close,
+                            Icon::Play,         Icon::Shield,     Icon::Games, Icon::Bomb,
                             Icon::ChangeBlocks, Icon::SingleCell, Icon::Video, Icon::Used};
 constexpr int kSize = 64;
 
@@ -47,8 +48,8 @@ TEST(IconShapes, EveryIconLiesInsideItsSquareAndCoversPartOfIt) {
         const Sprite glyph = SpriteFactory::Glyph(icon, kSize, Color::white);
         int edge = 0;
         for (int i = 0; i < kSize; ++i)
-            edge += Alpha(*glyph.texture(), i, 0) + Alpha(*glyph.texture(), i, kSize - 1) + Alpha(*glyph.texture(), 0, i) +
-                    Alpha(*glyph.texture(), kSize - 1, i);
+            edge += Alpha(*glyph.texture(), i, 0) + Alpha(*glyph.texture(), i, kSize - 1) +
+                    Alpha(*glyph.texture(), 0, i) + Alpha(*glyph.texture(), kSize - 1, i);
         EXPECT_EQ(edge, 0);
         int covered = 0;
         for (const bool c : Covered(icon)) covered += c;
@@ -78,7 +79,7 @@ TEST(IconShapes, RoundButtonShowsTheIconOnItsPlate) {
     const Texture& t = *button.texture();
     EXPECT_EQ(Alpha(t, 2, 2), 0);
     EXPECT_EQ(t.PixelAt(50, 50), 0xffffffffu);  // the middle of the cross
-    const uint32_t side = t.PixelAt(50, 88);     // between two arms of the cross, on the plate
+    const uint32_t side = t.PixelAt(50, 88);  // between two arms of the cross, on the plate
     EXPECT_NEAR(int(side >> 24), int(plate.r * 255.0f), 40);
     EXPECT_NEAR(int(side >> 8 & 0xff), int(plate.b * 255.0f), 40);
 }

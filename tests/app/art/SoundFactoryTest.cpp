@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "app/art/SoundFactory.h"
 
@@ -43,7 +43,7 @@ TEST(SoundFactory, EveryClipIsAShortAudibleEffect) {
         EXPECT_GT(c.seconds, 0.03f) << name;
         EXPECT_LT(c.seconds, 1.0f) << name;
         EXPECT_NEAR(clip->length(), c.seconds, 0.01f) << name;
-        EXPECT_GT(c.peak, 6000) << name;   // clearly audible
+        EXPECT_GT(c.peak, 6000) << name;  // clearly audible
         EXPECT_LT(c.peak, 32767) << name;  // never clipped at full scale
     }
 }
@@ -54,8 +54,8 @@ TEST(SoundFactory, EveryTwoClipsDifferInLengthBrightnessOrLoudness) {
         for (size_t j = i + 1; j < names.size(); ++j) {
             const Character a = Describe(SoundFactory::Samples(names[i]));
             const Character b = Describe(SoundFactory::Samples(names[j]));
-            EXPECT_TRUE(Different(a.seconds, b.seconds, 1.15f) || Different(a.crossingsPerSecond, b.crossingsPerSecond, 1.2f) ||
-                        Different(a.rms, b.rms, 1.3f))
+            EXPECT_TRUE(Different(a.seconds, b.seconds, 1.15f) ||
+                        Different(a.crossingsPerSecond, b.crossingsPerSecond, 1.2f) || Different(a.rms, b.rms, 1.3f))
                 << names[i] << " and " << names[j] << " sound alike";
         }
     }

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "app/art/SpriteFactory.h"
 #include "platform/render/Texture.h"
@@ -72,16 +72,23 @@ TEST(SpriteFactory, APictureAskedForAgainIsTheOneDrawnAndAnyDifferenceDrawsAnoth
         std::function<Sprite()> asked, other;
     };
     const Case cases[] = {
-        {"piece cell: colour", [&] { return SpriteFactory::PieceCell(red, "a"); }, [&] { return SpriteFactory::PieceCell(blue, "a"); }},
-        {"piece cell: name", [&] { return SpriteFactory::PieceCell(red, "a"); }, [&] { return SpriteFactory::PieceCell(red, "b"); }},
+        {"piece cell: colour", [&] { return SpriteFactory::PieceCell(red, "a"); },
+         [&] { return SpriteFactory::PieceCell(blue, "a"); }},
+        {"piece cell: name", [&] { return SpriteFactory::PieceCell(red, "a"); },
+         [&] { return SpriteFactory::PieceCell(red, "b"); }},
         {"cells: theme", [] { return SpriteFactory::DayCell(); }, [] { return SpriteFactory::NightCell(); }},
         {"frame: rim", [&] { return SpriteFactory::Frame(red, red); }, [&] { return SpriteFactory::Frame(red, blue); }},
         {"panel: height", [] { return SpriteFactory::Panel(90, 40); }, [] { return SpriteFactory::Panel(90, 41); }},
-        {"home plate: theme", [] { return SpriteFactory::HomePlate(90, 40, false); }, [] { return SpriteFactory::HomePlate(90, 40, true); }},
-        {"dialog plate: width", [] { return SpriteFactory::DialogPlate(90, 40, false); }, [] { return SpriteFactory::DialogPlate(91, 40, false); }},
-        {"round button: icon", [&] { return SpriteFactory::RoundButton(Icon::Play, 40, red); }, [&] { return SpriteFactory::RoundButton(Icon::Trophy, 40, red); }},
-        {"pill button: plate", [&] { return SpriteFactory::PillButton(90, 30, red); }, [&] { return SpriteFactory::PillButton(90, 30, blue); }},
-        {"glyph: size", [&] { return SpriteFactory::Glyph(Icon::Bomb, 24, red); }, [&] { return SpriteFactory::Glyph(Icon::Bomb, 25, red); }},
+        {"home plate: theme", [] { return SpriteFactory::HomePlate(90, 40, false); },
+         [] { return SpriteFactory::HomePlate(90, 40, true); }},
+        {"dialog plate: width", [] { return SpriteFactory::DialogPlate(90, 40, false); },
+         [] { return SpriteFactory::DialogPlate(91, 40, false); }},
+        {"round button: icon", [&] { return SpriteFactory::RoundButton(Icon::Play, 40, red); },
+         [&] { return SpriteFactory::RoundButton(Icon::Trophy, 40, red); }},
+        {"pill button: plate", [&] { return SpriteFactory::PillButton(90, 30, red); },
+         [&] { return SpriteFactory::PillButton(90, 30, blue); }},
+        {"glyph: size", [&] { return SpriteFactory::Glyph(Icon::Bomb, 24, red); },
+         [&] { return SpriteFactory::Glyph(Icon::Bomb, 25, red); }},
         {"bomb: size", [] { return SpriteFactory::BombPicture(40); }, [] { return SpriteFactory::BombPicture(41); }},
         {"blast: size", [] { return SpriteFactory::Blast(40); }, [] { return SpriteFactory::Blast(41); }},
     };

@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -9,6 +5,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/autoplay/AutoplayBot.h"
 #include "app/scene/GameSceneBuilder.h"
@@ -42,16 +41,17 @@ class AutoplayBotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("quellix-bot-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            std::filesystem::temp_directory_path() / ("quellix-bot-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         Application::SetPersistentDataPath(dataDir.string());
         backend = std::make_unique<HeadlessBackend>();
         Random::InitState(1);
         GameController::pieceSeed = 1;
-        SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game", [](Scene& scene) { GameSceneBuilder::Build(scene, 8); });
+        SceneManager::Register(GameSceneBuilder::kBuildIndex, "Game",
+                               [](Scene& scene) { GameSceneBuilder::Build(scene, 8); });
     }
     void TearDown() override {
         backend.reset();
@@ -94,7 +94,8 @@ void CoverTheScreen() {
     if (!Playing()) covered = false;
     if (!Playing() || covered) return;
     covered = true;
-    Image* blocker = SceneManager::GetActiveScene().CreateObject("Blocker")->AddComponent<Image>(Sprite(), Color::clear);
+    Image* blocker =
+        SceneManager::GetActiveScene().CreateObject("Blocker")->AddComponent<Image>(Sprite(), Color::clear);
     blocker->size = Canvas::size();
 }
 
@@ -147,11 +148,13 @@ TEST_P(SceneFault, StopsTheBotWithOneLineSayingWhat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SceneFault,
-    ::testing::Values(Fault{"BlockerOverTheTray", CoverTheScreen, "), where the pointer reaches 'Blocker'"},
-                      Fault{"BoardRefusesEveryDrop", FillEveryCellOnScreen, "did not land: the piece went back to its slot"},
-                      Fault{"CellsDisagreeWithTheEngine", EmptyAFilledCellOnScreen, "shows empty but the engine has it filled"},
-                      Fault{"GameOverWhileAPieceFits", ShowGameOver, "still fits on the board"},
-                      Fault{"ScoreNotTheEngines", ShowAnotherScore, "the game ended showing the score 123456, but the engine counted "}),
+    ::testing::Values(
+        Fault{"BlockerOverTheTray", CoverTheScreen, "), where the pointer reaches 'Blocker'"},
+        Fault{"BoardRefusesEveryDrop", FillEveryCellOnScreen, "did not land: the piece went back to its slot"},
+        Fault{"CellsDisagreeWithTheEngine", EmptyAFilledCellOnScreen, "shows empty but the engine has it filled"},
+        Fault{"GameOverWhileAPieceFits", ShowGameOver, "still fits on the board"},
+        Fault{"ScoreNotTheEngines", ShowAnotherScore,
+              "the game ended showing the score 123456, but the engine counted "}),
     [](const ::testing::TestParamInfo<Fault>& testInfo) { return std::string(testInfo.param.name); });
 
 // An ad that covers the game while the bot plays: the bot closes an interstitial at once, and for a

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <set>
 #include <tuple>
+
+#include <gtest/gtest.h>
 
 #include "app/autoplay/AutoplayPlanner.h"
 #include "engine/PatternManager.h"

@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <sched.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sched.h>
+#include <unistd.h>
 
 #include "platform/prefs/Prefs.h"
 #include "tests/app/main/QuellixProcess.h"
@@ -47,9 +46,8 @@ QuellixProcess Autoplay(const std::string& arguments) { return QuellixProcess::R
 class AutoplayFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("quellix-autoplay-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("quellix-autoplay-test-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -84,10 +82,12 @@ int Processor(int n) {
 TEST_P(AutoplaySeed, TheSameSeedPlaysTheSameGamesAndAnotherSeedOthers) {
     const SeedCase& c = GetParam();
     const std::string run = std::string("--headless --bot ") + c.bot + " --board " + c.board + " --autoplay " + c.games;
-    const std::string crowded = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c " + std::to_string(Processor(c.processor));
+    const std::string crowded =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c " + std::to_string(Processor(c.processor));
     std::vector<std::future<QuellixProcess>> runs;
     for (const char* seed : {"5", "5", "5", "6"})
-        runs.push_back(std::async(std::launch::async, [&, seed] { return QuellixProcess::Run(run + " --seed " + seed, crowded); }));
+        runs.push_back(std::async(std::launch::async,
+                                  [&, seed] { return QuellixProcess::Run(run + " --seed " + seed, crowded); }));
     std::vector<QuellixProcess> done;
     done.reserve(runs.size());
     for (auto& r : runs) done.push_back(r.get());
@@ -153,9 +153,11 @@ TEST(Autoplay, TheBotUsesEveryItemWhenItWouldOtherwiseLose) {
 // put it, and the board of cells adds and loses nothing.
 TEST(Autoplay, TheBestBotsFirstGameIsTheEnginesOwnGame) {
     for (const char* seed : {"1", "2"}) {
-        const QuellixProcess run = Autoplay(std::string("--board 8 --autoplay 1 --bot best --items off --seed ") + seed);
+        const QuellixProcess run =
+            Autoplay(std::string("--board 8 --autoplay 1 --bot best --items off --seed ") + seed);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
-        const std::string engineOut = (fs::temp_directory_path() / ("quellix-engine-" + std::to_string(::getpid()))).string();
+        const std::string engineOut =
+            (fs::temp_directory_path() / ("quellix-engine-" + std::to_string(::getpid()))).string();
         const std::string command =
             std::string(QUELLIX_ENGINE_BINARY) + " play --size 8 --games 1 --seed " + seed + " >" + engineOut;
         ASSERT_EQ(std::system(command.c_str()), 0);
@@ -180,7 +182,7 @@ TEST(Autoplay, TheWindowPlaysTheSameGameAtTheGamesOwnPace) {
     json shown = Lines(window.output).front(), simulated = Lines(headless.output).front();
     const json summary = Lines(window.output).back();
     EXPECT_LE(summary["speed"].get<double>(), 1.05) << summary;  // never faster than real time
-    EXPECT_GE(summary["speed"].get<double>(), 0.5) << summary;   // frames longer than 1/3 s lose time
+    EXPECT_GE(summary["speed"].get<double>(), 0.5) << summary;  // frames longer than 1/3 s lose time
     shown.erase("game_seconds");
     simulated.erase("game_seconds");
     EXPECT_EQ(shown, simulated);
@@ -192,20 +194,22 @@ TEST_F(AutoplayFolderTest, ItPlaysOnAFreshFolderOfItsOwnUnlessGivenOne) {
     const fs::path temporary = dir / "tmp";
     fs::create_directories(temporary);
     const QuellixProcess own = QuellixProcess::Run("--headless --board 8 --autoplay 1 --seed 2 --bot random",
-                                                   "TMPDIR=" + temporary.string() +
-                                                       " HOME=" + dir.string() + " XDG_DATA_HOME=" + (dir / "data").string() +
+                                                   "TMPDIR=" + temporary.string() + " HOME=" + dir.string() +
+                                                       " XDG_DATA_HOME=" + (dir / "data").string() +
                                                        " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(own.exitCode, 0) << own.errors;
     EXPECT_TRUE(fs::is_empty(temporary));
     EXPECT_FALSE(fs::exists(dir / "data")) << "the default data folder was used";
 
     const fs::path given = dir / "given";
-    const QuellixProcess kept = Autoplay("--data-dir " + given.string() + " --board 8 --autoplay 2 --seed 2 --bot random");
+    const QuellixProcess kept =
+        Autoplay("--data-dir " + given.string() + " --board 8 --autoplay 2 --seed 2 --bot random");
     ASSERT_EQ(kept.exitCode, 0) << kept.errors;
     const std::vector<json> lines = Lines(kept.output);
     ASSERT_EQ(lines.size(), 3u);
     platform::Prefs::Open((given / "prefs.db").string());
-    EXPECT_EQ(platform::Prefs::GetInt("BestScore", -1), std::max(lines[0]["score"].get<int>(), lines[1]["score"].get<int>()));
+    EXPECT_EQ(platform::Prefs::GetInt("BestScore", -1),
+              std::max(lines[0]["score"].get<int>(), lines[1]["score"].get<int>()));
     platform::Prefs::Close();
 }
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/main/CommandLineOptions.h"
 #include "tests/app/main/QuellixProcess.h"
@@ -38,8 +38,9 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, ReadsTheAutoplayOptions) {
     std::string error;
-    const auto o =
-        Parse({"--autoplay", "3", "--seed", "18446744073709551615", "--bot", "random", "--items", "off", "--board", "8"}, error);
+    const auto o = Parse(
+        {"--autoplay", "3", "--seed", "18446744073709551615", "--bot", "random", "--items", "off", "--board", "8"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->autoplay, 3);
     EXPECT_FALSE(o->botItems);
@@ -90,46 +91,41 @@ const std::string kNoSuchOption =
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
-    ::testing::Values(BadLine{"--board 9", "--board: expected 10 or 8, got 9"},
-                      BadLine{"--board ten", "--board: expected 10 or 8, got ten"},
-                      BadLine{"--board", "--board: expected 10 or 8, got nothing"},
-                      BadLine{"--board 8 --board 10", "--board: expected 10 or 8 once, given 2 times"},
-                      BadLine{"--canvas 720", kCanvas + "720"},
-                      BadLine{"--canvas 0x1280", kCanvas + "0x1280"},
-                      BadLine{"--canvas 720x-5", kCanvas + "720x-5"},
-                      BadLine{"--canvas 10001x1280", kCanvas + "10001x1280"},
-                      BadLine{"--autoplay 0", kAutoplayTakes + "0"},
-                      BadLine{"--autoplay 1000001", kAutoplayTakes + "1000001"},
-                      BadLine{"--autoplay 99999999999", kAutoplayTakes + "99999999999"},
-                      BadLine{"--autoplay -3", kAutoplayTakes + "-3"},
-                      BadLine{"--autoplay", kAutoplayTakes + "nothing"},
-                      BadLine{"--autoplay 1 --seed x", kSeedTakes + "x"},
-                      BadLine{"--autoplay 1 --seed -1", kSeedTakes + "-1"},
-                      BadLine{"--autoplay 1 --seed 18446744073709551616", kSeedTakes + "18446744073709551616"},
-                      BadLine{"--autoplay 1 --bot smart", "--bot: expected best or random, got smart"},
-                      BadLine{"--seed 1", "--seed: only with --autoplay"},
-                      BadLine{"--bot random", "--bot: only with --autoplay"},
-                      BadLine{"--items off", "--items: only with --autoplay"},
-                      BadLine{"--autoplay 1 --items no", "--items: expected on or off, got no"},
-                      BadLine{"--autoplay 1 --screenshot a.png", "--screenshot: not with --autoplay"},
-                      BadLine{"--screenshot", "--screenshot: expected a file name, got nothing"},
-                      BadLine{"--data-dir", "--data-dir: expected a folder, got nothing"},
-                      BadLine{"--reminders --board 8", "--reminders: not with --board"},
-                      BadLine{"--reminders --headless", "--reminders: not with --headless"},
-                      BadLine{"--frame-times", "--frame-times: expected a file name, got nothing"},
-                      BadLine{"--frame-times a.json --frame-times b.json", "--frame-times: expected a file name once, given 2 times"},
-                      BadLine{"--headless --frame-times t.json", "--frame-times: only with the window, not with --headless"},
-                      BadLine{"--frame-times t.json --screenshot a.png", "--frame-times: not with --screenshot"},
-                      BadLine{"--reminders --frame-times t.json", "--reminders: not with --frame-times"},
-                      BadLine{"--bogus", "--bogus" + kNoSuchOption},
-                      BadLine{"extra", "extra: unexpected argument (quellix takes options only; see --help)"},
-                      BadLine{"--board 8 9", "9: unexpected argument (quellix takes options only; see --help)"}));
+    ::testing::Values(
+        BadLine{"--board 9", "--board: expected 10 or 8, got 9"},
+        BadLine{"--board ten", "--board: expected 10 or 8, got ten"},
+        BadLine{"--board", "--board: expected 10 or 8, got nothing"},
+        BadLine{"--board 8 --board 10", "--board: expected 10 or 8 once, given 2 times"},
+        BadLine{"--canvas 720", kCanvas + "720"}, BadLine{"--canvas 0x1280", kCanvas + "0x1280"},
+        BadLine{"--canvas 720x-5", kCanvas + "720x-5"}, BadLine{"--canvas 10001x1280", kCanvas + "10001x1280"},
+        BadLine{"--autoplay 0", kAutoplayTakes + "0"}, BadLine{"--autoplay 1000001", kAutoplayTakes + "1000001"},
+        BadLine{"--autoplay 99999999999", kAutoplayTakes + "99999999999"},
+        BadLine{"--autoplay -3", kAutoplayTakes + "-3"}, BadLine{"--autoplay", kAutoplayTakes + "nothing"},
+        BadLine{"--autoplay 1 --seed x", kSeedTakes + "x"}, BadLine{"--autoplay 1 --seed -1", kSeedTakes + "-1"},
+        BadLine{"--autoplay 1 --seed 18446744073709551616", kSeedTakes + "18446744073709551616"},
+        BadLine{"--autoplay 1 --bot smart", "--bot: expected best or random, got smart"},
+        BadLine{"--seed 1", "--seed: only with --autoplay"}, BadLine{"--bot random", "--bot: only with --autoplay"},
+        BadLine{"--items off", "--items: only with --autoplay"},
+        BadLine{"--autoplay 1 --items no", "--items: expected on or off, got no"},
+        BadLine{"--autoplay 1 --screenshot a.png", "--screenshot: not with --autoplay"},
+        BadLine{"--screenshot", "--screenshot: expected a file name, got nothing"},
+        BadLine{"--data-dir", "--data-dir: expected a folder, got nothing"},
+        BadLine{"--reminders --board 8", "--reminders: not with --board"},
+        BadLine{"--reminders --headless", "--reminders: not with --headless"},
+        BadLine{"--frame-times", "--frame-times: expected a file name, got nothing"},
+        BadLine{"--frame-times a.json --frame-times b.json", "--frame-times: expected a file name once, given 2 times"},
+        BadLine{"--headless --frame-times t.json", "--frame-times: only with the window, not with --headless"},
+        BadLine{"--frame-times t.json --screenshot a.png", "--frame-times: not with --screenshot"},
+        BadLine{"--reminders --frame-times t.json", "--reminders: not with --frame-times"},
+        BadLine{"--bogus", "--bogus" + kNoSuchOption},
+        BadLine{"extra", "extra: unexpected argument (quellix takes options only; see --help)"},
+        BadLine{"--board 8 9", "9: unexpected argument (quellix takes options only; see --help)"}));
 
 TEST(CommandLine, HelpListsEveryOptionWithWhatItTakes) {
     const QuellixProcess run = QuellixProcess::Run("--help");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    for (const char* option : {"--data-dir DIR", "--board 10|8", "--canvas WIDTHxHEIGHT", "--screenshot FILE", "--autoplay N",
-                               "--frame-times FILE", "--headless", "--fps", "--reminders"})
+    for (const char* option : {"--data-dir DIR", "--board 10|8", "--canvas WIDTHxHEIGHT", "--screenshot FILE",
+                               "--autoplay N", "--frame-times FILE", "--headless", "--fps", "--reminders"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option << " is not in\n" << run.output;
 }
 
@@ -143,8 +139,10 @@ TEST(CommandLine, TheWindowWritesItsFrameTimesAtExit) {
     const std::string file = (stem / "times.json").string();
     // `timeout` sends SIGTERM after 6 s of the window running on SDL's invisible drivers, and passes on the
     // game's exit code. On a loaded machine the sanitized build's start alone can take 3 s of those.
-    const std::string window = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QUELLIX_LOG=info timeout --preserve-status -s TERM 6";
-    const QuellixProcess run = QuellixProcess::Run("--data-dir " + (stem / "data").string() + " --frame-times " + file, window);
+    const std::string window =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QUELLIX_LOG=info timeout --preserve-status -s TERM 6";
+    const QuellixProcess run =
+        QuellixProcess::Run("--data-dir " + (stem / "data").string() + " --frame-times " + file, window);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     std::ifstream in(file);
     std::string line;
@@ -162,8 +160,9 @@ TEST(CommandLine, TheWindowWritesItsFrameTimesAtExit) {
     EXPECT_NE(run.errors.find(summary), std::string::npos) << run.errors;
 
     const std::string nowhere = (stem / "no-folder" / "times.json").string();
-    const QuellixProcess failed = QuellixProcess::Run("--data-dir " + (stem / "data").string() + " --frame-times " + nowhere,
-                                                      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 2");
+    const QuellixProcess failed =
+        QuellixProcess::Run("--data-dir " + (stem / "data").string() + " --frame-times " + nowhere,
+                            "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 2");
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.errors, "quellix: --frame-times: cannot write " + nowhere + ": No such file or directory\n");
     fs::remove_all(stem);
@@ -175,9 +174,9 @@ TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndWritesNothing) {
     namespace fs = std::filesystem;
     const fs::path data = fs::temp_directory_path() / ("quellix-no-display-" + std::to_string(::getpid()));
     fs::remove_all(data);
-    const QuellixProcess run =
-        QuellixProcess::Run("--data-dir " + data.string(),
-                            "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+    const QuellixProcess run = QuellixProcess::Run(
+        "--data-dir " + data.string(),
+        "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, "quellix: no display available (set DISPLAY or WAYLAND_DISPLAY, or use --headless)\n");
     EXPECT_TRUE(!fs::exists(data) || fs::is_empty(data)) << "something was written in " << data;
@@ -187,7 +186,7 @@ TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndWritesNothing) {
 // A data folder that cannot be made could never keep a save: whatever was asked of the game, it stops
 // with exit code 1 and one line naming the folder, instead of playing a game it would lose.
 struct UnmakeableFolder {
-    const char* place;      // where, under a plain file, the folder is asked for
+    const char* place;  // where, under a plain file, the folder is asked for
     const char* arguments;  // what the game was asked to do there
 };
 class UnmakeableDataFolder : public ::testing::TestWithParam<UnmakeableFolder> {};
@@ -198,8 +197,9 @@ TEST_P(UnmakeableDataFolder, ExitsWithCodeOneAndOneLineNamingTheFolder) {
     std::ofstream(file) << "not a folder";
     const std::string folder = file.string() + GetParam().place;
     const fs::path picture = file.string() + ".png";
-    const QuellixProcess run = QuellixProcess::Run("--data-dir " + folder + " " + GetParam().arguments + " " +
-                                                   (std::string(GetParam().arguments) == "--screenshot" ? picture.string() : ""));
+    const QuellixProcess run =
+        QuellixProcess::Run("--data-dir " + folder + " " + GetParam().arguments + " " +
+                            (std::string(GetParam().arguments) == "--screenshot" ? picture.string() : ""));
     EXPECT_EQ(run.exitCode, 1) << run.errors;
     EXPECT_EQ(run.errors, "quellix: cannot create the data folder " + folder + ": Not a directory\n");
     EXPECT_FALSE(fs::exists(picture));
@@ -207,11 +207,11 @@ TEST_P(UnmakeableDataFolder, ExitsWithCodeOneAndOneLineNamingTheFolder) {
     fs::remove(picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWayToStart, UnmakeableDataFolder,
-    ::testing::Values(UnmakeableFolder{"", "--screenshot"}, UnmakeableFolder{"/data", "--screenshot"},
-                      UnmakeableFolder{"/data", "--headless --autoplay 1 --seed 1"},
-                      UnmakeableFolder{"/a/b", "--headless --autoplay 1 --board 8 --seed 1"}));
+INSTANTIATE_TEST_SUITE_P(EveryWayToStart, UnmakeableDataFolder,
+                         ::testing::Values(UnmakeableFolder{"", "--screenshot"},
+                                           UnmakeableFolder{"/data", "--screenshot"},
+                                           UnmakeableFolder{"/data", "--headless --autoplay 1 --seed 1"},
+                                           UnmakeableFolder{"/a/b", "--headless --autoplay 1 --board 8 --seed 1"}));
 
 }  // namespace
 

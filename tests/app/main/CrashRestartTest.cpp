@@ -1,22 +1,22 @@
-#include <fcntl.h>
-#include <sched.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sched.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/autoplay/AutoplayMoment.h"
 #include "engine/DataMatrix.h"
@@ -53,14 +53,17 @@ struct Moment {
     int index = 0;
     unsigned long seed = 0;
     const char* bot = "best";
-    int millis = 0;           // the kill comes no sooner than this after launch
-    std::string aim;          // then at the first sight of the bot in this moment (empty: at once)
-    int micros = 0;           // and this much later
+    int millis = 0;  // the kill comes no sooner than this after launch
+    std::string aim;  // then at the first sight of the bot in this moment (empty: at once)
+    int micros = 0;  // and this much later
     bool aimSeen = false;
-    std::string landedIn;     // what the bot was doing when the kill landed, as it had written
+    std::string landedIn;  // what the bot was doing when the kill landed, as it had written
     std::string Describe() const {
         return "moment " + std::to_string(index) + ": --seed " + std::to_string(seed) + " --bot " + bot + ", killed " +
-               std::to_string(millis) + " ms after launch" + (aim.empty() ? "" : aimSeen ? " at the first '" + aim + "' then" : " ('" + aim + "' not seen in 4 s)") +
+               std::to_string(millis) + " ms after launch" +
+               (aim.empty() ? ""
+                : aimSeen   ? " at the first '" + aim + "' then"
+                            : " ('" + aim + "' not seen in 4 s)") +
                " + " + std::to_string(micros) + " us, in '" + landedIn + "'";
     }
 };
@@ -106,8 +109,8 @@ private:
 int PlayAndKill(Moment& moment, const std::string& dir, const std::string& outFile, const std::string& errFile,
                 const std::string& momentFile) {
     const std::string seed = std::to_string(moment.seed);
-    std::vector<std::string> args{QUELLIX_BINARY, "--headless", "--data-dir", dir, "--autoplay", "1000000",
-                                  "--seed", seed, "--bot", moment.bot};
+    std::vector<std::string> args{QUELLIX_BINARY, "--headless", "--data-dir", dir,     "--autoplay",
+                                  "1000000",      "--seed",     seed,         "--bot", moment.bot};
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
@@ -240,14 +243,19 @@ TEST_F(CrashRestartTest, KilledAtAnyMomentRestartsOneConsistentGameThatPlaysOn) 
         // The best bot's games on 10 x 10 last minutes of its time: the game over, an item's video and
         // the interstitial after a game are aimed at in the random bot's short games.
         const bool rare = aim == "game over" || aim == "video" || aim == "interstitial";
-        Moment moment{i, baseSeed + static_cast<unsigned long>(i), i % 2 == 0 && !rare ? "best" : "random",
-                      millis(draw), aim, micros(draw), false, ""};
+        Moment moment{i,
+                      baseSeed + static_cast<unsigned long>(i),
+                      i % 2 == 0 && !rare ? "best" : "random",
+                      millis(draw),
+                      aim,
+                      micros(draw),
+                      false,
+                      ""};
         EndApp();  // the killed game owns the folder while it runs
         const int ended = PlayAndKill(moment, folder, outFile, errFile, momentFile);
         ++landings[moment.landedIn];
         std::cout << moment.Describe() << "\n";
-        ASSERT_EQ(ended, -1) << moment.Describe() << ": the game stopped by itself\n"
-                             << QuellixProcess::Slurp(errFile);
+        ASSERT_EQ(ended, -1) << moment.Describe() << ": the game stopped by itself\n" << QuellixProcess::Slurp(errFile);
         const std::vector<int64_t> scores = FinishedScores(QuellixProcess::Slurp(outFile));
         gamesFinished += scores.size();
         for (int64_t score : scores) bestShown = std::max(bestShown, score);

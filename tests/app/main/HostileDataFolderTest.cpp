@@ -1,13 +1,13 @@
 // The whole game on a data folder where every file it reads or writes has been replaced by the same
 // hostile thing: it starts, plays a game to its end and quits without waiting on any of them. The files
 // the game writes and cannot use are set aside as they were; the ones it only reads stay where they are.
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "tests/app/main/QuellixProcess.h"
 #include "tests/support/HostileFiles.h"
@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 // What becomes of a hostile thing in a file's place.
 enum class Fate {
     SetAside,  // the game reads and writes the file again: the thing is set aside as it was
-    Stays,     // the game only reads the file: the thing stays where it is
-    Either,    // the game only appends to it, when it has an event to log: set aside then, else untouched
+    Stays,  // the game only reads the file: the thing stays where it is
+    Either,  // the game only appends to it, when it has an event to log: set aside then, else untouched
 };
 
 struct DataFile {
@@ -31,9 +31,8 @@ struct DataFile {
 };
 
 constexpr DataFile kFiles[] = {
-    {"prefs.db", Fate::SetAside},          {"reminders.json", Fate::SetAside},
-    {"remote-config.json", Fate::SetAside}, {"analytics.jsonl", Fate::Either},
-    {"ads-sandbox.json", Fate::Stays},      {"promotion-catalogue.json", Fate::Stays},
+    {"prefs.db", Fate::SetAside},      {"reminders.json", Fate::SetAside}, {"remote-config.json", Fate::SetAside},
+    {"analytics.jsonl", Fate::Either}, {"ads-sandbox.json", Fate::Stays},  {"promotion-catalogue.json", Fate::Stays},
 };
 
 class HostileDataFolder : public ::testing::TestWithParam<hostile::Kind> {
@@ -55,12 +54,13 @@ int LineCount(const std::string& text) {
 }
 
 TEST_P(HostileDataFolder, TheGamePlaysToTheEndAndKeepsEveryFileItFound) {
-    for (const DataFile& file : kFiles) ASSERT_EQ(hostile::Place(GetParam(), folder + "/" + file.name), "") << file.name;
+    for (const DataFile& file : kFiles)
+        ASSERT_EQ(hostile::Place(GetParam(), folder + "/" + file.name), "") << file.name;
     ASSERT_EQ(hostile::Place(GetParam(), folder + "/.lock"), "");
     // `timeout` ends a game held by one of them, which then fails here instead of holding the suite.
-    const QuellixProcess run = QuellixProcess::Run(
-        "--headless --data-dir " + folder + " --board 8 --autoplay 1 --seed 1 --bot random",
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 60");
+    const QuellixProcess run =
+        QuellixProcess::Run("--headless --data-dir " + folder + " --board 8 --autoplay 1 --seed 1 --bot random",
+                            "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 60");
     ASSERT_NE(run.exitCode, 128 + SIGKILL) << "the game was held\n" << run.errors;
     EXPECT_EQ(LineCount(run.output), 2) << "one game and the summary\n" << run.errors;
 
@@ -99,15 +99,17 @@ TEST(FullDataFolder, TheGamePlaysOnInMemoryAndEachFileSaysSoOncePerStart) {
         "vibration": true, "light": true, "small_icon": "star", "small_icon_colour": [0, 0.5, 0, 1],
         "large_icon": "app_icon"}])";
     std::ofstream(kept + "/reminders.json") << reminders;
-    std::ofstream(kept + "/analytics.jsonl") << R"({"event":"SHOW_One","time_ms":1})" << "\n";
+    std::ofstream(kept + "/analytics.jsonl") << R"({"event":"SHOW_One","time_ms":1})"
+                                             << "\n";
     // In the namespace: mount, put the files in, fill the disk, play, then copy out what is left.
-    const std::string script =
-        "mount -t tmpfs -o size=256k tmpfs " + data + " && cp " + kept + "/* " + data +
-        "/ && (dd if=/dev/zero of=" + data + "/filler bs=4k 2>/dev/null; true) && "
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 60 " + std::string(QUELLIX_BINARY) +
-        " --headless --data-dir " + data + " --board 8 --autoplay 1 --seed 1 --bot random >" + work +
-        "/out 2>" + work + "/err; echo $? >" + work + "/code; ls -A " + data + " >" + work + "/names; cp " +
-        data + "/reminders.json " + data + "/analytics.jsonl " + work + "/";
+    const std::string script = "mount -t tmpfs -o size=256k tmpfs " + data + " && cp " + kept + "/* " + data +
+                               "/ && (dd if=/dev/zero of=" + data +
+                               "/filler bs=4k 2>/dev/null; true) && "
+                               "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 60 " +
+                               std::string(QUELLIX_BINARY) + " --headless --data-dir " + data +
+                               " --board 8 --autoplay 1 --seed 1 --bot random >" + work + "/out 2>" + work +
+                               "/err; echo $? >" + work + "/code; ls -A " + data + " >" + work + "/names; cp " + data +
+                               "/reminders.json " + data + "/analytics.jsonl " + work + "/";
     const int status = std::system(("unshare -m --propagation private sh -c '" + script + "'").c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the namespace could not be made: " << status;
 

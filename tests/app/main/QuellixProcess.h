@@ -1,6 +1,4 @@
 #pragma once
-#include <sys/wait.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <sys/wait.h>
 
 namespace app {
 
@@ -24,8 +24,8 @@ struct QuellixProcess {
         const auto stem = std::filesystem::temp_directory_path() /
                           ("quellix-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
         const std::string outFile = stem.string() + "-stdout.txt", errFile = stem.string() + "-stderr.txt";
-        const std::string command = "env " + environment + " " + std::string(QUELLIX_BINARY) + " " +
-                                    arguments + " >" + outFile + " 2>" + errFile;
+        const std::string command = "env " + environment + " " + std::string(QUELLIX_BINARY) + " " + arguments + " >" +
+                                    outFile + " 2>" + errFile;
         const int status = std::system(command.c_str());
         QuellixProcess result;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

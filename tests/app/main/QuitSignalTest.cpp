@@ -1,11 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -14,6 +6,13 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/prefs/PrefsStore.h"
 
@@ -110,7 +109,7 @@ private:
 struct QuitCase {
     int signal;
     const char* name;
-    bool atTheStart;                  // sent before the game has begun, blocked until it lets it in
+    bool atTheStart;  // sent before the game has begun, blocked until it lets it in
     std::chrono::milliseconds after;  // otherwise: this long after the game catches the signal
     friend void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -118,8 +117,7 @@ struct QuitCase {
 class QuitSignal : public ::testing::TestWithParam<QuitCase> {
 protected:
     void SetUp() override {
-        data = fs::temp_directory_path() /
-               ("quellix-signal-" + std::to_string(::getpid()) + "-" + GetParam().name);
+        data = fs::temp_directory_path() / ("quellix-signal-" + std::to_string(::getpid()) + "-" + GetParam().name);
         fs::remove_all(data);
         fs::create_directories(data);
         // A store from an earlier session, which the ending must leave readable.

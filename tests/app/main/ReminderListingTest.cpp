@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "app/main/ReminderListing.h"
@@ -51,7 +51,7 @@ TEST(ReminderListing, TheCommandListsTheDataFoldersRemindersEarliestFirst) {
 
     const int64_t later = std::time(nullptr) + int64_t{48} * 3600;
     ASSERT_EQ(desktop::ReminderFile::Save(desktop::ReminderFile::PathIn(data.string()),
-                                         {Due(2, later + 3600, "second"), Due(1, later, "first")}),
+                                          {Due(2, later + 3600, "second"), Due(1, later, "first")}),
               "");
     const QuellixProcess two = QuellixProcess::Run("--reminders --data-dir " + data.string());
     EXPECT_EQ(two.exitCode, 0) << two.errors;

@@ -1,24 +1,23 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <map>
+#include <sstream>
 #include <utility>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/art/SpriteFactory.h"
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/SceneList.h"
 #include "app/scene/ShellPanels.h"
 #include "game/common/SavedGameKeys.h"
-#include "tests/app/main/QuellixProcess.h"
-#include "app/art/SpriteFactory.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Texture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/render/Texture.h"
+#include "tests/app/main/QuellixProcess.h"
 
 using namespace platform;
 
@@ -32,8 +31,9 @@ namespace {
 class ScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("quellix-shot-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("quellix-shot-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -52,7 +52,8 @@ protected:
 
     std::shared_ptr<Texture> Shoot(const std::string& extra = "") {
         const std::string png = (dir / "shot.png").string();
-        const QuellixProcess run = QuellixProcess::Run("--data-dir " + dir.string() + " --screenshot " + png + " " + extra);
+        const QuellixProcess run =
+            QuellixProcess::Run("--data-dir " + dir.string() + " --screenshot " + png + " " + extra);
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         return Texture::Load(png);
     }
@@ -84,8 +85,8 @@ bool Near(uint32_t actual, uint32_t expected, int tolerance) {
 
 constexpr int kTolerance = 8;  // the sprite is scaled and its gradient sampled a texel or so away
 
-const std::map<std::pair<int, int>, int> kCells{
-    {{0, 0}, 0}, {{3, 7}, 5}, {{9, 9}, 8}, {{5, 2}, 3}, {{9, 0}, 1}, {{4, 4}, -1}, {{2, 6}, -7}};
+const std::map<std::pair<int, int>, int> kCells{{{0, 0}, 0}, {{3, 7}, 5},  {{9, 9}, 8}, {{5, 2}, 3},
+                                                {{9, 0}, 1}, {{4, 4}, -1}, {{2, 6}, -7}};
 
 void ExpectBoard(const Texture& shot, const Sprite& empty, int board, const std::map<std::pair<int, int>, int>& cells) {
     const auto pieces = SpriteFactory::PieceSprites();
@@ -93,7 +94,8 @@ void ExpectBoard(const Texture& shot, const Sprite& empty, int board, const std:
         for (int c = 0; c < board; ++c) {
             const auto it = cells.find({r, c});
             const bool filled = it != cells.end() && it->second >= 0;
-            const uint32_t expected = filled ? ScreenshotTest::Centre(pieces[size_t(it->second)]) : ScreenshotTest::Centre(empty);
+            const uint32_t expected =
+                filled ? ScreenshotTest::Centre(pieces[size_t(it->second)]) : ScreenshotTest::Centre(empty);
             const uint32_t actual = ScreenshotTest::CellPixel(shot, r, c, board);
             EXPECT_TRUE(Near(actual, expected, kTolerance))
                 << "cell " << r << "," << c << ": got " << std::hex << actual << ", expected " << expected;
@@ -158,7 +160,8 @@ TEST_F(ScreenshotTest, ShowsTheHomePanelWithItsButtonsSettled) {
     }
     const auto shot = Shoot();
     ASSERT_TRUE(shot);
-    const Sprite pill = SpriteFactory::PillButton(360, 118, SpriteFactory::AccentColor(SpriteFactory::Accent::Play, false));
+    const Sprite pill =
+        SpriteFactory::PillButton(360, 118, SpriteFactory::AccentColor(SpriteFactory::Accent::Play, false));
     for (const float dx : {-165.0f, 165.0f}) {
         const uint32_t shown = shot->PixelAt(int(360.0f + play.x + dx), int(640.0f - play.y));
         const uint32_t drawn = pill.texture()->PixelAt(int(180.0f + dx), 59) | 0xffu;
@@ -168,8 +171,8 @@ TEST_F(ScreenshotTest, ShowsTheHomePanelWithItsButtonsSettled) {
 
 TEST(Window, MissingDisplayIsOneErrorLineAndExitCodeOne) {
     const auto dir = std::filesystem::temp_directory_path() / ("quellix-nodisplay-" + std::to_string(::getpid()));
-    const QuellixProcess run = QuellixProcess::Run("--data-dir " + dir.string(),
-                                                   "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+    const QuellixProcess run = QuellixProcess::Run(
+        "--data-dir " + dir.string(), "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
     std::filesystem::remove_all(dir);
     EXPECT_EQ(run.exitCode, 1) << run.errors;
     EXPECT_NE(run.errors.find("quellix: no display available"), std::string::npos) << run.errors;
@@ -189,7 +192,8 @@ TEST(ScreenshotWrite, AFailedWriteIsOneLineAndExitCodeOne) {
         const char* line;
     } cases[] = {
         {"/dev/full", "quellix: screenshot: cannot write /dev/full: No space left on device\n"},
-        {"/nonexistent-folder/a.png", "quellix: screenshot: cannot write /nonexistent-folder/a.png: No such file or directory\n"},
+        {"/nonexistent-folder/a.png",
+         "quellix: screenshot: cannot write /nonexistent-folder/a.png: No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const auto run = QuellixProcess::Run(dataDir + " --screenshot " + c.target);
@@ -200,8 +204,8 @@ TEST(ScreenshotWrite, AFailedWriteIsOneLineAndExitCodeOne) {
         const auto full = data / "full";
         std::filesystem::create_directories(full);
         const std::string command = "unshare -m sh -c 'mount -t tmpfs -o size=16k tmpfs " + full.string() +
-                                    " && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + QUELLIX_BINARY +
-                                    dataDir + " --screenshot " + full.string() + "/a.png 2>" + data.string() +
+                                    " && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + QUELLIX_BINARY + dataDir +
+                                    " --screenshot " + full.string() + "/a.png 2>" + data.string() +
                                     "/err.txt; echo $? >" + data.string() + "/rc.txt'";
         ASSERT_EQ(std::system(command.c_str()), 0);
         std::ifstream rc(data / "rc.txt"), err(data / "err.txt");

@@ -1,10 +1,10 @@
 // send_window_close WINDOW: asks an X window to close, as a window manager's close button does (the
 // WM_DELETE_WINDOW message of the window's protocols), where no window manager runs: on a virtual X
 // server. xdotool's windowclose destroys the window under its program instead. Exit code 0 when sent.
-#include <X11/Xlib.h>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include <X11/Xlib.h>
 
 int main(int argc, char** argv) {
     if (argc != 2) {

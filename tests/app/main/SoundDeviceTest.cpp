@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -38,7 +37,8 @@ TEST(SoundDevice, WithoutOneTheGameSaysSoInOneLineOfItsOwn) {
         const std::string command = "sh -c 'env SDL_AUDIODRIVER=alsa " + c.environment + " " + QUELLIX_BINARY +
                                     " --headless --data-dir " + (folder / "data").string() + " >/dev/null 2>" +
                                     errors.string() + " & game=$!; for i in $(seq 200); do grep -q \"runs silent\" " +
-                                    errors.string() + " && break; sleep 0.1; done; sleep 0.2; kill -TERM $game; wait $game'";
+                                    errors.string() +
+                                    " && break; sleep 0.1; done; sleep 0.2; kill -TERM $game; wait $game'";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what;
         std::ifstream in(errors);

@@ -1,16 +1,16 @@
 // The ads of the desktop stand-ins as a player sees them, in the day and the night theme: the game
 // screen with its banner, an interstitial and a rewarded video half-way through its countdown. Each
 // picture is written to <build>/artifacts/shots to be looked at, and a few pixels prove what it shows.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "app/scene/AdsSetup.h"
-#include "game/ads/AdsManager.h"
 #include "desktop/ads/AdBannerStrip.h"
 #include "desktop/ads/AdOverlay.h"
+#include "game/ads/AdsManager.h"
 #include "game/config/DataManager.h"
 #include "tests/app/scene/ScenePixels.h"
 #include "tests/app/scene/ShotsFixture.h"
@@ -33,20 +33,25 @@ protected:
         Open();
         Play();
         backend->AdvanceSeconds(5.0f);
-        ASSERT_TRUE(Kept(desktop::AdBannerStrip::kObjectName) != nullptr && Kept(desktop::AdBannerStrip::kObjectName)->activeInHierarchy());
+        ASSERT_TRUE(Kept(desktop::AdBannerStrip::kObjectName) != nullptr &&
+                    Kept(desktop::AdBannerStrip::kObjectName)->activeInHierarchy());
     }
     static SceneObject* Kept(const char* name) { return SceneManager::DontDestroyOnLoadScene().Find(name); }
     static Vector2 Where(SceneObject* o) { return o != nullptr ? Vector2(o->position()) : Vector2(); }
     uint32_t Pixel(Vector2 world) { return ScenePixels::At(*backend, world); }
-    static bool Near(uint32_t actual, uint32_t expected, int tolerance) { return ScenePixels::Near(actual, expected, tolerance); }
+    static bool Near(uint32_t actual, uint32_t expected, int tolerance) {
+        return ScenePixels::Near(actual, expected, tolerance);
+    }
 
 public:
     // The screens; each returns the colour at a spot where the theme shows, or the same colour in both
     // themes where the ad covers the game.
     uint32_t Banner(bool) {
         const Vector2 strip = Where(Kept(desktop::AdBannerStrip::kObjectName));
-        EXPECT_TRUE(Near(Pixel(strip + Vector2(300.0f, 30.0f)), 0xf8f9fbffu, 4)) << std::hex << Pixel(strip + Vector2(300.0f, 30.0f));
-        const Vector2 badge = Where(Kept(desktop::AdBannerStrip::kObjectName)->Find("Badge")) + Vector2(-22.0f, 8.0f);  // beside its "Ad"
+        EXPECT_TRUE(Near(Pixel(strip + Vector2(300.0f, 30.0f)), 0xf8f9fbffu, 4))
+            << std::hex << Pixel(strip + Vector2(300.0f, 30.0f));
+        const Vector2 badge =
+            Where(Kept(desktop::AdBannerStrip::kObjectName)->Find("Badge")) + Vector2(-22.0f, 8.0f);  // beside its "Ad"
         EXPECT_TRUE(Near(Pixel(badge), 0xf2c230ffu, 8)) << std::hex << Pixel(badge);
         return Pixel(strip + Vector2(300.0f, 70.0f));  // the game just above the strip
     }
@@ -55,9 +60,11 @@ public:
         backend->AdvanceFrame();
         SceneObject* ad = Kept(desktop::AdOverlay::kObjectName);
         EXPECT_TRUE(ad != nullptr && ad->activeInHierarchy());
-        EXPECT_TRUE(Near(Pixel(Vector2(-340.0f, -600.0f)), 0x0e1220ffu, 2)) << std::hex << Pixel(Vector2(-340.0f, -600.0f));
+        EXPECT_TRUE(Near(Pixel(Vector2(-340.0f, -600.0f)), 0x0e1220ffu, 2))
+            << std::hex << Pixel(Vector2(-340.0f, -600.0f));
         const Vector2 close = Where(ad != nullptr ? ad->Find(desktop::AdOverlay::kCloseName) : nullptr);
-        EXPECT_FALSE(Near(Pixel(close + Vector2(-60.0f, 0.0f)), 0x0e1220ffu, 12)) << std::hex << Pixel(close + Vector2(-60.0f, 0.0f));
+        EXPECT_FALSE(Near(Pixel(close + Vector2(-60.0f, 0.0f)), 0x0e1220ffu, 12))
+            << std::hex << Pixel(close + Vector2(-60.0f, 0.0f));
         return Pixel(Vector2(-340.0f, -600.0f));
     }
     uint32_t Rewarded(bool) {
@@ -91,11 +98,13 @@ TEST_F(AdShotsTest, TheBannerAndBothFullScreenAdsInDayAndNight) {
             SCOPED_TRACE(std::string(screen.name) + (night ? " night" : " day"));
             PlayWithAds(night);
             seen[night] = (this->*screen.show)(night);
-            const std::filesystem::path png = ShotsFolder() / (std::string(screen.name) + (night ? "-night.png" : "-day.png"));
+            const std::filesystem::path png =
+                ShotsFolder() / (std::string(screen.name) + (night ? "-night.png" : "-day.png"));
             EXPECT_TRUE(backend->WritePng(png.string()));
             std::cout << "shot: " << png.string() << "\n";
         }
-        EXPECT_EQ(Near(seen[0], seen[1], 20), !screen.themed) << screen.name << std::hex << " day " << seen[0] << ", night " << seen[1];
+        EXPECT_EQ(Near(seen[0], seen[1], 20), !screen.themed)
+            << screen.name << std::hex << " day " << seen[0] << ", night " << seen[1];
     }
 }
 

@@ -8,10 +8,10 @@
 #include "app/scene/AdsSetup.h"
 #include "app/scene/LoadingSceneBuilder.h"
 #include "app/scene/SceneList.h"
+#include "desktop/ads/AdBannerStrip.h"
 #include "game/ads/Admobs.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/VexaAdvertisement.h"
-#include "desktop/ads/AdBannerStrip.h"
 #include "game/ads/sdk/AdSdks.h"
 #include "game/config/DataManager.h"
 #include "platform/scene/Time.h"
@@ -41,7 +41,9 @@ struct Journal {
 class RecordingMobileAds : public MobileAds {
 public:
     explicit RecordingMobileAds(Journal& journal) : journal_(journal) {}
-    void SetAppPauseOnBackground(bool pause) override { Write(std::string("pause on background ") + (pause ? "on" : "off")); }
+    void SetAppPauseOnBackground(bool pause) override {
+        Write(std::string("pause on background ") + (pause ? "on" : "off"));
+    }
     void SetRequestConfiguration(const RequestConfiguration& c) override {
         std::string devices;
         for (const std::string& id : c.testDeviceIds) devices += "[" + id + "]";
@@ -51,7 +53,9 @@ public:
     }
     void Initialize(std::function<void(const InitializationStatus&)>) override { Write("first network initialised"); }
     void ExecuteInUpdate(std::function<void()>) override { Write("next frame"); }
-    std::shared_ptr<BannerView> CreateBannerView(const std::string&, AdSize, AdPosition) override { return Made("banner"); }
+    std::shared_ptr<BannerView> CreateBannerView(const std::string&, AdSize, AdPosition) override {
+        return Made("banner");
+    }
     std::shared_ptr<InterstitialAd> CreateInterstitialAd(const std::string&) override { return Made("interstitial"); }
     std::shared_ptr<RewardedAd> CreateRewardedAd(const std::string&) override { return Made("rewarded"); }
 
@@ -75,11 +79,16 @@ class RecordingVexa : public VexaSdk {
 public:
     explicit RecordingVexa(Journal& journal) : journal_(journal) {}
     void Initialize(const std::string& gameId, bool testMode, VexaInitializationListener* listener) override {
-        journal_.calls.push_back("second network initialised: game " + gameId + ", test mode " + (testMode ? "on" : "off") +
+        journal_.calls.push_back("second network initialised: game " + gameId + ", test mode " +
+                                 (testMode ? "on" : "off") +
                                  (listener == VexaAdvertisement::instance.get() ? ", heard by its client" : ""));
     }
-    void Load(const std::string& placement, VexaLoadListener*) override { journal_.calls.push_back("load " + placement); }
-    void Show(const std::string& placement, VexaShowListener*) override { journal_.calls.push_back("show " + placement); }
+    void Load(const std::string& placement, VexaLoadListener*) override {
+        journal_.calls.push_back("load " + placement);
+    }
+    void Show(const std::string& placement, VexaShowListener*) override {
+        journal_.calls.push_back("show " + placement);
+    }
 
 private:
     Journal& journal_;
@@ -122,12 +131,12 @@ TEST_F(AdsSetupTest, StartingAdsStartsTheFirstNetworkThenTheSecondThenTheMediati
     backend->AdvanceSeconds(3.0f, 0.5f);
     AdsManager::Instance()->LoadAd();
     EXPECT_EQ(journal.calls, (std::vector<std::string>{
-                                  "pause on background on",
-                                  "request configuration: child-directed unspecified, test devices [SIMULATOR][]",
-                                  "first network initialised",
-                                  "second network initialised: game 5730281, test mode off, heard by its client",
-                                  "mediation adapter initialised",
-                              }));
+                                 "pause on background on",
+                                 "request configuration: child-directed unspecified, test devices [SIMULATOR][]",
+                                 "first network initialised",
+                                 "second network initialised: game 5730281, test mode off, heard by its client",
+                                 "mediation adapter initialised",
+                             }));
     EXPECT_EQ(AdsManager::Instance()->lastTimeAds, 3.0f);
 }
 
@@ -140,9 +149,11 @@ TEST_F(AdsSetupTest, TheFirstNetworkServesTheSecondStandsInAndTheBannerAndPauseF
         bool bySecondNetwork;
         bool bannerAfter;  // a rewarded video leaves the banner to the prompt that asked for it
     };
-    const char* noFirstInterstitial = R"({"admob": {"interstitial": [{"outcome": "fail-load", "loadDelay": 0}, "fail-load",
+    const char* noFirstInterstitial =
+        R"({"admob": {"interstitial": [{"outcome": "fail-load", "loadDelay": 0}, "fail-load",
                                           "fail-load", "fail-load"]}})";
-    const char* noFirstVideo = R"({"admob": {"rewarded": [{"outcome": "fail-load", "loadDelay": 0}, "fail-load", "fail-load",
+    const char* noFirstVideo =
+        R"({"admob": {"rewarded": [{"outcome": "fail-load", "loadDelay": 0}, "fail-load", "fail-load",
                                    "fail-load"]}})";
     const Case cases[] = {
         {"interstitial", "{}", false, false, true},
@@ -173,7 +184,8 @@ TEST_F(AdsSetupTest, TheFirstNetworkServesTheSecondStandsInAndTheBannerAndPauseF
         const Vector2 half = Canvas::size() * 0.5f;
         for (const Vector2 at : {Vector2(), half * 0.98f, half * -0.98f, Vector2(half.x, -half.y) * 0.98f}) {
             const Graphic* hit = EventSystem::Raycast(at);  // every press lands on the ad
-            EXPECT_TRUE(hit != nullptr && hit->gameObject()->IsChildOf(Overlay()->gameObject())) << at.x << ", " << at.y;
+            EXPECT_TRUE(hit != nullptr && hit->gameObject()->IsChildOf(Overlay()->gameObject()))
+                << at.x << ", " << at.y;
         }
         const bool heldBySecond = k.rewarded ? bool(VexaAdvertisement::instance->callbackVideoRewarded)
                                              : bool(VexaAdvertisement::instance->callbackInterstitial);
@@ -214,7 +226,8 @@ TEST_F(AdsInTheGameTest, TheLoadingScreenGivesTheGameItsAds) {
         if (throughTheLoadingScreen) {
             SceneList::RegisterScenes(10);
             SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
-            ASSERT_TRUE(AdvanceUntil([] { return SceneManager::GetActiveScene().buildIndex() == GameSceneBuilder::kBuildIndex; }));
+            ASSERT_TRUE(AdvanceUntil(
+                [] { return SceneManager::GetActiveScene().buildIndex() == GameSceneBuilder::kBuildIndex; }));
         } else {
             Open();
         }

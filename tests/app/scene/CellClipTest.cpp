@@ -1,17 +1,17 @@
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "app/scene/BoardBuilder.h"
 #include "app/scene/GameSceneBuilder.h"
 #include "game/common/SavedGameKeys.h"
 #include "game/playfield/OneSquare.h"
 #include "game/playfield/SquareController.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/ui/Image.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/ui/Image.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/scene/GameScreenLayout.h"
 #include "app/scene/ItemBarBuilder.h"
@@ -64,8 +64,8 @@ protected:
             for (const DataMatrix::PieceTable::Entry& entry : DataMatrix::PiecesesDic) {
                 piece->InitBlock(driver->SpriteOnePiece[0], entry.character, false);
                 piece->gameObject()->SetPosition(piece->PositionStartPiece);
-                areas.push_back(BoxOf(*piece->GetComponent<Image>(), "slot " + std::to_string(slot) + " '" +
-                                                                         char(entry.character) + "'"));
+                areas.push_back(BoxOf(*piece->GetComponent<Image>(),
+                                      "slot " + std::to_string(slot) + " '" + char(entry.character) + "'"));
             }
         }
         return areas;
@@ -113,7 +113,8 @@ constexpr Screen kScreens[] = {{{720, 1280}, 10}, {{720, 1560}, 10}, {{1080, 192
 
 TEST_F(GameScreenLayoutTest, GrabAreasItemBarBannerStripAndHeaderNeverMeet) {
     for (const Screen& k : kScreens) {
-        SCOPED_TRACE(std::to_string(int(k.canvas.x)) + "x" + std::to_string(int(k.canvas.y)) + ", board " + std::to_string(k.board));
+        SCOPED_TRACE(std::to_string(int(k.canvas.x)) + "x" + std::to_string(int(k.canvas.y)) + ", board " +
+                     std::to_string(k.board));
         OpenOn(k.canvas, k.board);
         const float bannerTop = -k.canvas.y * 0.5f + AdSize::AnchoredAdaptiveFullWidth(k.canvas.x).height;
         const float halfWidth = k.canvas.x * 0.5f;
@@ -144,7 +145,8 @@ TEST_F(GameScreenLayoutTest, GrabAreasItemBarBannerStripAndHeaderNeverMeet) {
 // lower plate; a short title plate keeps its corner buttons clear of the title.
 TEST_F(GameScreenLayoutTest, HomePlatesFrameTheBoardAndCoverTheTrayAndTheBar) {
     for (const Screen& k : kScreens) {
-        SCOPED_TRACE(std::to_string(int(k.canvas.x)) + "x" + std::to_string(int(k.canvas.y)) + ", board " + std::to_string(k.board));
+        SCOPED_TRACE(std::to_string(int(k.canvas.x)) + "x" + std::to_string(int(k.canvas.y)) + ", board " +
+                     std::to_string(k.board));
         OpenOn(k.canvas, k.board);
         ASSERT_TRUE(AwaitDeal());  // the first deal, behind the home panel, fills the cells' pool
         const Box frame = BoxOf(*Named("Frame")->GetComponent<Image>(), "frame");
@@ -165,7 +167,8 @@ TEST_F(GameScreenLayoutTest, HomePlatesFrameTheBoardAndCoverTheTrayAndTheBar) {
                         part.right <= buttons.right)
                 << part << " outside " << buttons;
         // The title's line where it comes to rest (its holder's place), a font size high.
-        const float titleTop = Named("TitleHolder")->position().y + 0.5f * float(Named("Title")->GetComponent<Text>()->fontSize);
+        const float titleTop =
+            Named("TitleHolder")->position().y + 0.5f * float(Named("Title")->GetComponent<Text>()->fontSize);
         for (const char* corner : {"ThemeButton", "SoundButton"}) {
             const Box button = BoxOf(*Named(corner)->GetComponent<Image>(), corner);
             EXPECT_TRUE(button.left >= title.left && button.right <= title.right && button.top <= title.top) << button;

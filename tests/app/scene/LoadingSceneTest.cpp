@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 
-#include "app/scene/LoadingSceneBuilder.h"
+#include <gtest/gtest.h>
+
 #include "app/art/SpriteFactory.h"
+#include "app/scene/LoadingSceneBuilder.h"
+#include "game/playfield/SquareController.h"
 #include "game/shell/Loadding.h"
 #include "platform/ui/Image.h"
-#include "game/playfield/SquareController.h"
 #include "platform/ui/Slider.h"
 #include "tests/app/scene/ShellFixture.h"
 

@@ -21,7 +21,8 @@ inline uint32_t At(platform::HeadlessBackend& backend, platform::Vector2 world) 
 inline uint32_t OfSprite(const platform::Sprite& sprite, platform::Vector2 centre, platform::Vector2 world) {
     const platform::Vector2 d = world - centre;
     return sprite.texture()->PixelAt(int(static_cast<float>(sprite.rect().w) * 0.5f + d.x),
-                                     int(static_cast<float>(sprite.rect().h) * 0.5f - d.y)) | 0xffu;
+                                     int(static_cast<float>(sprite.rect().h) * 0.5f - d.y)) |
+           0xffu;
 }
 
 // Red, green and blue each within `tolerance` (alpha ignored).

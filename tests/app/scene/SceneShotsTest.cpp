@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -8,11 +6,13 @@
 #include <string>
 #include <thread>
 
+#include <gtest/gtest.h>
+
+#include "app/art/SpriteFactory.h"
 #include "app/scene/ItemBarBuilder.h"
 #include "app/scene/LoadingSceneBuilder.h"
 #include "app/scene/PromotionBuilder.h"
 #include "app/scene/SceneList.h"
-#include "app/art/SpriteFactory.h"
 #include "game/messaging/ConfirmPopup.h"
 #include "game/promotion/GetAppPromotion.h"
 #include "tests/app/scene/ScenePixels.h"
@@ -31,7 +31,6 @@ namespace {
 // pixels prove it shows what it claims.
 class SceneShotsTest : public ShotsFixture {
 protected:
-
     uint32_t Pixel(Vector2 world) { return ScenePixels::At(*backend, world); }
     static Vector2 Where(const std::string& name) {
         SceneObject* o = ShellPanels::FindNamed(SceneManager::GetActiveScene(), name);
@@ -41,7 +40,9 @@ protected:
     static uint32_t SpritePixel(const Sprite& sprite, Vector2 centre, Vector2 world) {
         return ScenePixels::OfSprite(sprite, centre, world);
     }
-    static bool Near(uint32_t actual, uint32_t expected, int tolerance) { return ScenePixels::Near(actual, expected, tolerance); }
+    static bool Near(uint32_t actual, uint32_t expected, int tolerance) {
+        return ScenePixels::Near(actual, expected, tolerance);
+    }
 
 public:
     // The screens (public: the test names them by member pointer). Each brings itself up on a fresh
@@ -66,8 +67,10 @@ public:
         backend->AdvanceSeconds(1.5f);  // the buttons' pop-in and the title clip
         EXPECT_TRUE(HomeShows());
         const Vector2 plate = Where("TitlePlate"), spot = plate + Vector2(0.0f, 110.0f);
-        const Vector2 size = ShellPanels::FindNamed(SceneManager::GetActiveScene(), "TitlePlate")->GetComponent<Image>()->size;
-        EXPECT_TRUE(Near(Pixel(spot), SpritePixel(SpriteFactory::HomePlate(int(size.x), int(size.y), night), plate, spot), 8))
+        const Vector2 size =
+            ShellPanels::FindNamed(SceneManager::GetActiveScene(), "TitlePlate")->GetComponent<Image>()->size;
+        EXPECT_TRUE(
+            Near(Pixel(spot), SpritePixel(SpriteFactory::HomePlate(int(size.x), int(size.y), night), plate, spot), 8))
             << std::hex << Pixel(spot);
         return Pixel(spot);
     }
@@ -78,9 +81,9 @@ public:
             EXPECT_EQ(SpriteFactory::AppIcon(side).texture()->SavePng((dataDir / file).string()), "");
             return "file://" + (dataDir / file).string();
         };
-        GetAppPromotion::Instance()->listAppData = {
-            AppPromotionData("sample.one", "Sample App One", "com.example.one", write("icon.png", 96), write("full.png", 500),
-                             "https://example.com/one", 1)};
+        GetAppPromotion::Instance()->listAppData = {AppPromotionData("sample.one", "Sample App One", "com.example.one",
+                                                                     write("icon.png", 96), write("full.png", 500),
+                                                                     "https://example.com/one", 1)};
         // The start-up's remote configuration decides ShowCross: a document of the data folder says 1.
         std::ofstream(dataDir / "remote.json") << R"({"ShowCross": 1})";
         Prefs::SetString("remote_config_url", "file://" + (dataDir / "remote.json").string());
@@ -112,7 +115,8 @@ public:
         EXPECT_TRUE(FramesUntil([plate] { return plate->Find("Button")->activeInHierarchy(); }));
         backend->AdvanceSeconds(0.5f);
         const Vector2 centre(plate->position()), at = centre + Vector2(-285.0f, 0.0f);
-        EXPECT_TRUE(Near(Pixel(at), SpritePixel(SpriteFactory::DialogPlate(600, 760, night), centre, at), 8)) << std::hex << Pixel(at);
+        EXPECT_TRUE(Near(Pixel(at), SpritePixel(SpriteFactory::DialogPlate(600, 760, night), centre, at), 8))
+            << std::hex << Pixel(at);
         return Pixel(at);
     }
 
@@ -151,7 +155,8 @@ public:
         const float side = o->GetComponent<Image>()->size.x;
         const Vector2 centre(o->position()), spot = centre + Vector2(0.0f, -0.42f * side);
         const Sprite picture = SpriteFactory::RoundButton(icon, int(side), SpriteFactory::AccentColor(accent, night));
-        EXPECT_TRUE(Near(Pixel(spot), SpritePixel(picture, centre, spot), 10)) << path << " " << std::hex << Pixel(spot);
+        EXPECT_TRUE(Near(Pixel(spot), SpritePixel(picture, centre, spot), 10))
+            << path << " " << std::hex << Pixel(spot);
     }
     // Every item offered: a count of 1 in each button's corner.
     uint32_t Items(bool night) {
@@ -175,7 +180,8 @@ public:
         StartGame();
         PieceController* piece = Piece(1);
         const Vector2 item = Where("SingleCell");
-        backend->Drag(Vector2(piece->PositionStartPiece), Vector2(item.x + piece->posCenterPiece.x, item.y - PieceController::kDragLift));
+        backend->Drag(Vector2(piece->PositionStartPiece),
+                      Vector2(item.x + piece->posCenterPiece.x, item.y - PieceController::kDragLift));
         backend->AdvanceSeconds(0.5f);
         EXPECT_EQ(Prefs::GetInt("ItemNumber_2"), -1);
         ExpectRound("ItemBar/ChangeBlocks/Used", Icon::Used, SpriteFactory::Accent::Used, night);
@@ -193,11 +199,13 @@ public:
     void ExpectDimmed(Vector2 outside, uint32_t undimmed) {
         const uint32_t dimmed = Pixel(outside);
         for (int shift = 8; shift < 32; shift += 8)
-            EXPECT_NEAR(int(dimmed >> shift & 0xff), int(static_cast<float>(undimmed >> shift & 0xff) * 0.45f), 3) << shift;
+            EXPECT_NEAR(int(dimmed >> shift & 0xff), int(static_cast<float>(undimmed >> shift & 0xff) * 0.45f), 3)
+                << shift;
     }
     uint32_t Paused(bool) {
         StartGame();
-        const Vector2 outside = (Where("ChangeBlocks") + Where("Bomb")) * 0.5f;  // between two item buttons, below the plate
+        const Vector2 outside =
+            (Where("ChangeBlocks") + Where("Bomb")) * 0.5f;  // between two item buttons, below the plate
         const uint32_t undimmed = Pixel(outside);
         pause->OnbuttonPause();
         backend->AdvanceSeconds(1.0f);
@@ -240,7 +248,8 @@ public:
         EXPECT_NE(popup, nullptr);
         if (popup == nullptr) return 0;
         if (confirm) {
-            popup->ShowPopup("CHANGE BLOCKS", "Watch a small video to use this item?", {}, {}, "YES", "NO", {}, true, true);
+            popup->ShowPopup("CHANGE BLOCKS", "Watch a small video to use this item?", {}, {}, "YES", "NO", {}, true,
+                             true);
         } else {
             popup->ShowPopup("Notice", "Video not available now. Wait a second and Try again!", {}, {}, std::nullopt,
                              std::nullopt, {}, false, false);
@@ -248,7 +257,8 @@ public:
         backend->AdvanceSeconds(0.2f);
         const Vector2 centre(popup->mainPanel->position()), at = centre + Vector2(-285.0f, 0.0f);
         const Vector2 size = popup->mainPanel->GetComponent<Image>()->size;
-        EXPECT_TRUE(Near(Pixel(at), SpritePixel(SpriteFactory::DialogPlate(int(size.x), int(size.y), night), centre, at), 8))
+        EXPECT_TRUE(
+            Near(Pixel(at), SpritePixel(SpriteFactory::DialogPlate(int(size.x), int(size.y), night), centre, at), 8))
             << std::hex << Pixel(at);
         ExpectDimmed(outside, undimmed);
         return Pixel(at);
@@ -263,11 +273,16 @@ TEST_F(SceneShotsTest, EveryScreenInDayAndNightShowsWhatItClaims) {
     const struct {
         const char* name;
         uint32_t (SceneShotsTest::*show)(bool night);
-    } screens[] = {{"loading", &SceneShotsTest::Loading},   {"home", &SceneShotsTest::Home},
-                   {"dragging", &SceneShotsTest::Dragging}, {"pause", &SceneShotsTest::Paused},
-                   {"ranking", &SceneShotsTest::Ranking},   {"settings", &SceneShotsTest::Settings},
-                   {"gameover", &SceneShotsTest::GameOver}, {"confirm", &SceneShotsTest::Confirmation},
-                   {"notice", &SceneShotsTest::Notice},     {"items", &SceneShotsTest::Items},
+    } screens[] = {{"loading", &SceneShotsTest::Loading},
+                   {"home", &SceneShotsTest::Home},
+                   {"dragging", &SceneShotsTest::Dragging},
+                   {"pause", &SceneShotsTest::Paused},
+                   {"ranking", &SceneShotsTest::Ranking},
+                   {"settings", &SceneShotsTest::Settings},
+                   {"gameover", &SceneShotsTest::GameOver},
+                   {"confirm", &SceneShotsTest::Confirmation},
+                   {"notice", &SceneShotsTest::Notice},
+                   {"items", &SceneShotsTest::Items},
                    {"items-used", &SceneShotsTest::ItemsUsed},
                    {"promotion-home", &SceneShotsTest::PromotionHome},
                    {"promotion-panel", &SceneShotsTest::PromotionPanel}};
@@ -278,11 +293,13 @@ TEST_F(SceneShotsTest, EveryScreenInDayAndNightShowsWhatItClaims) {
             SCOPED_TRACE(std::string(screen.name) + (night ? " night" : " day"));
             FreshApp(night);
             themed[night] = (this->*screen.show)(night);
-            const std::filesystem::path png = ShotsFolder() / (std::string(screen.name) + (night ? "-night.png" : "-day.png"));
+            const std::filesystem::path png =
+                ShotsFolder() / (std::string(screen.name) + (night ? "-night.png" : "-day.png"));
             EXPECT_TRUE(backend->WritePng(png.string()));
             std::cout << "shot: " << png.string() << "\n";
         }
-        EXPECT_FALSE(Near(themed[0], themed[1], 20)) << screen.name << ": day " << std::hex << themed[0] << ", night " << themed[1];
+        EXPECT_FALSE(Near(themed[0], themed[1], 20))
+            << screen.name << ": day " << std::hex << themed[0] << ", night " << themed[1];
     }
 }
 

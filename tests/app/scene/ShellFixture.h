@@ -1,11 +1,10 @@
 #pragma once
-#include "tests/app/scene/ScenePixels.h"
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/SceneList.h"
@@ -13,10 +12,11 @@
 #include "game/common/SavedGameKeys.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Sprite.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/render/Sprite.h"
+#include "tests/app/scene/ScenePixels.h"
 #include "tests/platform/support/HeadlessFixture.h"
 
 namespace app {
@@ -28,7 +28,6 @@ namespace app {
 // otherwise.
 class ShellFixture : public platform::test::HeadlessFixture {
 protected:
-
     void OpenGame(int night = 0, int boardSize = 10) {
         platform::Prefs::SetInt(game::SavedGameKeys::kTheme, night);
         SceneList::RegisterScenes(boardSize);
@@ -40,7 +39,8 @@ protected:
     // The first object of that name, or a path below it ("SettingsPanel/Fit/Plate/Close").
     static platform::SceneObject* Named(const std::string& path) {
         const size_t slash = path.find('/');
-        platform::SceneObject* object = ShellPanels::FindNamed(platform::SceneManager::GetActiveScene(), path.substr(0, slash));
+        platform::SceneObject* object =
+            ShellPanels::FindNamed(platform::SceneManager::GetActiveScene(), path.substr(0, slash));
         if (object != nullptr && slash != std::string::npos) object = object->Find(path.substr(slash + 1));
         EXPECT_NE(object, nullptr) << path;
         return object;

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/scene/GameSceneBuilder.h"
+#include <gtest/gtest.h>
+
 #include "app/art/SpriteFactory.h"
+#include "app/scene/GameSceneBuilder.h"
 #include "game/common/SavedGameKeys.h"
 #include "game/shell/HomeController.h"
 #include "game/shell/NightOrDayImageController.h"
@@ -61,11 +61,16 @@ TEST_F(ShellPanelsTest, HomePanelShowsTheThemesPicturesAroundTheBoard) {
         ExpectShows("TitlePlate", {0.0f, 110.0f}, SpriteFactory::HomePlate(int(plate.x), int(plate.y), dark));
         ExpectShows("PnButtonHome", {-300.0f, 0.0f}, SpriteFactory::HomePlate(int(plate.x), int(plate.y), dark));
         ExpectShows("ThemeButton", {0.0f, -36.0f},
-                    SpriteFactory::RoundButton(dark ? Icon::Moon : Icon::Sun, 88, SpriteFactory::AccentColor(dark ? Accent::Night : Accent::Day, dark)));
-        ExpectShows("Play", {140.0f, 0.0f}, SpriteFactory::PillButton(360, 118, SpriteFactory::AccentColor(Accent::Play, dark)));
-        ExpectShows("Ranking", {0.0f, -42.0f}, SpriteFactory::RoundButton(Icon::Trophy, 104, SpriteFactory::AccentColor(Accent::Ranking, dark)));
-        ExpectShows("SoundButton", {0.0f, -36.0f}, SpriteFactory::RoundButton(Icon::Speaker, 88, SpriteFactory::AccentColor(Accent::SoundOn, false)));
-        EXPECT_EQ(Get<Text>("TitleHolder/Title")->color, dark ? NightOrDayImageController::kNightTitle : NightOrDayImageController::kDayTitle);
+                    SpriteFactory::RoundButton(dark ? Icon::Moon : Icon::Sun, 88,
+                                               SpriteFactory::AccentColor(dark ? Accent::Night : Accent::Day, dark)));
+        ExpectShows("Play", {140.0f, 0.0f},
+                    SpriteFactory::PillButton(360, 118, SpriteFactory::AccentColor(Accent::Play, dark)));
+        ExpectShows("Ranking", {0.0f, -42.0f},
+                    SpriteFactory::RoundButton(Icon::Trophy, 104, SpriteFactory::AccentColor(Accent::Ranking, dark)));
+        ExpectShows("SoundButton", {0.0f, -36.0f},
+                    SpriteFactory::RoundButton(Icon::Speaker, 88, SpriteFactory::AccentColor(Accent::SoundOn, false)));
+        EXPECT_EQ(Get<Text>("TitleHolder/Title")->color,
+                  dark ? NightOrDayImageController::kNightTitle : NightOrDayImageController::kDayTitle);
         // The board stays in sight between the plates: an empty cell shows the theme's empty cell.
         const float side = GameSceneBuilder::CellSide(Canvas::size(), 10);
         const Vector2 cell = GameSceneBuilder::CellCentre(4, 4, 10, side);
@@ -152,8 +157,9 @@ TEST_F(ShellPanelsTest, ThemeButtonSwapsEveryListedPictureAndBack) {
     ASSERT_NE(theme, nullptr);
     std::set<std::string> listed;
     for (const auto& entry : theme->NightDayList) listed.insert(entry.gameObjectNightDay->name);
-    for (const char* name : {"Background", "Frame", "TitlePlate", "PnButtonHome", "Play", "Ranking", "Rating", "Settings",
-                             "ThemeButton", "ThemeSwitch", "Plate", "Close", "ExitPanel", "Yes", "No", "RateLink"})
+    for (const char* name :
+         {"Background", "Frame", "TitlePlate", "PnButtonHome", "Play", "Ranking", "Rating", "Settings", "ThemeButton",
+          "ThemeSwitch", "Plate", "Close", "ExitPanel", "Yes", "No", "RateLink"})
         EXPECT_TRUE(listed.count(name)) << name << " has no night picture";
     for (const int night : {1, 0}) {
         Tap("ThemeButton");
@@ -175,7 +181,8 @@ TEST_F(ShellPanelsTest, LinksOpenTheirPages) {
     Tap("Settings");
     for (const char* link : {"RateLink", "MoreGamesLink", "PrivacyLink"}) Tap(link);
     const std::string store = std::string("market://details?id=") + Application::identifier;
-    EXPECT_EQ(opened, (std::vector<std::string>{store, store, SoundController::kDefaultDeveloperUrl, SoundController::kDefaultPrivacyUrl}));
+    EXPECT_EQ(opened, (std::vector<std::string>{store, store, SoundController::kDefaultDeveloperUrl,
+                                                SoundController::kDefaultPrivacyUrl}));
 }
 
 TEST_F(ShellPanelsTest, PlayShrinksWhilePressedAndHidesTheHomePanelOnRelease) {
@@ -233,11 +240,13 @@ TEST_F(ShellPanelsTest, EveryButtonOfTheGameSceneIsBound) {
         for (Button* button : FindObjectsOfType<Button>(true)) {
             const std::string name = button->gameObject()->name;
             found.insert(name);
-            EXPECT_GT(button->onClick.listenerCount() + button->onPress.listenerCount() + button->onRelease.listenerCount(), 0)
+            EXPECT_GT(
+                button->onClick.listenerCount() + button->onPress.listenerCount() + button->onRelease.listenerCount(),
+                0)
                 << name << " does nothing";
         }
-        for (const char* name : {"Play", "Ranking", "Rating", "Settings", "ThemeButton", "SoundButton", "SoundSwitch", "ThemeSwitch",
-                                 "RateLink", "MoreGamesLink", "PrivacyLink", "Close", "Yes", "No"})
+        for (const char* name : {"Play", "Ranking", "Rating", "Settings", "ThemeButton", "SoundButton", "SoundSwitch",
+                                 "ThemeSwitch", "RateLink", "MoreGamesLink", "PrivacyLink", "Close", "Yes", "No"})
             EXPECT_TRUE(found.count(name)) << name << " is not a button";
     }
 }

@@ -29,9 +29,12 @@ protected:
     };
     // A banner of the stand-in loads; the result is written into `load`.
     std::shared_ptr<BannerView> LoadBanner(Load& load, const std::string& adUnitId) {
-        std::shared_ptr<BannerView> banner = AdSdks::Mobile().CreateBannerView(adUnitId, AdSize{720.0f, 100.0f}, AdPosition::Bottom);
+        std::shared_ptr<BannerView> banner =
+            AdSdks::Mobile().CreateBannerView(adUnitId, AdSize{720.0f, 100.0f}, AdPosition::Bottom);
         banner->OnBannerAdLoaded.AddListener([&load] { load = {true, false, Time::realtimeAsDouble}; });
-        banner->OnBannerAdLoadFailed.AddListener([&load](const AdError&) { load = {false, true, Time::realtimeAsDouble}; });
+        banner->OnBannerAdLoadFailed.AddListener([&load](const AdError&) {
+            load = {false, true, Time::realtimeAsDouble};
+        });
         banner->LoadAd(AdRequest());
         return banner;
     }
@@ -63,10 +66,13 @@ TEST_F(AdSandboxTest, AFileItCannotUseIsOneErrorLineAndEveryAdOnTheDefaults) {
         {"a format that is not a list", banner + R"("fail-load"}})", "admob.banner is a JSON string, not an array"},
         {"an entry that is a number", banner + R"([1]}})", "admob.banner[0] is a JSON number"},
         {"an unknown word", banner + R"(["succeed", "fial-load"]}})", "admob.banner[1]: unknown outcome \"fial-load\""},
-        {"a word the format has not", banner + R"(["skip"]}})", "admob.banner[0]: unknown outcome \"skip\" (expected succeed, fail-load)"},
+        {"a word the format has not", banner + R"(["skip"]}})",
+         "admob.banner[0]: unknown outcome \"skip\" (expected succeed, fail-load)"},
         {"an unknown key", banner + R"([{"delay": 2}]}})", "unknown key \"admob.banner[0].delay\""},
-        {"seconds as a string", banner + R"([{"loadDelay": "2"}]}})", "admob.banner[0].loadDelay is a JSON string, not a number"},
-        {"negative seconds", R"({"vexa": {"rewarded": [{"countdown": -1}]}})", "vexa.rewarded[0].countdown is -1, not between 0"},
+        {"seconds as a string", banner + R"([{"loadDelay": "2"}]}})",
+         "admob.banner[0].loadDelay is a JSON string, not a number"},
+        {"negative seconds", R"({"vexa": {"rewarded": [{"countdown": -1}]}})",
+         "vexa.rewarded[0].countdown is -1, not between 0"},
         {"a countdown for a banner", banner + R"([{"countdown": 3}]}})", "only rewarded videos count down"},
         {"over 64 KiB", banner + "[" + std::string(size_t{70} * 1024, ' ') + R"("fail-load"]}})", "larger than 64 KiB"},
         {"a folder", "", "not a regular file", hostile::Kind::Folder},
@@ -125,8 +131,8 @@ TEST_F(AdSandboxTest, OnlyAnAdUnitIdOfTheNetworksFormLoads) {
         {GameAdConfig::BANNER_ADMOB, true},
         {GameAdConfig::INTER_ADMOB, true},
         {GameAdConfig::VIDEO_ADMOB, true},
-        {"ca-app-pub-730581694225803/4100000001", false},   // 15 digits
-        {"ca-app-pub-7305816942258031/410000000", false},   // 9 digits
+        {"ca-app-pub-730581694225803/4100000001", false},  // 15 digits
+        {"ca-app-pub-7305816942258031/410000000", false},  // 9 digits
         {"ca-app-pub-7305816942258031~4100000001", false},  // an app id, not an ad unit's
         {"", false},
     };

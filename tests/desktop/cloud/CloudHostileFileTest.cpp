@@ -1,9 +1,6 @@
 // The cloud stand-in's files in the data folder (the active remote configuration, the analytics lines)
 // in every state a player's machine can leave them: the start never waits on them, what cannot be used
 // is set aside or refused with one line, and a file that cannot be written is reported once per start.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +8,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "game/config/DataManager.h"
 #include "tests/game/config/ConfigFixture.h"

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -7,18 +8,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
-#include <chrono>
-#include <filesystem>
-#include <nlohmann/json.hpp>
-
-#include "tests/game/config/ConfigFixture.h"
-#include "game/config/cloud/ConfigValue.h"
 #include "desktop/cloud/DesktopCloud.h"
+#include "game/config/cloud/ConfigValue.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
+#include "tests/game/config/ConfigFixture.h"
 
 using namespace platform;
 
@@ -52,19 +49,19 @@ TEST_P(ConfigValueTest, ReadsOnlyWhatFitsTheType) {
 
 const std::nullopt_t none = std::nullopt;
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ConfigValueTest,
-    ::testing::Values(Reading{"Integer", ConfigValue(int64_t{-7}), -7, -7.0, "-7"},
-                      Reading{"Fraction", ConfigValue(45.5), none, 45.5, "45.5"},
-                      Reading{"WholeFloat", ConfigValue(30.0), 30, 30.0, "30"},
-                      Reading{"TooBigForInt64", ConfigValue(9223372036854775808.0), none, 9223372036854775808.0,
-                              "9223372036854775808"},
-                      Reading{"LowestInt64", ConfigValue(-9223372036854775808.0), INT64_MIN, -9223372036854775808.0,
-                              "-9223372036854775808"},
-                      Reading{"Boolean", ConfigValue(true), none, none, "true"},
-                      Reading{"NumericText", ConfigValue(std::string("3")), none, none, "3"},
-                      Reading{"Unreadable", ConfigValue(ConfigValue::Unreadable{"[1]"}), none, none, none}),
-    [](const auto& testInfo) { return testInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Values, ConfigValueTest,
+                         ::testing::Values(Reading{"Integer", ConfigValue(int64_t{-7}), -7, -7.0, "-7"},
+                                           Reading{"Fraction", ConfigValue(45.5), none, 45.5, "45.5"},
+                                           Reading{"WholeFloat", ConfigValue(30.0), 30, 30.0, "30"},
+                                           Reading{"TooBigForInt64", ConfigValue(9223372036854775808.0), none,
+                                                   9223372036854775808.0, "9223372036854775808"},
+                                           Reading{"LowestInt64", ConfigValue(-9223372036854775808.0), INT64_MIN,
+                                                   -9223372036854775808.0, "-9223372036854775808"},
+                                           Reading{"Boolean", ConfigValue(true), none, none, "true"},
+                                           Reading{"NumericText", ConfigValue(std::string("3")), none, none, "3"},
+                                           Reading{"Unreadable", ConfigValue(ConfigValue::Unreadable{"[1]"}), none,
+                                                   none, none}),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 // Each continuation runs once, with the first outcome, where it asked to run.
 TEST(CloudTaskTest, ContinuationsRunOnceOnTheThreadTheyAskFor) {
@@ -85,8 +82,7 @@ TEST(CloudTaskTest, ContinuationsRunOnceOnTheThreadTheyAskFor) {
     task.ContinueWith([&](const auto&) { ran.push_back("late inline"); });
     task.ContinueWithOnMainThread([&](const auto&) { ran.push_back("late main"); });
     EXPECT_EQ(ran.size(), 2u);
-    while (MainThread::RunPending() > 0) {
-    }
+    while (MainThread::RunPending() > 0) {}
     EXPECT_EQ(ran, (std::vector<std::string>{"inline 4", "late inline", "main 4", "late main"}));
 
     auto failed = cloud::CloudTask<void>::Failed("offline");
@@ -162,7 +158,8 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesAcrossStarts) {
         events.push_back(line.at("event"));
         EXPECT_GT(line.at("time_ms").get<int64_t>(), 1'600'000'000'000) << line;
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"SHOW_Sample_App_One", "CLICK_Sample_App_One", "SHOW_\"Quoted\"\napp"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"SHOW_Sample_App_One", "CLICK_Sample_App_One", "SHOW_\"Quoted\"\napp"}));
 }
 
 // Something other than a regular file where the events go (a FIFO nobody reads, a folder) costs the

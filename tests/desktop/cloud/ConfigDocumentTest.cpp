@@ -1,6 +1,3 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,9 +5,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "tests/game/config/ConfigFixture.h"
 #include "game/config/DataManager.h"
+#include "tests/game/config/ConfigFixture.h"
 
 using namespace platform;
 
@@ -42,8 +41,8 @@ TEST_F(ConfigDocumentTest, HarmfulDocumentsAreRefusedFetchedAndStored) {
     struct Case {
         const char* name;
         std::function<void()> prepare;
-        int showAd;               // 0 when the document is read, the fallback 1 when refused
-        std::string errorHas;     // the one error line; empty when there is none
+        int showAd;  // 0 when the document is read, the fallback 1 when refused
+        std::string errorHas;  // the one error line; empty when there is none
     };
     const std::string deep = NestedDocument(5000);
     const std::string ignoring = "Ignoring the stored remote configuration " + StorePath() + ": ";
@@ -60,7 +59,8 @@ TEST_F(ConfigDocumentTest, HarmfulDocumentsAreRefusedFetchedAndStored) {
              WriteFile("remote-config.json", R"({"ShowAd":0,"pad":")" + std::string(size_t{1024} * 1024, 'x') + "\"}");
          },
          1, ignoring + "the document is larger than the 1 MiB cap"},
-        {"stored, a FIFO", [&] { ASSERT_EQ(mkfifo(StorePath().c_str(), 0600), 0); }, 1, ignoring + "not a regular file"},
+        {"stored, a FIFO", [&] { ASSERT_EQ(mkfifo(StorePath().c_str(), 0600), 0); }, 1,
+         ignoring + "not a regular file"},
         {"stored, a directory", [&] { std::filesystem::create_directory(StorePath()); }, 1,
          ignoring + "not a regular file"},
     };
@@ -86,8 +86,8 @@ TEST_F(ConfigDocumentTest, HarmfulDocumentsAreRefusedFetchedAndStored) {
 
 // The copy in the data folder is the document as compact as it goes, and the next start reads it back.
 TEST_F(ConfigDocumentTest, ActivatedValuesAreStoredCompactAndReadBack) {
-    const std::string document = R"({"DelayFullBanner":45.5,"ShowAd":0,"a":)" + std::string(31, '[') +
-                                 std::string(31, ']') + "}";
+    const std::string document =
+        R"({"DelayFullBanner":45.5,"ShowAd":0,"a":)" + std::string(31, '[') + std::string(31, ']') + "}";
     ServeDocument(document);
     StartApp();
     EXPECT_EQ(Stored(), document);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/config/ConfigFixture.h"
 #include "game/config/DataManager.h"
 #include "tests/desktop/cloud/LocalServer.h"
+#include "tests/game/config/ConfigFixture.h"
 
 using namespace platform;
 

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "desktop/notify/ReminderFile.h"
 
@@ -19,7 +18,6 @@ using namespace game::notify;
 namespace {
 
 namespace fs = std::filesystem;
-
 
 // The id of a process that has ended and been reaped.
 pid_t EndedProcess() {
@@ -41,9 +39,12 @@ TEST(ReminderFileTest, ASaveRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
         std::string name;
         bool kept;
     } files[] = {
-        {"reminders.json.new-" + dead + "-1", false},  {"reminders.json.new-" + dead + "-12", false},
-        {"reminders.json.new-" + alive + "-3", true},  {"reminders.json.new-" + dead, true},
-        {"reminders.json.new-x-1", true},               {"reminders.json.new-99999999999999999999-1", true},
+        {"reminders.json.new-" + dead + "-1", false},
+        {"reminders.json.new-" + dead + "-12", false},
+        {"reminders.json.new-" + alive + "-3", true},
+        {"reminders.json.new-" + dead, true},
+        {"reminders.json.new-x-1", true},
+        {"reminders.json.new-99999999999999999999-1", true},
         {"remote-config.json.new-" + dead + "-1", true},
     };
     for (const auto& f : files) std::ofstream(dir / f.name) << "[]";

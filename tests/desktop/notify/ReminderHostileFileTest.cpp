@@ -1,12 +1,12 @@
 // The reminders' file in every state a player's machine can leave it: the game starts and plays on,
 // says so once, and keeps what the player had.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "desktop/notify/DesktopNotifications.h"
 #include "desktop/notify/ReminderFile.h"
@@ -102,13 +102,17 @@ TEST_F(ReminderHostileFile, AFileThatCannotChangeIsReadKeptAndReportedOnce) {
         const char* name;
         bool usable;
         bool lockFolder;
-    } cases[] = {{"immutable file", true, false}, {"immutable folder", true, true}, {"garbage in an immutable folder", false, true}};
+    } cases[] = {{"immutable file", true, false},
+                 {"immutable folder", true, true},
+                 {"garbage in an immutable folder", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         hostile::RemoveFolder(folder);
         std::filesystem::create_directories(folder);
-        if (c.usable) std::ofstream(path) << kOneReminder;
-        else ASSERT_EQ(hostile::Place(hostile::Kind::Garbage, path), "");
+        if (c.usable)
+            std::ofstream(path) << kOneReminder;
+        else
+            ASSERT_EQ(hostile::Place(hostile::Kind::Garbage, path), "");
         std::ifstream in(path, std::ios::binary);
         const std::string before((std::istreambuf_iterator<char>(in)), {});
         const std::string locked = c.lockFolder ? folder : path;
@@ -122,7 +126,8 @@ TEST_F(ReminderHostileFile, AFileThatCannotChangeIsReadKeptAndReportedOnce) {
             EXPECT_EQ(sdk.Pending().size(), c.usable ? 4u : 3u);
             sdk.CancelAllNotifications();
         }
-        EXPECT_EQ(log.Count(Level::Error, "Reminders"), c.usable ? 1 : 2) << ::testing::PrintToString(log.Texts(Level::Error));
+        EXPECT_EQ(log.Count(Level::Error, "Reminders"), c.usable ? 1 : 2)
+            << ::testing::PrintToString(log.Texts(Level::Error));
         hostile::SetImmutable(locked, false);
         std::ifstream after(path, std::ios::binary);
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), before);

@@ -1,13 +1,12 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "desktop/ads/AdOverlay.h"
 #include "desktop/ads/AdSandbox.h"
@@ -25,9 +24,9 @@ class AdSandboxFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Runtime::Reset();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("quellix-ads-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            std::filesystem::temp_directory_path() / ("quellix-ads-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         platform::Application::SetPersistentDataPath(dataDir.string());
@@ -59,7 +58,8 @@ protected:
 
     // The overlay on screen, or null.
     static desktop::AdOverlay* Overlay() {
-        platform::SceneObject* o = platform::SceneManager::DontDestroyOnLoadScene().Find(desktop::AdOverlay::kObjectName);
+        platform::SceneObject* o =
+            platform::SceneManager::DontDestroyOnLoadScene().Find(desktop::AdOverlay::kObjectName);
         return o != nullptr && o->activeInHierarchy() ? o->GetComponent<desktop::AdOverlay>() : nullptr;
     }
     // The player taps the overlay's close control: pressed in one frame, released in the next.

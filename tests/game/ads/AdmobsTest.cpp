@@ -70,7 +70,8 @@ TEST_F(AdmobsTest, FourLoadFailuresInARowGiveThreeReloadsThirtySecondsOfRealTime
         for (int frame = 0; frame < 1500; ++frame) {
             backend->AdvanceFrame(0.1f);
             if (firstFailure < 0 && client->*format.count == 1) firstFailure = Time::realtimeAsDouble;
-            if (log.Count(LogCapture::Level::Error, format.reloadLine) > int(reloads.size())) reloads.push_back(Time::realtimeAsDouble);
+            if (log.Count(LogCapture::Level::Error, format.reloadLine) > int(reloads.size()))
+                reloads.push_back(Time::realtimeAsDouble);
         }
         ASSERT_EQ(reloads.size(), 3u);
         // Each reload 30 s after the failure before it; with no load delay that failure is a frame or
@@ -94,8 +95,8 @@ TEST_F(AdmobsTest, ASuccessfulLoadStartsTheCountAgain) {
         SCOPED_TRACE(k.format.name);
         Restart();
         const std::string fail = R"({"outcome": "fail-load", "loadDelay": 0})";
-        WriteSandbox(std::string(R"({"admob": {")") + k.format.name + R"(": [)" + fail + R"(, "succeed", )" + fail + "," +
-                     fail + "," + fail + "," + fail + "]}}");
+        WriteSandbox(std::string(R"({"admob": {")") + k.format.name + R"(": [)" + fail + R"(, "succeed", )" + fail +
+                     "," + fail + "," + fail + "," + fail + "]}}");
         LogCapture log;
         Admobs* client = Start();
         ASSERT_TRUE(AdvanceUntil([&] { return client->*k.format.count == 1; }));
@@ -112,7 +113,7 @@ TEST_F(AdmobsTest, ASuccessfulLoadStartsTheCountAgain) {
 TEST_F(AdmobsTest, ARewardedVideoEndsAsItsShowWent) {
     struct Case {
         const char* outcome;  // the sandbox's word for the video
-        bool watched;         // the player waits for the countdown before closing
+        bool watched;  // the player waits for the countdown before closing
         std::optional<VideoResult> result;
     };
     const Case cases[] = {

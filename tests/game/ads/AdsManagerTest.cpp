@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/ads/AdsManager.h"
 #include "game/config/Context.h"
@@ -87,7 +87,7 @@ TEST_F(AdsManagerTest, GateNeedsShowAdMoreThanDelayFullBannerAndAReadyNetwork) {
         const char* name;
         int showAd;
         std::optional<float> delay;  // none: the setting's default
-        float at;                    // game time of the request; ads started at 100
+        float at;  // game time of the request; ads started at 100
         bool admobReady, secondReady;
         bool shown;
         bool notEnoughTime;

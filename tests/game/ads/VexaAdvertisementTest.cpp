@@ -30,7 +30,7 @@ TEST_F(VexaAdvertisementTest, AShowEndsAsItWentAndOnlySomeEndsLoadThePlacementAg
     struct Case {
         bool rewarded;
         const char* outcome;  // the sandbox's word for the ad
-        bool watched;         // the player waits for the countdown before closing
+        bool watched;  // the player waits for the countdown before closing
         std::optional<VideoResult> result;  // a rewarded video's; an interstitial just completes
         bool loadsAgain;
     };
@@ -48,10 +48,11 @@ TEST_F(VexaAdvertisementTest, AShowEndsAsItWentAndOnlySomeEndsLoadThePlacementAg
         {false, "fail-show", false, std::nullopt, false},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.rewarded ? "rewarded " : "interstitial ") + k.outcome + (k.watched ? ", watched" : ""));
+        SCOPED_TRACE(std::string(k.rewarded ? "rewarded " : "interstitial ") + k.outcome +
+                     (k.watched ? ", watched" : ""));
         Restart();
-        WriteSandbox(std::string(R"({"vexa": {")") + (k.rewarded ? "rewarded" : "interstitial") + R"(": [")" + k.outcome +
-                     R"("]}})");
+        WriteSandbox(std::string(R"({"vexa": {")") + (k.rewarded ? "rewarded" : "interstitial") + R"(": [")" +
+                     k.outcome + R"("]}})");
         VexaAdvertisement* client = Start();
         bool& ready = k.rewarded ? client->isVideoRewardedReady : client->isInterstitialReady;
         ASSERT_TRUE(AdvanceUntil([&ready] { return ready; }));

@@ -1,9 +1,9 @@
 // PersistentSingleton: found or created, kept across scene loads, duplicates removed.
 #include <gmock/gmock.h>
 
-#include "tests/platform/support/CoreTestSupport.h"
 #include "game/common/PersistentSingleton.h"
 #include "platform/scene/WeakRef.h"
+#include "tests/platform/support/CoreTestSupport.h"
 
 namespace game {
 namespace {

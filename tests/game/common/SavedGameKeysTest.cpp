@@ -1,7 +1,7 @@
 // The saved game's keys are what the players' stores already hold: each text stays as it was written.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/common/SavedGameKeys.h"
 

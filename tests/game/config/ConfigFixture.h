@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "game/config/Context.h"
-#include "tests/game/config/ScriptedCloud.h"
 #include "game/config/cloud/CloudSdk.h"
-#include "platform/services/Application.h"
-#include "platform/services/LogCapture.h"
-#include "platform/scene/MainThread.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/MainThread.h"
+#include "platform/services/Application.h"
+#include "platform/services/LogCapture.h"
+#include "tests/game/config/ScriptedCloud.h"
 
 namespace game {
 
@@ -64,16 +64,14 @@ protected:
         auto end = std::chrono::steady_clock::now() + timeout;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
-            if (platform::MainThread::RunPending() == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (platform::MainThread::RunPending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
 
     // Runs what is already queued on the main thread, and what that queues in turn.
     static void Settle() {
-        while (platform::MainThread::RunPending() > 0) {
-        }
+        while (platform::MainThread::RunPending() > 0) {}
     }
 
     int FetchesCompleted() const { return log->Count(Level::Info, "Fetch Completed"); }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/config/DataManager.h"
-#include "platform/services/LogCapture.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/LogCapture.h"
 
 using namespace platform;
 
@@ -74,17 +74,17 @@ TEST_P(DataManagerTest, GetterReadsTheStoreAtEveryUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, DataManagerTest,
-    ::testing::Values(
-        Make<float>("DelayAd", "DELAY_AD", 0.5f, 2.25f, DataManager::DelayAd, DataManager::SetDelayAd),
-        Make<float>("DelayFullBanner", "DELAY_FULLBANNER", 60.0f, 45.5f, DataManager::DelayFullBanner,
-                    DataManager::SetDelayFullBanner),
-        Make<int32_t>("ShowAd", "ShowAd", 0, 1, DataManager::ShowAd, DataManager::SetShowAd),
-        Make<int32_t>("ShowItem", "ShowItem", 1, 0, DataManager::ShowItem, DataManager::SetShowItem),
-        Make<int32_t>("ShowCross", "SHOW_CROSS", 0, 1, DataManager::ShowCross, DataManager::SetShowCross),
-        Make<int32_t>("ShowCrossIngame", "SHOW_CROSS_INGAME", 0, 1, DataManager::ShowCrossIngame,
-                      DataManager::SetShowCrossIngame),
-        Make<int32_t>("TimeNoti", "TIME_NOTI", 24, 6, DataManager::TimeNoti, DataManager::SetTimeNoti),
-        Make<int32_t>("ConvertData", "ConvertData", 0, 1, DataManager::ConvertData, DataManager::SetConvertData)),
+    ::testing::Values(Make<float>("DelayAd", "DELAY_AD", 0.5f, 2.25f, DataManager::DelayAd, DataManager::SetDelayAd),
+                      Make<float>("DelayFullBanner", "DELAY_FULLBANNER", 60.0f, 45.5f, DataManager::DelayFullBanner,
+                                  DataManager::SetDelayFullBanner),
+                      Make<int32_t>("ShowAd", "ShowAd", 0, 1, DataManager::ShowAd, DataManager::SetShowAd),
+                      Make<int32_t>("ShowItem", "ShowItem", 1, 0, DataManager::ShowItem, DataManager::SetShowItem),
+                      Make<int32_t>("ShowCross", "SHOW_CROSS", 0, 1, DataManager::ShowCross, DataManager::SetShowCross),
+                      Make<int32_t>("ShowCrossIngame", "SHOW_CROSS_INGAME", 0, 1, DataManager::ShowCrossIngame,
+                                    DataManager::SetShowCrossIngame),
+                      Make<int32_t>("TimeNoti", "TIME_NOTI", 24, 6, DataManager::TimeNoti, DataManager::SetTimeNoti),
+                      Make<int32_t>("ConvertData", "ConvertData", 0, 1, DataManager::ConvertData,
+                                    DataManager::SetConvertData)),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(DataManagerShowItemTest, SetterLogsTheValue) {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/config/ConfigFixture.h"
 #include "game/config/DataManager.h"
 #include "platform/scene/Time.h"
+#include "tests/game/config/ConfigFixture.h"
 
 using namespace platform;
 
@@ -36,8 +36,8 @@ struct Settings {
 };
 
 std::ostream& operator<<(std::ostream& out, const Settings& s) {
-    return out << "{ShowItem " << s.showItem << ", DelayAd " << s.delayAd << ", DelayFullBanner "
-               << s.delayFullBanner << ", ShowCross " << s.showCross << ", ShowAd " << s.showAd << "}";
+    return out << "{ShowItem " << s.showItem << ", DelayAd " << s.delayAd << ", DelayFullBanner " << s.delayFullBanner
+               << ", ShowCross " << s.showCross << ", ShowAd " << s.showAd << "}";
 }
 
 constexpr Settings kFreshDefaults{1, 0.5f, 60.0f, 0, 0};
@@ -202,8 +202,8 @@ TEST_F(StartupTest, AFailedFetchIsNamedBesideTheCompletedLine) {
         c.serve();
         StartApp();
         std::vector<LogCapture::Line> lines = log->Lines();
-        auto completed = std::find_if(lines.begin(), lines.end(),
-                                      [](const auto& line) { return line.text == "Fetch Completed"; });
+        auto completed =
+            std::find_if(lines.begin(), lines.end(), [](const auto& line) { return line.text == "Fetch Completed"; });
         ASSERT_NE(completed, lines.end());
         if (c.reason.empty()) {
             EXPECT_EQ(log->Count(Level::Warning, "Fetch failed"), 0);
@@ -264,9 +264,13 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, DependencyTest,
     ::testing::Values(DependencyScript{"AvailableAtOnce", {DependencyStatus::Available}, 0, true},
                       DependencyScript{"FixedBeforeTheSecondCheck",
-                                       {DependencyStatus::UnavailableUpdateRequired, DependencyStatus::Available}, 1, true},
+                                       {DependencyStatus::UnavailableUpdateRequired, DependencyStatus::Available},
+                                       1,
+                                       true},
                       DependencyScript{"Unresolvable",
-                                       {DependencyStatus::UnavailableOther, DependencyStatus::UnavailableMissing}, 1, false}),
+                                       {DependencyStatus::UnavailableOther, DependencyStatus::UnavailableMissing},
+                                       1,
+                                       false}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(StartupTest, UnresolvableDependenciesLeaveEarlierSettingsAlone) {
@@ -306,7 +310,9 @@ TEST_F(StartupTest, FailedFetchKeepsTheValuesOfTheLastGoodStart) {
         EXPECT_EQ(DataManager::ShowAd(), 0);
         EXPECT_EQ(DataManager::DelayFullBanner(), 45.5f);
     }
-    EXPECT_EQ(log->Count(Level::Error, "Fetching the remote configuration from file:///nonexistent/quellix/remote.json failed"), 1);
+    EXPECT_EQ(log->Count(Level::Error,
+                         "Fetching the remote configuration from file:///nonexistent/quellix/remote.json failed"),
+              1);
 
     // A document that cannot be used counts as a failed fetch too.
     NewProcess();
@@ -319,7 +325,8 @@ TEST_F(StartupTest, DamagedStoredValuesAreIgnored) {
     WriteFile("remote-config.json", R"({"ShowAd": 0)");
     StartApp();
     EXPECT_EQ(Settings::Read(), kRemoteFallbacks);
-    EXPECT_EQ(log->Count(Level::Error, "Ignoring the stored remote configuration " + dataDir + "/remote-config.json"), 1);
+    EXPECT_EQ(log->Count(Level::Error, "Ignoring the stored remote configuration " + dataDir + "/remote-config.json"),
+              1);
 }
 
 TEST_F(StartupTest, ANewDocumentTakesEffectAtTheStartThatFetchesIt) {

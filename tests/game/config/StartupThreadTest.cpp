@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/config/ConfigFixture.h"
 #include "game/config/DataManager.h"
+#include "tests/game/config/ConfigFixture.h"
 
 namespace game {
 

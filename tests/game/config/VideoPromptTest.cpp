@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/ads/AdsManager.h"
 #include "game/config/Context.h"
@@ -95,17 +95,20 @@ TEST_F(VideoPromptTest, EachOutcomeBringsTheBannerBackThenTheRewardOrANoticeAndT
         const char* after;  // what ran after the banner came back; null: nothing
     } cases[] = {
         {"watched", VideoResult::Finished, true, nullptr, nullptr, "success"},
-        {"skipped", VideoResult::Skipped, true, "Notice", "you have to watch until ending video", "failed after a notice"},
+        {"skipped", VideoResult::Skipped, true, "Notice", "you have to watch until ending video",
+         "failed after a notice"},
         {"failed", VideoResult::Failed, true, "Error", "Watching ad failed. Try again!", "failed after a notice"},
         // The items give no failure action: the one of the request before is not kept.
         {"failed, no failure action", VideoResult::Failed, false, "Error", "Watching ad failed. Try again!", nullptr},
-        {"skipped, no failure action", VideoResult::Skipped, false, "Notice", "you have to watch until ending video", nullptr},
+        {"skipped, no failure action", VideoResult::Skipped, false, "Notice", "you have to watch until ending video",
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         journal.clear();
         network->rewardedOutcome = c.outcome;
-        Context::ShowVideoAds("item_boom", Writes("success"), c.withFailureAction ? WritesFailure() : std::function<void()>());
+        Context::ShowVideoAds("item_boom", Writes("success"),
+                              c.withFailureAction ? WritesFailure() : std::function<void()>());
         std::vector<std::string> expected = shown;
         if (c.after != nullptr) expected.push_back(c.after);
         EXPECT_EQ(journal, expected);
@@ -150,7 +153,10 @@ TEST_F(VideoPromptTest, ConfirmingInThePopupAsksForTheVideoAndTheConfirmationRun
         std::vector<std::string> ran;
         bool notice;
     } cases[] = {
-        {"video ready", true, {"ads:HideBanner", "ads:ShowRewarded", "ads:ShowBanner", "changed", "asked for a video"}, false},
+        {"video ready",
+         true,
+         {"ads:HideBanner", "ads:ShowRewarded", "ads:ShowBanner", "changed", "asked for a video"},
+         false},
         {"no video", false, {"asked for a video"}, true},
     };
     for (const auto& c : cases) {
@@ -163,7 +169,8 @@ TEST_F(VideoPromptTest, ConfirmingInThePopupAsksForTheVideoAndTheConfirmationRun
             journal.push_back(note);
         };
         ConfirmPopup* popup = ConfirmPopup::Init();
-        popup->ShowPopup("CHANGE BLOCKS", "Watch a small video to use this item?", confirm, {}, "YES", "NO", {}, true, true);
+        popup->ShowPopup("CHANGE BLOCKS", "Watch a small video to use this item?", confirm, {}, "YES", "NO", {}, true,
+                         true);
         Tap(popup->buttonYes);
         EXPECT_EQ(journal, c.ran);
         if (c.notice) {

@@ -57,7 +57,8 @@ TEST_F(AdTriggersTest, TheNetworksStartThreeSecondsAfterTheSceneOpens) {
 // Forced: the game is lost well within DelayFullBanner of the ads' start, where a gated request fails.
 TEST_F(AdTriggersTest, EveryLostGameIsFollowedByAnInterstitialOnceItsScoreIsCounted) {
     LoseAGame(150);
-    ASSERT_TRUE(AdvanceUntil([this] { return driver->GameOverPanel->activeSelf() && gameOver->buttons->activeSelf(); }, 5.0f));
+    ASSERT_TRUE(
+        AdvanceUntil([this] { return driver->GameOverPanel->activeSelf() && gameOver->buttons->activeSelf(); }, 5.0f));
     const double counted = Time::timeAsDouble;
     AdvanceTo(counted + 0.45);
     EXPECT_EQ(Interstitials(), 0);

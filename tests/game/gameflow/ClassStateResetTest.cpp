@@ -1,17 +1,16 @@
 // The game's class-level state goes back to its start at every Runtime::Reset, so that no test and no
 // restart sees what an earlier one left there.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "desktop/cloud/DesktopCloud.h"
 #include "game/config/Context.h"
 #include "game/config/cloud/CloudSdk.h"
-#include "desktop/cloud/DesktopCloud.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/ItemBlock1x1.h"
 #include "game/gameflow/ItemController.h"
@@ -60,7 +59,11 @@ TEST(ClassStateReset, EveryClassLevelValueIsBackToItsStart) {
              SquareController::SquareControllerIns = holder->AddComponent<SquareController>();
          },
          [] { return SquareController::MaxSquare == 10 && SquareController::SquareControllerIns.id() == 0; }},
-        {"PieceController", [] { PieceController::SizeOnePiecese = 1.0f; PieceController::sizeScalePiecese = 1.0f; },
+        {"PieceController",
+         [] {
+             PieceController::SizeOnePiecese = 1.0f;
+             PieceController::sizeScalePiecese = 1.0f;
+         },
          [] { return PieceController::SizeOnePiecese == 54.0f && PieceController::sizeScalePiecese == 0.5f; }},
         {"GameController", [&] { GameController::GameControllerIns = holder->AddComponent<GameController>(); },
          [] { return GameController::GameControllerIns.id() == 0; }},

@@ -19,8 +19,8 @@ TEST_F(DealThreadTest, FixedStepsTakeTheWorkersPiecesWhileItRuns) {
     SaveGame({{1, 0, "o"}, {1, 1, "I"}, {1, 2, "-"}});
     Open();
     Play();
-    const int modes[] = {DealMode::kNextDeal, DealMode::kChangeBlocks, DealMode::kNewGame,
-                         DealMode::kChangeBlocks, DealMode::kNextDeal, DealMode::kNewGame};
+    const int modes[] = {DealMode::kNextDeal,     DealMode::kChangeBlocks, DealMode::kNewGame,
+                         DealMode::kChangeBlocks, DealMode::kNextDeal,     DealMode::kNewGame};
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
         driver->GameCtr(modes[round % 6]);

@@ -1,12 +1,12 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "app/scene/GameSceneBuilder.h"
@@ -43,9 +43,9 @@ class GameSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Runtime::Reset();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("quellix-gameflow-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            std::filesystem::temp_directory_path() / ("quellix-gameflow-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         StartApp();
@@ -74,9 +74,9 @@ protected:
 
     // Opens the game scene as the loading screen does; every component has started when it returns.
     void Open(int boardSize = 10) {
-        platform::SceneManager::Register(app::GameSceneBuilder::kBuildIndex, "Game", [boardSize](platform::Scene& scene) {
-            app::GameSceneBuilder::Build(scene, boardSize);
-        });
+        platform::SceneManager::Register(
+            app::GameSceneBuilder::kBuildIndex, "Game",
+            [boardSize](platform::Scene& scene) { app::GameSceneBuilder::Build(scene, boardSize); });
         ASSERT_TRUE(platform::SceneManager::LoadScene(app::GameSceneBuilder::kBuildIndex));
         // Frames too short for a fixed step: nothing the driver asks the worker for is dealt yet.
         backend->AdvanceFrame(0.001f);  // built at the end of this frame
@@ -87,7 +87,8 @@ protected:
         ASSERT_NE(board, nullptr);
         pause = driver->PausePanel.get();
         gameOver = driver->GameOverPanel->GetComponent<PanelGameOver>();
-        platform::SceneObject* homePanel = app::ShellPanels::FindNamed(platform::SceneManager::GetActiveScene(), "HomePanel");
+        platform::SceneObject* homePanel =
+            app::ShellPanels::FindNamed(platform::SceneManager::GetActiveScene(), "HomePanel");
         ASSERT_NE(homePanel, nullptr);
         home = homePanel->GetComponent<HomeController>();
         ASSERT_NE(home, nullptr);
@@ -130,9 +131,7 @@ protected:
         }
         return done();
     }
-    bool Outstanding() const {
-        return driver->BackEnd->IsGenerating() || driver->BackEnd->Complete3pieces.load();
-    }
+    bool Outstanding() const { return driver->BackEnd->IsGenerating() || driver->BackEnd->Complete3pieces.load(); }
 
     // A saved game to start on: not a first start, an empty board of 10 x 10 cell keys, the score, and
     // the tray as written (an empty shape leaves the slot's shape key out).

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/config/DataManager.h"
 #include "game/gameflow/DealMode.h"
@@ -44,7 +44,8 @@ TEST_F(ItemCountsTest, AFreshInstallationOffersEveryItemOnceAndAFirstUseStoresMi
     // The single cell: a piece let go on it.
     PieceController* piece = Piece(0);
     const Vector3 item = Button(2)->gameObject()->position();
-    backend->Drag(Vector2(piece->PositionStartPiece), Vector2(item.x + piece->posCenterPiece.x, item.y - PieceController::kDragLift));
+    backend->Drag(Vector2(piece->PositionStartPiece),
+                  Vector2(item.x + piece->posCenterPiece.x, item.y - PieceController::kDragLift));
     EXPECT_EQ(Stored(2), -1);
     EXPECT_EQ(LookOf(2), (Look{"", true, false, true}));  // the video badge; still pressable
 }
@@ -132,7 +133,8 @@ TEST_F(ItemCountsTest, TheBarIsPressableInPlayCoveredAtGameOverAndHiddenWhenShow
         if (showItem == 1)
             for (int item = 0; item < 3; ++item) {
                 const Vector2 at(Button(item)->gameObject()->position());
-                EXPECT_EQ(EventSystem::Raycast(at), Button(item)->GetComponent<Image>()) << ItemBarBuilder::kNames[item];
+                EXPECT_EQ(EventSystem::Raycast(at), Button(item)->GetComponent<Image>())
+                    << ItemBarBuilder::kNames[item];
             }
     }
 }

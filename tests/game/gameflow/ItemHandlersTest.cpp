@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/config/DataManager.h"
 #include "game/gameflow/ItemBlock1x1.h"
@@ -34,7 +34,8 @@ protected:
     void LetGoAt(Vector2 at) {
         PieceController* piece = Piece(0);
         const float shift = PieceController::SizeOnePiecese * float(piece->IndexVt) * 0.5f;
-        backend->Drag(Vector2(piece->PositionStartPiece), Vector2(at.x + piece->posCenterPiece.x + shift, at.y - PieceController::kDragLift));
+        backend->Drag(Vector2(piece->PositionStartPiece),
+                      Vector2(at.x + piece->posCenterPiece.x + shift, at.y - PieceController::kDragLift));
         backend->AdvanceSeconds(0.4f);
     }
     bool BackInItsSlot() const {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/common/SavedGameKeys.h"
 #include "game/gameflow/DealMode.h"
@@ -78,7 +78,8 @@ TEST_F(ItemVideoTest, ChangeBlocksAsksThenDealsEverySlotInPlayANewPieceFromAWatc
         EXPECT_EQ(SavedShape(slot), std::string(1, char(dealt[size_t(slot)])));
         const int colour = Saved(SavedGameKeys::kPieceSprite, slot);
         EXPECT_EQ(Piece(slot)->NumberSPrite, colour);
-        EXPECT_EQ(Piece(slot)->listOnePiece.front()->GetComponent<Image>()->sprite, driver->SpriteOnePiece[size_t(colour)]);
+        EXPECT_EQ(Piece(slot)->listOnePiece.front()->GetComponent<Image>()->sprite,
+                  driver->SpriteOnePiece[size_t(colour)]);
     }
     EXPECT_FALSE(Shown(1));  // placed before the change: it stays off the tray
     EXPECT_EQ(Saved(SavedGameKeys::kPieceActive, 1), 0);
@@ -129,7 +130,8 @@ TEST_F(ItemVideoTest, AVideoNotWatchedToTheEndAppliesNothing) {
         VideoResult outcome;
         const char *title, *message, *button;
     } outcomes[] = {
-        {"unavailable", false, VideoResult::Finished, "Notice", "Video not available now. Wait a second and Try again!", "Yes"},
+        {"unavailable", false, VideoResult::Finished, "Notice", "Video not available now. Wait a second and Try again!",
+         "Yes"},
         {"skipped", true, VideoResult::Skipped, "Notice", "you have to watch until ending video", "OK"},
         {"failed", true, VideoResult::Failed, "Error", "Watching ad failed. Try again!", "OK"},
     };

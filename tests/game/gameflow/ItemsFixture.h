@@ -49,7 +49,8 @@ protected:
     };
     Look LookOf(int item) const {
         const ItemInit* b = Button(item);
-        return {b->txNumber->text, b->ImVideo->gameObject()->activeSelf(), b->imageUsed->activeSelf(), b->buttonItem->interactable};
+        return {b->txNumber->text, b->ImVideo->gameObject()->activeSelf(), b->imageUsed->activeSelf(),
+                b->buttonItem->interactable};
     }
     static inline const Look kOffered{"1", false, false, true};
 
@@ -69,8 +70,12 @@ protected:
     static std::optional<Popup> PopupShown() {
         auto* popup = dynamic_cast<ConfirmPopup*>(BasePopup::CurrentPopup());
         if (popup == nullptr || !popup->gameObject()->activeInHierarchy()) return std::nullopt;
-        return Popup{popup->textTitle->text, popup->textMessage->text, popup->textYes->text, popup->textNo->text,
-                     popup->buttonNo->gameObject()->activeInHierarchy(), popup->buttonClose->gameObject()->activeInHierarchy()};
+        return Popup{popup->textTitle->text,
+                     popup->textMessage->text,
+                     popup->textYes->text,
+                     popup->textNo->text,
+                     popup->buttonNo->gameObject()->activeInHierarchy(),
+                     popup->buttonClose->gameObject()->activeInHierarchy()};
     }
     // A tap on the popup's first (yes) or second (no) button, once a frame has shown it.
     void Answer(bool yes) {

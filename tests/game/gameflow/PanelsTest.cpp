@@ -74,7 +74,8 @@ TEST_F(PanelsTest, EveryPanelShowsTheScoresTheGameKeeps) {
         Restart();
         ScoreManager* keeper = ScoreManager::ScoreManagerIns.get();
         ASSERT_EQ(keeper->BestTx->text, c.shown);
-        const Text* homeBest = ShellPanels::FindNamed(SceneManager::GetActiveScene(), "BestScore")->GetComponent<Text>();
+        const Text* homeBest =
+            ShellPanels::FindNamed(SceneManager::GetActiveScene(), "BestScore")->GetComponent<Text>();
         EXPECT_EQ(homeBest->text, std::string("Best score: ") + c.shown);
         driver->GameOverPanel->SetActive(true);
         backend->AdvanceSeconds(2.5f);  // the count-up takes at most 2 s

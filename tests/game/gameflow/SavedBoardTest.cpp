@@ -1,19 +1,19 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "game/common/SavedGameKeys.h"
+#include "game/gameflow/GameBoard.h"
 #include "game/gameflow/GameController.h"
 #include "game/playfield/SquareController.h"
-#include "game/gameflow/GameBoard.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/LogCapture.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "tests/platform/support/HeadlessFixture.h"
 
 using namespace platform;
@@ -84,12 +84,12 @@ TEST_F(SavedBoardTest, LoadStopsAtTheFirstBadElementAndKeepsWhatItRead) {
     const Case cases[] = {
         {"", {{0, 0}, {0, 0}}},
         {"1;2|3;4", {{1, 2}, {3, 4}}},
-        {"1;2|3;4|5;6", {{1, 2}, {3, 4}}},        // extra rows are ignored
-        {"1;2;9|3;4", {{1, 2}, {3, 4}}},          // extra cells too
-        {"1;x|3;4", {{1, 0}, {0, 0}}},            // stops at the bad cell
-        {"1;2", {{1, 2}, {0, 0}}},                // missing row
-        {"1;2|3", {{1, 2}, {3, 0}}},              // missing cell
-        {"1; 2|3;4", {{1, 0}, {0, 0}}},           // spaces are not part of the layout
+        {"1;2|3;4|5;6", {{1, 2}, {3, 4}}},  // extra rows are ignored
+        {"1;2;9|3;4", {{1, 2}, {3, 4}}},  // extra cells too
+        {"1;x|3;4", {{1, 0}, {0, 0}}},  // stops at the bad cell
+        {"1;2", {{1, 2}, {0, 0}}},  // missing row
+        {"1;2|3", {{1, 2}, {3, 0}}},  // missing cell
+        {"1; 2|3;4", {{1, 0}, {0, 0}}},  // spaces are not part of the layout
         {"1;2.5|3;4", {{1, 0}, {0, 0}}},
         {"1;;2|3;4", {{1, 0}, {0, 0}}},
         {"-1;+2|3;4", {{-1, 0}, {0, 0}}},
@@ -120,7 +120,10 @@ std::string Garbage(std::mt19937& random, const std::string& alphabet) {
 TEST_F(SavedBoardTest, LoadSurvivesRandomAndTruncatedTexts) {
     std::mt19937 random(20261222);
     // Characters an element may hold: the first four are never part of an integer (a NUL byte included).
-    const std::string alphabet("+ x\0" "0123456789-\n", 16);
+    const std::string alphabet(
+        "+ x\0"
+        "0123456789-\n",
+        16);
     for (const int m : {10, 8}) {
         SquareController::MaxSquare = m;
         Grid full = Filled(m, 0);
@@ -176,12 +179,9 @@ TEST_F(SavedBoardTest, ADamagedMirrorIsOneErrorLineNamingWhereItStops) {
         const char* text;
         const char* line;  // what the one error line names, or nothing
     } cases[] = {
-        {"5;-1|0;12", nullptr},
-        {"", nullptr},
-        {"5;-1|0;x", "row 1, column 1"},
-        {"5;-1", "row 1, column 0"},
-        {"5", "row 0, column 1"},
-        {"garbage", "row 0, column 0"},
+        {"5;-1|0;12", nullptr},          {"", nullptr},
+        {"5;-1|0;x", "row 1, column 1"}, {"5;-1", "row 1, column 0"},
+        {"5", "row 0, column 1"},        {"garbage", "row 0, column 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

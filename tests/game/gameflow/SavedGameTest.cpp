@@ -208,7 +208,7 @@ TEST_F(SavedGameTest, EngineAndBoardReadEverySavedCellAlike) {
 TEST_F(SavedGameTest, FullLinesOfASavedBoardClearWithTheNextPlacementOnBoardAndEngineAlike) {
     SaveGame({{1, 0, "."}, {1, 0, "."}, {1, 0, "."}});
     for (int c = 0; c < 10; ++c) {
-        SaveCell(2, c, 1);             // a full row, left by the damage
+        SaveCell(2, c, 1);  // a full row, left by the damage
         if (c != 3) SaveCell(6, c, 1);  // the row the single cell completes
     }
     for (int r = 0; r < 10; ++r) SaveCell(r, 8, 2);  // a full column too

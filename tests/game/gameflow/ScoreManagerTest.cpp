@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "game/common/SavedGameKeys.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/SquareController.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "tests/platform/support/HeadlessFixture.h"
 
 using namespace platform;
@@ -98,9 +98,13 @@ TEST_F(ScoreManagerTest, UpdatesKeepBonusAndBestScore) {
         int32_t score, bonus, now, best;
     };
     const Step steps[] = {
-        {250, 250, 250, 250}, {250, 0, 250, 250}, {0, -250, 0, 250},
+        {250, 250, 250, 250},
+        {250, 0, 250, 250},
+        {0, -250, 0, 250},
         // The last step wraps instead of overflowing: INT32_MIN - 251.
-        {250, 250, 250, 250}, {251, 1, 251, 251}, {INT32_MIN, 2147483397, INT32_MIN, 251},
+        {250, 250, 250, 250},
+        {251, 1, 251, 251},
+        {INT32_MIN, 2147483397, INT32_MIN, 251},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.score);

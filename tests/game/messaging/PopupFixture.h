@@ -1,8 +1,8 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/scene/PopupBuilder.h"
 #include "game/messaging/ConfirmPopup.h"
@@ -27,8 +27,10 @@ struct PopupView {
     static std::optional<Shown> Visible() {
         auto* popup = dynamic_cast<ConfirmPopup*>(BasePopup::CurrentPopup());
         if (popup == nullptr || !popup->gameObject()->activeInHierarchy()) return std::nullopt;
-        return Shown{TextOf(popup->textTitle), TextOf(popup->textMessage), TextOf(popup->textYes), TextOf(popup->textNo),
-                     ShowsOnScreen(popup->buttonYes), ShowsOnScreen(popup->buttonNo), ShowsOnScreen(popup->buttonClose)};
+        return Shown{TextOf(popup->textTitle),         TextOf(popup->textMessage),
+                     TextOf(popup->textYes),           TextOf(popup->textNo),
+                     ShowsOnScreen(popup->buttonYes),  ShowsOnScreen(popup->buttonNo),
+                     ShowsOnScreen(popup->buttonClose)};
     }
     // A notice: only its first button, reading `button`.
     static void ExpectNotice(const std::string& title, const std::string& message, const std::string& button) {

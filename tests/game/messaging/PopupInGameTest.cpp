@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "game/messaging/ConfirmPopup.h"
 #include "game/shell/QuitController.h"
@@ -23,8 +23,9 @@ protected:
         ConfirmPopup* popup = ConfirmPopup::Init();
         EXPECT_NE(popup, nullptr);
         if (popup != nullptr)
-            popup->ShowPopup("CHANGE BLOCKS", "Watch a small video to use this item?", {}, {}, "YES", "NO",
-                             [&closed] { ++closed; }, true, true);
+            popup->ShowPopup(
+                "CHANGE BLOCKS", "Watch a small video to use this item?", {}, {}, "YES", "NO", [&closed] { ++closed; },
+                true, true);
         return popup;
     }
     static bool QuitConfirmationShows() {

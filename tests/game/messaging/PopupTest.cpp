@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/scene/PopupBuilder.h"
 #include "game/messaging/ConfirmPopup.h"
@@ -30,8 +30,8 @@ protected:
         ConfirmPopup* popup = ConfirmPopup::Init();
         EXPECT_NE(popup, nullptr);
         if (popup != nullptr)
-            popup->ShowPopup(title, "Sure?", Writes(name + " yes"), Writes(name + " no"), "YES", "NO", Writes(name + " close"),
-                             true, true);
+            popup->ShowPopup(title, "Sure?", Writes(name + " yes"), Writes(name + " no"), "YES", "NO",
+                             Writes(name + " close"), true, true);
         return popup;
     }
     // A second popup of the same template, shown and filled.
@@ -106,8 +106,8 @@ TEST_F(PopupTest, EachControlClosesThePopupBeforeItsOwnActionRuns) {
         const auto writes = [this](std::string entry) {
             return [this, entry = std::move(entry)] { journal.push_back(Visible() ? entry + " while shown" : entry); };
         };
-        popup->ShowPopup("CHANGE BLOCKS", "Watch a small video to use this item?", writes("yes"), writes("no"), "YES", "NO",
-                         writes("close"), true, true);
+        popup->ShowPopup("CHANGE BLOCKS", "Watch a small video to use this item?", writes("yes"), writes("no"), "YES",
+                         "NO", writes("close"), true, true);
         Tap(popup->*c.button);
         EXPECT_EQ(journal, c.ran);
         EXPECT_FALSE(Visible().has_value());

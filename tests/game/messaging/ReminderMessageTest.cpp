@@ -1,17 +1,17 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "desktop/notify/DesktopNotifications.h"
+#include "desktop/notify/ReminderFile.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/messaging/MessageManager.h"
 #include "game/messaging/NotificationController.h"
-#include "desktop/notify/DesktopNotifications.h"
 #include "game/messaging/notify/NotificationSdk.h"
-#include "desktop/notify/ReminderFile.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Application.h"
 #include "platform/services/LogCapture.h"
@@ -21,8 +21,8 @@ namespace game {
 
 namespace {
 
-using notify::Reminder;
 using desktop::ReminderFile;
+using notify::Reminder;
 using platform::LogCapture;
 
 // A clean runtime whose data folder is the test's own, on a fixed wall clock.
@@ -30,9 +30,9 @@ class ReminderMessages : public platform::test::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("quellix-reminders-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("quellix-reminders-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         platform::Application::SetPersistentDataPath(folder.string());
@@ -42,7 +42,9 @@ protected:
         HeadlessFixture::TearDown();
         std::filesystem::remove_all(folder);
     }
-    std::vector<Reminder> Kept() const { return desktop::ReminderFile::Load(desktop::ReminderFile::PathIn(folder.string())); }
+    std::vector<Reminder> Kept() const {
+        return desktop::ReminderFile::Load(desktop::ReminderFile::PathIn(folder.string()));
+    }
 
     static constexpr int64_t kNow = 1'800'000'000;
     std::filesystem::path folder;
@@ -114,8 +116,7 @@ TEST_F(ReminderMessages, TheKeptFileReadsBackAndSkipsWhatItCannotRead) {
         int errors;
     };
     for (const Damaged& d : {Damaged{"not json", 0, 1}, Damaged{"{\"id\": 1}", 0, 1}, Damaged{"[]", 0, 0},
-                             Damaged{"[{\"id\": \"one\"}, 5]", 0, 2},
-                             Damaged{oneBadAmongGood.c_str(), 2, 1}}) {
+                             Damaged{"[{\"id\": \"one\"}, 5]", 0, 2}, Damaged{oneBadAmongGood.c_str(), 2, 1}}) {
         std::ofstream(path) << d.text;
         LogCapture log;
         EXPECT_EQ(desktop::ReminderFile::Load(path).size(), d.kept) << d.text;

@@ -1,18 +1,18 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "game/config/DataManager.h"
-#include "game/messaging/MessageManager.h"
+#include <gtest/gtest.h>
+
 #include "desktop/notify/DesktopNotifications.h"
 #include "desktop/notify/DesktopNotifier.h"
 #include "desktop/notify/ReminderFile.h"
+#include "game/config/DataManager.h"
+#include "game/messaging/MessageManager.h"
 #include "platform/services/LogCapture.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
@@ -20,8 +20,8 @@ namespace game {
 
 namespace {
 
-using notify::Reminder;
 using desktop::ReminderFile;
+using notify::Reminder;
 using platform::LogCapture;
 
 constexpr int64_t kHour = 3600;
@@ -97,8 +97,8 @@ TEST_P(RemindersAtStart, ReplaceTheKeptOnesWithTheNextTwentyFourHours) {
 
 INSTANTIATE_TEST_SUITE_P(TimeNoti, RemindersAtStart,
                          ::testing::Values(Schedule{24, {24}}, Schedule{8, {8, 16, 24}}, Schedule{6, {6, 12, 18, 24}},
-                                           Schedule{5, {5, 10, 15, 20}}, Schedule{13, {13}},
-                                           Schedule{0, {}}, Schedule{25, {}}, Schedule{-6, {}}),
+                                           Schedule{5, {5, 10, 15, 20}}, Schedule{13, {13}}, Schedule{0, {}},
+                                           Schedule{25, {}}, Schedule{-6, {}}),
                          [](const auto& testInfo) {
                              const int32_t hours = testInfo.param.timeNoti;
                              return (hours < 0 ? "minus" : "") + std::to_string(hours < 0 ? -hours : hours);
@@ -158,10 +158,9 @@ TEST_F(ReminderScene, ADueReminderIsLoggedShownOnTheDesktopAndNoLongerPending) {
 
     now = reminder.dueAt;
     LetTheWatchLook(*backend);
-    EXPECT_EQ(notifySend.Arguments(),
-              (std::vector<std::string>{"--app-name=Quellix Mordu", "--icon=com.quellix.mordu",
-                                        "--hint=string:sound-name:message-new-instant", "--", "Quellix Mordu",
-                                        reminder.message}));
+    EXPECT_EQ(notifySend.Arguments(), (std::vector<std::string>{"--app-name=Quellix Mordu", "--icon=com.quellix.mordu",
+                                                                "--hint=string:sound-name:message-new-instant", "--",
+                                                                "Quellix Mordu", reminder.message}));
     EXPECT_TRUE(Kept().empty());
     EXPECT_EQ(log.Count(LogCapture::Level::Info, "Reminder due: Quellix Mordu: " + reminder.message), 1);
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/common/SavedGameKeys.h"
-#include "tests/game/playfield/BoardFixture.h"
 #include "platform/services/LogCapture.h"
+#include "tests/game/playfield/BoardFixture.h"
 
 using namespace platform;
 
@@ -70,10 +70,10 @@ TEST_F(BoardCellsTest, RestoresSavedValuesAndRefusesBadOnes) {
     };
     const Case cases[] = {
         {0, 0, INT_MAX, true, 0},  // a missing value reads 0
-        {0, 1, -1, false, 0},      {0, 2, -7, false, 0},      {0, 3, 2, true, 2},
-        {0, 4, kSprites - 1, true, kSprites - 1},
+        {0, 1, -1, false, 0},       {0, 2, -7, false, 0},
+        {0, 3, 2, true, 2},         {0, 4, kSprites - 1, true, kSprites - 1},
         {0, 5, kSprites, false, 0},  // no such piece colour
-        {0, 6, 1000000, false, 0},   {0, 7, INT_MIN, false, 0},
+        {0, 6, 1000000, false, 0},  {0, 7, INT_MIN, false, 0},
     };
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);

@@ -1,8 +1,8 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/scene/BoardBuilder.h"
 #include "game/gameflow/GameController.h"
@@ -10,16 +10,16 @@
 #include "game/playfield/OneSquare.h"
 #include "game/playfield/PieceController.h"
 #include "game/playfield/SquareController.h"
-#include "platform/ui/AnimationPlayer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/GridLayout.h"
-#include "platform/ui/Image.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/Image.h"
 #include "tests/platform/support/HeadlessFixture.h"
 
 namespace game {

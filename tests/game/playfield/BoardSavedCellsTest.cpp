@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/common/SavedGameKeys.h"
-#include "tests/game/playfield/BoardFixture.h"
 #include "platform/services/LogCapture.h"
+#include "tests/game/playfield/BoardFixture.h"
 
 using namespace platform;
 
@@ -39,10 +39,9 @@ TEST_F(BoardSavedCellsTest, DamagedCellValuesAreReportedInOneLine) {
          "Board: 1 cell key holds no colour (" + CellKey(3, 4) + " = 2.5); that cell shows empty", "", 90},
         {"a huge text everywhere", [&](const std::string& key, int, int) { Prefs::SetString(key, huge); },
          "Board: 100 cell keys hold no colour (first " + CellKey(0, 0) + " = \"hhh",
-         " bytes)\"); those cells show empty",
-         100},
-        {"every cell good", [](const std::string& key, int row, int) { Prefs::SetInt(key, row % 2 == 0 ? 2 : -1); },
-         "", "", 50},
+         " bytes)\"); those cells show empty", 100},
+        {"every cell good", [](const std::string& key, int row, int) { Prefs::SetInt(key, row % 2 == 0 ? 2 : -1); }, "",
+         "", 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

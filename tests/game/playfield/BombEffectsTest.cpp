@@ -45,8 +45,8 @@ protected:
                     EXPECT_EQ(shown, Color(0.0f, 0.0f, 0.0f, 0.0f)) << r << "," << c;
                     continue;
                 }
-                const bool inBlock = marked.x >= 0.0f && std::abs(float(r) - marked.x) <= 1.0f &&
-                                     std::abs(float(c) - marked.y) <= 1.0f;
+                const bool inBlock =
+                    marked.x >= 0.0f && std::abs(float(r) - marked.x) <= 1.0f && std::abs(float(c) - marked.y) <= 1.0f;
                 EXPECT_EQ(shown, Color(1.0f, 1.0f, 1.0f, inBlock ? 0.4f : 1.0f)) << r << "," << c;
                 dimmed += inBlock;
             }
@@ -58,7 +58,7 @@ protected:
 TEST_F(BombMarkerTest, MarksTheBlockAroundTheFirstCellWithinThirtyUnits) {
     const struct {
         const char* name;
-        int r, c;        // the icon is placed relative to this cell's centre
+        int r, c;  // the icon is placed relative to this cell's centre
         Vector2 offset;  // canvas units, y up
         Vector2 expected;
         size_t dimmed;
@@ -111,7 +111,9 @@ protected:
             for (int c = 0; c < M; ++c) ASSERT_EQ(Cell(r, c)->IsBlock, filled.count({r, c}) != 0) << r << "," << c;
         ASSERT_EQ(driver->BackEnd->GetScore(), kScore);
     }
-    static Cells All(int m) { return Where(m, [](int, int) { return true; }); }
+    static Cells All(int m) {
+        return Where(m, [](int, int) { return true; });
+    }
     template <class F>
     static Cells Where(int m, F&& keep) {
         Cells cells;

@@ -74,7 +74,7 @@ TEST_F(PieceDragTest, ReleaseThatDoesNotLandFliesBackInATenthOfASecond) {
         const char* name;
         char16_t shape;
         Vector2 offset;  // from the centre of cell (9, 0)
-        bool fillRow9;   // row 9 filled except its first cell
+        bool fillRow9;  // row 9 filled except its first cell
     };
     const Case cases[] = {
         {"below the board", u'H', {4.0f * kS, -1.6f * kS}, false},
@@ -150,7 +150,7 @@ TEST_F(PieceDragTest, FadeAndUnfadeStartOnlyWhenTheAnswerChanges) {
     struct Case {
         std::vector<bool> answers;
         std::vector<int> tweensStarted;  // per answer, for the four cells
-        float alpha;                     // after the last tween
+        float alpha;  // after the last tween
     };
     const Case cases[] = {
         {{false}, {4}, 0.3f},
@@ -173,7 +173,8 @@ TEST_F(PieceDragTest, FadeAndUnfadeStartOnlyWhenTheAnswerChanges) {
             backend->AdvanceSeconds(0.1f);
         }
         backend->AdvanceSeconds(0.4f);
-        for (SceneObject* cell : piece->listOnePiece) EXPECT_EQ(cell->GetComponent<Image>()->color, Color(1, 1, 1, c.alpha));
+        for (SceneObject* cell : piece->listOnePiece)
+            EXPECT_EQ(cell->GetComponent<Image>()->color, Color(1, 1, 1, c.alpha));
     }
 }
 
@@ -219,7 +220,7 @@ TEST_F(PieceDragTest, NextPieceRisesFromTheParkingPointPastItsSlotIntoIt) {
         EXPECT_FLOAT_EQ(piece->gameObject()->position().x, rest.x);
     }
     EXPECT_NEAR(lowest, rest.y - 400.0f, 0.01f);  // never below it
-    EXPECT_NEAR(highest, rest.y + 50.0f, 6.0f);   // over the top, in steps of a thousandth of a second
+    EXPECT_NEAR(highest, rest.y + 50.0f, 6.0f);  // over the top, in steps of a thousandth of a second
     EXPECT_GT(Vector3::Distance(piece->gameObject()->position(), rest), 1.0f);  // settling from above
     EXPECT_GT(piece->gameObject()->position().y, rest.y);
     backend->AdvanceFrame(0.0501f);

@@ -1,8 +1,8 @@
 #include <vector>
 
+#include "engine/DataMatrix.h"
 #include "game/common/SavedGameKeys.h"
 #include "tests/game/playfield/BoardFixture.h"
-#include "engine/DataMatrix.h"
 
 using namespace platform;
 
@@ -44,7 +44,7 @@ TEST_F(PlacementTest, RoundsToNearestCellAndExactHalvesToEven) {
         float row, col;
     };
     const Case cases[] = {
-        {2.5f, 0.0f, 2, 0}, {3.5f, 0.0f, 4, 0}, {0.0f, 2.5f, 0, 2}, {0.0f, 3.5f, 0, 4},
+        {2.5f, 0.0f, 2, 0},   {3.5f, 0.0f, 4, 0},   {0.0f, 2.5f, 0, 2},     {0.0f, 3.5f, 0, 4},
         {2.49f, 6.51f, 2, 7}, {-0.5f, -0.5f, 0, 0}, {-0.51f, 9.6f, -1, 10},
     };
     for (const Case& k : cases) {
@@ -67,9 +67,8 @@ TEST_F(PlacementTest, TakesTheNearestOrthogonalNeighbourNeverADiagonal) {
         Vector2 expected;
     };
     const Case cases[] = {
-        {"left", -0.45f, 0.1f, {5, 4}},   {"right", 0.45f, -0.1f, {5, 6}},
-        {"up", 0.1f, 0.45f, {4, 5}},      {"down", -0.1f, -0.45f, {6, 5}},
-        {"left over up", -0.45f, 0.2f, {5, 4}}, {"up over left", -0.2f, 0.45f, {4, 5}},
+        {"left", -0.45f, 0.1f, {5, 4}},  {"right", 0.45f, -0.1f, {5, 6}},        {"up", 0.1f, 0.45f, {4, 5}},
+        {"down", -0.1f, -0.45f, {6, 5}}, {"left over up", -0.45f, 0.2f, {5, 4}}, {"up over left", -0.2f, 0.45f, {4, 5}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -80,7 +79,8 @@ TEST_F(PlacementTest, TakesTheNearestOrthogonalNeighbourNeverADiagonal) {
     }
     // Only the diagonal neighbours are free: however close the point, nothing qualifies.
     FillAllBut({{4, 4}, {4, 6}, {6, 4}, {6, 6}});
-    for (const Vector2 d : {Vector2(-0.49f, 0.49f), Vector2(0.49f, 0.49f), Vector2(-0.49f, -0.49f), Vector2(0.49f, -0.49f)}) {
+    for (const Vector2 d :
+         {Vector2(-0.49f, 0.49f), Vector2(0.49f, 0.49f), Vector2(-0.49f, -0.49f), Vector2(0.49f, -0.49f)}) {
         EXPECT_FALSE(board->CheckPosition(At(5, 5, d.x, d.y), Shape(u'.')));
         EXPECT_EQ(board->vtPosSquare, Vector2(5, 5));  // keeps the rounded cell
         EXPECT_EQ(board->DisTemp, 100.0f);

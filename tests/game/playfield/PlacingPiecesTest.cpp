@@ -1,17 +1,17 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "game/common/SavedGameKeys.h"
-#include "tests/game/playfield/BoardFixture.h"
+#include <unistd.h>
+
 #include "engine/DataMatrix.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/gameflow/ScoreManager.h"
-#include "platform/services/LogCapture.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/services/LogCapture.h"
 #include "platform/ui/Text.h"
+#include "tests/game/playfield/BoardFixture.h"
 
 using namespace platform;
 
@@ -232,7 +232,8 @@ TEST_F(PlacingPiecesTest, SecondClearEffectShrinksThenEmptiesTheCell) {
 }
 
 TEST_F(PlacingPiecesTest, OnePlacementWithTwoClearedLinesIsOneCommitAtTheFrameEnd) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("quellix-board-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("quellix-board-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "prefs.db").string();
     Prefs::Open(path);

@@ -1,7 +1,4 @@
 #pragma once
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,16 +10,18 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "game/promotion/GetAppPromotion.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Texture.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/services/Application.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/RawImage.h"
@@ -80,9 +79,9 @@ protected:
 
     void SetUp() override {
         platform::Runtime::Reset();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("quellix-promotion-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            std::filesystem::temp_directory_path() / ("quellix-promotion-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         backend = std::make_unique<platform::HeadlessBackend>();

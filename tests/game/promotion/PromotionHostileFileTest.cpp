@@ -1,11 +1,11 @@
 // The promotion's files in the data folder in every state a player's machine can leave them: a cached
 // picture the game cannot show is set aside and downloaded again at the app's next display; the
 // catalogue, which the game only reads, stays where it is with one error line. Neither ever holds the game.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/config/DataManager.h"
 #include "game/promotion/AppPromotionController.h"

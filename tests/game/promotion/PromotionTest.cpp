@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/config/DataManager.h"
 #include "game/promotion/AppPromotionController.h"
@@ -23,25 +23,27 @@ namespace game {
 namespace {
 
 std::string Entry(const std::string& id, const std::string& extra = R"("score": 1)") {
-    return R"({"id": ")" + id + R"(", "name": "App", "package": "p", "image": "i", "fullImage": "f", "link": "l", )" + extra + "}";
+    return R"({"id": ")" + id + R"(", "name": "App", "package": "p", "image": "i", "fullImage": "f", "link": "l", )" +
+           extra + "}";
 }
 
 TEST(PromotionCatalogueTest, EntriesWithAFaultAreSkippedWithAnErrorLine) {
     const struct {
         std::string entry;
         bool kept;
-    } cases[] = {{Entry("sample.one_2-b"), true},
-                 {Entry("a", R"("score": "3")"), false},
-                 {Entry("a", R"("score": 1.5)"), false},
-                 {R"({"id": "a", "name": "App", "package": "p", "image": "i", "fullImage": "f", "score": 1})", false},
-                 {R"({"id": 7, "name": "App", "package": "p", "image": "i", "fullImage": "f", "link": "l", "score": 1})", false},
-                 {Entry("../escape"), false},
-                 {Entry(".."), false},
-                 {Entry("."), false},
-                 {Entry("a/b"), false},
-                 {Entry(""), false},
-                 {Entry("a b"), false},
-                 {"[1]", false}};
+    } cases[] = {
+        {Entry("sample.one_2-b"), true},
+        {Entry("a", R"("score": "3")"), false},
+        {Entry("a", R"("score": 1.5)"), false},
+        {R"({"id": "a", "name": "App", "package": "p", "image": "i", "fullImage": "f", "score": 1})", false},
+        {R"({"id": 7, "name": "App", "package": "p", "image": "i", "fullImage": "f", "link": "l", "score": 1})", false},
+        {Entry("../escape"), false},
+        {Entry(".."), false},
+        {Entry("."), false},
+        {Entry("a/b"), false},
+        {Entry(""), false},
+        {Entry("a b"), false},
+        {"[1]", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         LogCapture log;
@@ -53,8 +55,9 @@ TEST(PromotionCatalogueTest, EntriesWithAFaultAreSkippedWithAnErrorLine) {
 }
 
 TEST(PromotionCatalogueTest, DocumentsOfAnotherFormAreRefused) {
-    for (const std::string& text : std::vector<std::string>{"", "[]", "{\"apps\": 3}", "{\"apps\": [" + std::string(10, '[') + std::string(10, ']') + "]}",
-                                   "{\"apps\": [" + std::string(PromotionCatalogue::kMaxBytes, ' ') + "]}"}) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "[]", "{\"apps\": 3}", "{\"apps\": [" + std::string(10, '[') + std::string(10, ']') + "]}",
+             "{\"apps\": [" + std::string(PromotionCatalogue::kMaxBytes, ' ') + "]}"}) {
         SCOPED_TRACE(text.substr(0, 40));
         EXPECT_FALSE(PromotionCatalogue::Parse(text, "test").has_value());
     }
@@ -69,8 +72,8 @@ TEST(PromotionCatalogueTest, EventNamesReplaceSpaces) {
 
 TEST(PictureHeaderTest, OversizedPicturesAreRefusedBeforeDecoding) {
     // A PNG header that claims 100000 x 10 pixels, with nothing after it.
-    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                0,    1,   0x86, 0xa0, 0, 0, 0, 10};
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                'I',  'H', 'D', 'R', 0,    1,    0x86, 0xa0, 0, 0, 0, 10};
     const auto header = PictureHeader::Read(png.data(), png.size());
     ASSERT_TRUE(header.has_value());
     EXPECT_EQ(header->width, 100000);
@@ -99,7 +102,9 @@ TEST(PictureHeaderTest, PngWhoseChunksRunPastTheEndNeverReachesTheDecoder) {
         const char* name;
         const std::vector<uint8_t>& bytes;
         bool cutShort;
-    } cases[] = {{"endless", endless, true}, {"without IEND", upToIend, true}, {"whole", whole, false},
+    } cases[] = {{"endless", endless, true},
+                 {"without IEND", upToIend, true},
+                 {"whole", whole, false},
                  {"jpeg", jpegStart, false}};
     for (const auto& c : cases)
         EXPECT_EQ(PictureHeader::IsCutShort(c.bytes.data(), c.bytes.size()), c.cutShort) << c.name;
@@ -119,7 +124,8 @@ protected:
         ServedPromotionFixture::SetUp();
         server.Serve("/junk.png", "<html>not found</html>");
     }
-    AppPromotionData App(const std::string& id, const std::string& name, int score, const std::string& icon = "/icon.png") {
+    AppPromotionData App(const std::string& id, const std::string& name, int score,
+                         const std::string& icon = "/icon.png") {
         return AppPromotionData(id, name, "com.example." + id, server.Url(icon), server.Url("/full.png"),
                                 "https://example.com/" + id, score);
     }
@@ -148,7 +154,8 @@ TEST_F(PromotionTest, ButtonCachesItsIconAndReadsItBackWithoutARequest) {
     ASSERT_TRUE(FramesUntil([&] { return button->icon.get()->texture != nullptr; }));
     EXPECT_EQ(button->icon.get()->texture->width(), 8);
     EXPECT_EQ(server.Hits("/icon.png"), 1);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"SHOW_Sample_App_One", "SHOW_Sample_App_One", "SHOW_Sample_App_One"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"SHOW_Sample_App_One", "SHOW_Sample_App_One", "SHOW_Sample_App_One"}));
 }
 
 TEST_F(PromotionTest, FailedOrNonImageDownloadsLeaveThePictureUnsetAndNothingCached) {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/shell/AutoDestroy.h"
 #include "game/shell/AutoDestroyObject.h"
@@ -41,7 +41,7 @@ TEST_F(DecorationsTest, ACloudDriftsLeftAndComesBackPastTheRightEdge) {
     const std::vector<CloudCase> cases = {
         {0.0f, -0.1f},
         {-699.85f, -699.95f},  // still inside -maxX after the step
-        {-700.05f, 700.0f},    // below -maxX: jumps to maxX
+        {-700.05f, 700.0f},  // below -maxX: jumps to maxX
         {-700.2f, 700.0f},
     };
     for (const CloudCase& c : cases) {
@@ -118,7 +118,8 @@ TEST_F(StarsTest, EveryFourSecondsTheFirstOneToFourStarsOfTheListTwinkle) {
     }
     EXPECT_EQ(litCounts.size(), 12u);
     // The count is drawn anew each time, not fixed.
-    EXPECT_NE(*std::min_element(litCounts.begin(), litCounts.end()), *std::max_element(litCounts.begin(), litCounts.end()));
+    EXPECT_NE(*std::min_element(litCounts.begin(), litCounts.end()),
+              *std::max_element(litCounts.begin(), litCounts.end()));
 }
 
 TEST_F(StarsTest, AStarJumpsIntoTheUpperHalfSwellsToItsSizeAndShrinksAway) {
@@ -251,8 +252,9 @@ TEST_F(DecorationsTest, FpsViewShowsTheRateOfTheLatestFrameOrPause) {
 }
 
 TEST_F(DecorationsTest, TheRateIsRoundedToTheNearestWholeNumberHalvesToEven) {
-    const std::vector<std::pair<float, std::string>> cases = {
-        {59.4f, "FPS :59"}, {59.5f, "FPS :60"}, {60.5f, "FPS :60"}, {61.5f, "FPS :62"}, {0.0f, "FPS :0"}, {144.2f, "FPS :144"}};
+    const std::vector<std::pair<float, std::string>> cases = {{59.4f, "FPS :59"}, {59.5f, "FPS :60"},
+                                                              {60.5f, "FPS :60"}, {61.5f, "FPS :62"},
+                                                              {0.0f, "FPS :0"},   {144.2f, "FPS :144"}};
     for (const auto& [rate, label] : cases) EXPECT_EQ(FpsView::RateLabel(rate), label) << rate;
 }
 

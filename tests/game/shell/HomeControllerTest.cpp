@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/config/DataManager.h"
 #include "game/shell/HomeController.h"
@@ -40,9 +40,9 @@ protected:
         home->btRate = SceneObject::Create("Rate", panel);
         home->btSetting = SceneObject::Create("Setting", panel);
         SceneObject* title = SceneObject::Create("Title", panel);
-        title->AddComponent<AnimationPlayer>()->AddClip(AnimationClip(HomeController::kTitleClip)).Tween(0.0f, [](SceneObject& o) {
-            return Tween::Scale(&o, 1.1f, 2.0f);
-        });
+        title->AddComponent<AnimationPlayer>()
+            ->AddClip(AnimationClip(HomeController::kTitleClip))
+            .Tween(0.0f, [](SceneObject& o) { return Tween::Scale(&o, 1.1f, 2.0f); });
         home->NameAnimator = title->GetComponent<AnimationPlayer>();
         promote = SceneObject::Create("AppPromoteIngame");
         promote->SetActive(false);
@@ -60,7 +60,8 @@ protected:
     std::vector<float> PulsePeaks(float after = 2.0f) const {
         std::vector<float> peaks;
         for (size_t i = 1; i < samples.size(); ++i)
-            if (samples[i].time > after && samples[i].play >= 1.1f - 1e-5f && samples[i - 1].play < 1.1f - 1e-5f) peaks.push_back(samples[i].time);
+            if (samples[i].time > after && samples[i].play >= 1.1f - 1e-5f && samples[i - 1].play < 1.1f - 1e-5f)
+                peaks.push_back(samples[i].time);
         return peaks;
     }
     std::optional<float> FirstTime(float rankScale) const {
@@ -81,7 +82,8 @@ protected:
     int HiddenCells() const {
         int hidden = 0;
         for (int r = 0; r < SquareController::MaxSquare; ++r)
-            for (int c = 0; c < SquareController::MaxSquare; ++c) hidden += Cell(r, c)->gameObject()->localScale.x == 0.0f;
+            for (int c = 0; c < SquareController::MaxSquare; ++c)
+                hidden += Cell(r, c)->gameObject()->localScale.x == 0.0f;
         return hidden;
     }
     bool BoardShown() const {

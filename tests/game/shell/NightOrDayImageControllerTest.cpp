@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/common/SavedGameKeys.h"
 #include "game/shell/NightOrDayImageController.h"

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/shell/QuitController.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -93,8 +93,8 @@ TEST_F(QuitControllerTest, BackKeyPopsThePanelAndFadesTheBackdropInOverEightStep
     backend->PressKey(KeyCode::Escape);
     Steps(9);
     EXPECT_TRUE(BackdropShown());
-    const std::vector<float> expected = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f,
-                                         QuitController::kBackdropAlpha, QuitController::kBackdropAlpha};
+    const std::vector<float> expected = {
+        0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, QuitController::kBackdropAlpha, QuitController::kBackdropAlpha};
     ASSERT_EQ(alphas.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(alphas[i], expected[i], 1e-5f) << "step " << i + 1;
     EXPECT_EQ(backdrop->color, Color(0.0f, 0.0f, 0.0f, QuitController::kBackdropAlpha));

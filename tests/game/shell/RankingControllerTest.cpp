@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/shell/RankingController.h"
 #include "platform/prefs/Prefs.h"
@@ -23,14 +23,14 @@ class RankingControllerTest : public ::testing::Test {
 protected:
     void SetUp() override { Runtime::Reset(); }
     void TearDown() override { Runtime::Reset(); }
-
 };
 
 // `count` entries, scores falling from `top`, one day apart from 2026-01-01.
 std::vector<Entry> Falling(int count, int top) {
     std::vector<Entry> entries;
     entries.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) entries.push_back({top - i, std::string("2026-01-") + (i < 9 ? "0" : "") + std::to_string(i + 1)});
+    for (int i = 0; i < count; ++i)
+        entries.push_back({top - i, std::string("2026-01-") + (i < 9 ? "0" : "") + std::to_string(i + 1)});
     return entries;
 }
 
@@ -105,9 +105,10 @@ TEST_F(RankingControllerTest, RecordKeepsTheTenBestInOrderWithTheirDates) {
     RankingController::Record(100, "2026-01-02");
     RankingController::Record(200, "2026-01-03");
     RankingController::Record(200, "2026-01-04");  // below the earlier 200
-    RankingController::Record(0, "2026-01-05");    // no result
+    RankingController::Record(0, "2026-01-05");  // no result
     RankingController::Record(-4, "2026-01-05");
-    EXPECT_EQ(Prefs::GetString(RankingController::kKey, ""), "300@2026-01-01;200@2026-01-03;200@2026-01-04;100@2026-01-02");
+    EXPECT_EQ(Prefs::GetString(RankingController::kKey, ""),
+              "300@2026-01-01;200@2026-01-03;200@2026-01-04;100@2026-01-02");
 
     for (int i = 0; i < 8; ++i) RankingController::Record(1000 + i, "2026-02-01");
     std::vector<Entry> ranking = RankingController::Read();

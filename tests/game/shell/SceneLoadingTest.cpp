@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/shell/Loadding.h"
 #include "game/shell/MainMenuController.h"
@@ -60,9 +60,7 @@ protected:
 };
 
 TEST_F(SceneLoadingTest, SliderShowsProgressOverNineTenths) {
-    const struct {
-        float progress, slider;
-    } cases[] = {{0.0f, 0.0f}, {0.45f, 0.5f}, {0.9f, 1.0f}, {1.0f, 1.0f}};
+    const struct { float progress, slider; } cases[] = {{0.0f, 0.0f}, {0.45f, 0.5f}, {0.9f, 1.0f}, {1.0f, 1.0f}};
     for (const auto& k : cases) EXPECT_FLOAT_EQ(Loadding::SlideValue(k.progress), k.slider) << k.progress;
 }
 
@@ -90,7 +88,7 @@ TEST_F(SceneLoadingTest, LoadingScreenLoadsTheGameSceneShowingItsProgress) {
 TEST_F(SceneLoadingTest, LoadGameLoadsTheSceneAskedFor) {
     OpenLoadingScreen();
     backend->AdvanceFrame();  // the screen starts loading scene 1
-    loading->loadGame(3);     // the later request wins
+    loading->loadGame(3);  // the later request wins
     backend->AdvanceSeconds(0.2f);
     EXPECT_EQ(built, std::vector<std::string>{MainMenuController::kBrixoGame});
 }

@@ -1,17 +1,17 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 
+#include <gtest/gtest.h>
+
+#include "game/playfield/PieceController.h"
+#include "game/playfield/SquareController.h"
 #include "game/shell/BoundSize.h"
 #include "game/shell/FixedObject.h"
-#include "game/playfield/PieceController.h"
 #include "game/shell/SettingScreen.h"
-#include "game/playfield/SquareController.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 using namespace platform;
 
@@ -43,10 +43,10 @@ struct FitCase {
 
 TEST_F(ScreenFittingTest, CellSideFromCanvas) {
     const FitCase cases[] = {
-        {{720, 1280}, false, true, 10, 54},   // min(61, 54)
+        {{720, 1280}, false, true, 10, 54},  // min(61, 54)
         {{1080, 1920}, true, false, 8, 102},  // min(114, 102)
-        {{400, 600}, false, true, 10, 50},    // min(34, 25), raised to 50
-        {{720, 1280}, true, false, 8, 68},    // min(76, 68)
+        {{400, 600}, false, true, 10, 50},  // min(34, 25), raised to 50
+        {{720, 1280}, true, false, 8, 68},  // min(76, 68)
         {{2000, 1200}, false, true, 10, 51},  // the height limits: min(170, 51)
     };
     for (const FitCase& k : cases) {
@@ -85,8 +85,8 @@ TEST_F(ScreenFittingTest, NarrowCanvasShrinksTitleAndPanels) {
         SceneObject* holder = SceneObject::Create("Screen");
         holder->SetActive(false);  // fields are set before the component wakes, as in the scene
         SettingScreen* screen = holder->AddComponent<SettingScreen>();
-        SceneObject* parts[] = {SceneObject::Create("Title"), SceneObject::Create("Home"),
-                                SceneObject::Create("Pause"), SceneObject::Create("Over")};
+        SceneObject* parts[] = {SceneObject::Create("Title"), SceneObject::Create("Home"), SceneObject::Create("Pause"),
+                                SceneObject::Create("Over")};
         screen->NameGame = parts[0];
         screen->PnButtonHome = parts[1];
         screen->PnPause = parts[2];

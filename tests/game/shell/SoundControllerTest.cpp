@@ -1,18 +1,18 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "game/shell/SoundController.h"
-#include "platform/services/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/services/Application.h"
 
 using namespace platform;
 

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-
 #include <cmath>
 #include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/runtime/Runtime.h"
 #include "platform/sdl/SdlBackend.h"
@@ -120,9 +119,11 @@ TEST_P(BackendPauseTest, PausesOnceWhenTheWindowStopsBeingUsableAndResumesOnceWh
 using E = WindowEvent;
 const PauseCase kCases[] = {
     {"FocusLostThenMinimisedRestoredUnfocusedThenFocused",
-     {E::LoseFocus, E::Minimize, E::Restore, E::GainFocus}, {"P", "P", "P", "PR"}},
+     {E::LoseFocus, E::Minimize, E::Restore, E::GainFocus},
+     {"P", "P", "P", "PR"}},
     {"MinimisedThenFocusLostFocusedWhileMinimisedThenRestored",
-     {E::Minimize, E::LoseFocus, E::GainFocus, E::Restore}, {"P", "P", "P", "PR"}},
+     {E::Minimize, E::LoseFocus, E::GainFocus, E::Restore},
+     {"P", "P", "P", "PR"}},
     {"RepeatedEventsCountOnce", {E::LoseFocus, E::LoseFocus, E::GainFocus, E::GainFocus}, {"P", "P", "PR", "PR"}},
     {"AUsableWindowToldItIsUsableSaysNothing", {E::GainFocus, E::Restore}, {"", ""}},
 };

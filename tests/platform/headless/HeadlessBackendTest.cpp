@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/input/Input.h"
-#include "platform/services/Screen.h"
-#include "platform/scene/Time.h"
-#include "tests/platform/support/UiFixture.h"
 #include "platform/render/Viewport.h"
+#include "platform/scene/Time.h"
+#include "platform/services/Screen.h"
+#include "tests/platform/support/UiFixture.h"
 
 namespace platform::test {
 namespace {

@@ -1,13 +1,13 @@
 // Key and pointer edges as the frame loop hands them out: Update sees a press in the frame it came in,
 // FixedUpdate in exactly one fixed step, the first one after it, whatever the frame rate.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <ostream>
 
-#include "tests/platform/support/CoreTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "platform/input/Input.h"
+#include "tests/platform/support/CoreTestSupport.h"
 
 namespace coretest {
 namespace {

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -14,17 +12,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/services/LogCapture.h"
-#include "platform/scene/MainThread.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/render/Texture.h"
 #include "platform/net/WebRequest.h"
 #include "platform/net/WebRequestWorker.h"
+#include "platform/render/Texture.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/MainThread.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/LogCapture.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -40,7 +39,7 @@ namespace {
 // A 3 x 2 PNG: red, green, blue over three white pixels, the top-left one half transparent.
 std::string SmallPng(const std::string& folder) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    const uint8_t pixels[] = {255, 0, 0, 128, 0, 255, 0, 255, 0, 0, 255, 255,
+    const uint8_t pixels[] = {255, 0,   0,   128, 0,   255, 0,   255, 0,   0,   255, 255,
                               255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
     for (std::ptrdiff_t y = 0; y < 2; ++y)
         std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, pixels + y * 12, 12);
@@ -62,9 +61,8 @@ protected:
         png = SmallPng(folder);
         ASSERT_FALSE(png.empty());
 
-        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("hello", "text/plain");
-        });
+        server.Get("/hello",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
         server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such page", "text/plain");
@@ -99,9 +97,8 @@ protected:
             res.set_redirect("file://" + folder + "/secret.txt");
         });
         server.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
-        server.Get("/small.png", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content(png, "image/png");
-        });
+        server.Get("/small.png",
+                   [this](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
         server.Get("/not-a-picture.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>no picture here</html>", "image/png");
         });
@@ -192,11 +189,21 @@ TEST_F(WebRequestTest, AnswersEveryKindOfOutcomeOnTheMainThread) {
         {"FIFO named in escapes", "file://" + folder + "/named%20pipe", {}, false, 0, "", "not a regular file"},
         {"directory", "file://" + folder, {}, false, 0, "", "not a regular file"},
         {"device", "file:///dev/zero", {}, false, 0, "", "not a regular file"},
-        {"a pipe, as standard input may be", "file:///dev/fd/" + std::to_string(pipeEnds[0]), {}, false, 0, "",
+        {"a pipe, as standard input may be",
+         "file:///dev/fd/" + std::to_string(pipeEnds[0]),
+         {},
+         false,
+         0,
+         "",
          "not a regular file"},
         {"nothing listening", "http://127.0.0.1:1/", {}, false, 0, "", "127.0.0.1"},
-        {"password kept out of the error", "http://player:hunter2@127.0.0.1:" + std::to_string(port) + "/missing", {},
-         false, 404, "no such page", "GET http://127.0.0.1:"},
+        {"password kept out of the error",
+         "http://player:hunter2@127.0.0.1:" + std::to_string(port) + "/missing",
+         {},
+         false,
+         404,
+         "no such page",
+         "GET http://127.0.0.1:"},
         {"ftp refused", "ftp://127.0.0.1/file", {}, false, 0, "", "scheme ftp is not allowed"},
         {"script refused", "javascript:alert(1)", {}, false, 0, "", "scheme javascript is not allowed"},
         {"no scheme", "127.0.0.1/hello", {}, false, 0, "", "scheme"},
@@ -288,7 +295,8 @@ TEST_F(WebRequestTest, PicturesDecodeAndOtherBytesGiveNoTexture) {
 TEST_F(WebRequestTest, AnswersOfAnOwnerThatIsGoneAreDropped) {
     for (bool picture : {false, true}) {
         for (bool destroyOwner : {false, true}) {
-            SCOPED_TRACE(std::string(picture ? "GetTexture" : "Get") + (destroyOwner ? ", owner destroyed" : ", owner alive"));
+            SCOPED_TRACE(std::string(picture ? "GetTexture" : "Get") +
+                         (destroyOwner ? ", owner destroyed" : ", owner alive"));
             SceneObject* owner = SceneObject::Create("Banner");
             int calls = 0;
             if (picture) {

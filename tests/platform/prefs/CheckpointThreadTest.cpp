@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "platform/prefs/PrefsStore.h"

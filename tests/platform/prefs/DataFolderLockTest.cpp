@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -2,8 +2,6 @@
 // with an index that disagrees with its table, with a schema that is not the game's, cut to one byte, or
 // opened by two processes at once. Whatever the store does with such a file, the rows the file held are
 // never lost: each case ends by reading the original file with SQLite directly.
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +14,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sched.h>
 #include <sqlite3.h>
@@ -34,8 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uid_t kNobody = 65534;
-constexpr const char* kGameSchema =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+constexpr const char* kGameSchema = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
 constexpr const char* kGameRows =
     "INSERT INTO prefs (key, type, value) VALUES ('NowScore', 1, 120), ('BestScore', 1, 900), "
     "('Volume', 2, 0.25), ('BoardGame', 3, '3;-1|-1;2')";
@@ -175,8 +173,7 @@ std::string FillDisk(Scene& s) {
     int fd = open(s.filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return std::string("cannot create the filler: ") + std::strerror(errno);
     const std::string block(4096, 'f');
-    while (write(fd, block.data(), block.size()) > 0) {
-    }
+    while (write(fd, block.data(), block.size()) > 0) {}
     int error = errno;
     close(fd);
     return error == ENOSPC ? "" : std::string("the filler stopped on ") + std::strerror(error);
@@ -185,16 +182,16 @@ std::string FillDisk(Scene& s) {
 enum class Setting {
     AsIs,
     Unprivileged,  // the case runs as an ordinary user, for whom file modes count
-    SmallDisk,     // the folder is a small file system of the case's own, so that it can fill up
+    SmallDisk,  // the folder is a small file system of the case's own, so that it can fill up
 };
 
 enum class Verdict {
-    ReadOnly,   // the rows are read, changes stay in memory, the file is left exactly as it was
-    Pending,    // the rows are read, changes stay pending until the file can be written again
-    Rebuilt,    // the rows are copied into a fresh store; the original is kept aside, byte for byte
-    SetAside,   // nothing readable: the file is set aside as it was and a fresh store is used
+    ReadOnly,  // the rows are read, changes stay in memory, the file is left exactly as it was
+    Pending,  // the rows are read, changes stay pending until the file can be written again
+    Rebuilt,  // the rows are copied into a fresh store; the original is kept aside, byte for byte
+    SetAside,  // nothing readable: the file is set aside as it was and a fresh store is used
     LeftAlone,  // not readable for a reason outside the file: it stays as it is, the store is in memory
-    Shared,     // two processes open the store at once: both use it, nothing is set aside
+    Shared,  // two processes open the store at once: both use it, nothing is set aside
 };
 
 struct HostileStore {
@@ -429,40 +426,39 @@ void RunCase(const HostileStore& c, Scene& s, Checks& check) {
         Play(*store);
         bool committed = store->Commit();
         switch (c.verdict) {
-        case Verdict::ReadOnly:
-            check.Expect(committed && !store->persistent(), "a read-only store must keep changes in memory");
-            check.Expect(store->GetInt("NowScore", 0) == 900, "the change is not kept in memory");
-            check.Expect(LineCount(log) == 1 && SomeLineNames(log, s.path) && SomeLineNames(log, "in memory"),
-                         "expected one line saying the changes stay in memory");
-            break;
-        case Verdict::Pending:
-            check.Expect(!committed && !store->Commit() && store->pendingChanges() == 2,
-                         "a store that cannot be written must keep the changes pending");
-            check.Expect(log.Texts(LogCapture::Level::Error).size() == 1, "expected one error line");
-            c.soften(s);
-            check.Expect(store->Commit() && store->persistent(), "the commit after the disk has room failed");
-            check.Expect(LineCount(log) == 2 && log.Texts(LogCapture::Level::Info).size() == 1,
-                         "expected one line for the failure and one for the recovery");
-            break;
-        case Verdict::Rebuilt:
-            check.Expect(committed && store->persistent(), "the rebuilt store does not take commits");
-            check.Expect(LineCount(log) == 1 && SomeLineNames(log, s.path) &&
-                             s.Aside("original").size() == 1 && SomeLineNames(log, s.Aside("original")[0]),
-                         "expected one line naming the store and where the original went");
-            break;
-        case Verdict::SetAside:
-            check.Expect(committed && store->persistent(), "the fresh store does not take commits");
-            check.Expect(LineCount(log) == 1 && log.Texts(LogCapture::Level::Error).size() == 1 &&
-                             s.Aside("corrupt").size() == 1,
-                         "expected one error line and one file set aside");
-            break;
-        case Verdict::LeftAlone:
-            check.Expect(committed && !store->persistent() && store->GetInt("NowScore", 0) == 900,
-                         "a store that cannot be read must keep the changes in memory");
-            check.Expect(LineCount(log) == 1 && SomeLineNames(log, s.path), "expected one line naming the store");
-            break;
-        case Verdict::Shared:
-            break;
+            case Verdict::ReadOnly:
+                check.Expect(committed && !store->persistent(), "a read-only store must keep changes in memory");
+                check.Expect(store->GetInt("NowScore", 0) == 900, "the change is not kept in memory");
+                check.Expect(LineCount(log) == 1 && SomeLineNames(log, s.path) && SomeLineNames(log, "in memory"),
+                             "expected one line saying the changes stay in memory");
+                break;
+            case Verdict::Pending:
+                check.Expect(!committed && !store->Commit() && store->pendingChanges() == 2,
+                             "a store that cannot be written must keep the changes pending");
+                check.Expect(log.Texts(LogCapture::Level::Error).size() == 1, "expected one error line");
+                c.soften(s);
+                check.Expect(store->Commit() && store->persistent(), "the commit after the disk has room failed");
+                check.Expect(LineCount(log) == 2 && log.Texts(LogCapture::Level::Info).size() == 1,
+                             "expected one line for the failure and one for the recovery");
+                break;
+            case Verdict::Rebuilt:
+                check.Expect(committed && store->persistent(), "the rebuilt store does not take commits");
+                check.Expect(LineCount(log) == 1 && SomeLineNames(log, s.path) && s.Aside("original").size() == 1 &&
+                                 SomeLineNames(log, s.Aside("original")[0]),
+                             "expected one line naming the store and where the original went");
+                break;
+            case Verdict::SetAside:
+                check.Expect(committed && store->persistent(), "the fresh store does not take commits");
+                check.Expect(LineCount(log) == 1 && log.Texts(LogCapture::Level::Error).size() == 1 &&
+                                 s.Aside("corrupt").size() == 1,
+                             "expected one error line and one file set aside");
+                break;
+            case Verdict::LeftAlone:
+                check.Expect(committed && !store->persistent() && store->GetInt("NowScore", 0) == 900,
+                             "a store that cannot be read must keep the changes in memory");
+                check.Expect(LineCount(log) == 1 && SomeLineNames(log, s.path), "expected one line naming the store");
+                break;
+            case Verdict::Shared: break;
         }
         for (const auto& line : log.Lines())
             check.Expect(line.text.find('\n') == std::string::npos, "a log line spans lines: " + line.text);
@@ -472,36 +468,36 @@ void RunCase(const HostileStore& c, Scene& s, Checks& check) {
     // Afterwards, with SQLite directly: the original's rows are all there.
     const std::optional<Rows> now = ReadRows(s.path);
     switch (c.verdict) {
-    case Verdict::ReadOnly:
-    case Verdict::LeftAlone:
-        check.Expect(now == original, "the file now holds " + Describe(now) + " instead of " + Describe(original));
-        check.Expect(ReadBytes(s.path) == originalBytes && s.AsideCount() == 0, "the read-only file was changed");
-        break;
-    case Verdict::Pending:
-        check.Expect(original && now == Played(*original), "the file holds " + Describe(now));
-        check.Expect(s.AsideCount() == 0, "a store that was only short of room was set aside");
-        break;
-    case Verdict::Rebuilt: {
-        std::vector<std::string> aside = s.Aside("original");
-        check.Expect(aside.size() == 1 && s.Aside("corrupt").empty(), "expected the original aside, once");
-        if (aside.size() != 1) break;
-        check.Expect(ReadBytes(aside[0]) == originalBytes, "the original aside is not the original's bytes");
-        check.Expect(ReadRows(aside[0]) == original, "the original aside reads " + Describe(ReadRows(aside[0])));
-        check.Expect(original && now == Played(*original), "the rebuilt store holds " + Describe(now));
-        check.Expect(SqlText(s.path, "PRAGMA integrity_check") == "ok", "the rebuilt store fails the check");
-        LogCapture quiet;
-        PrefsStore::Open(s.path);
-        check.Expect(LineCount(quiet) == 0, "the rebuilt store is not accepted as it is");
-        break;
-    }
-    case Verdict::SetAside: {
-        std::vector<std::string> aside = s.Aside("corrupt");
-        check.Expect(aside.size() == 1 && ReadBytes(aside[0]) == originalBytes, "the file set aside is not the file");
-        check.Expect(now == Played({}), "the fresh store holds " + Describe(now));
-        break;
-    }
-    case Verdict::Shared:
-        break;
+        case Verdict::ReadOnly:
+        case Verdict::LeftAlone:
+            check.Expect(now == original, "the file now holds " + Describe(now) + " instead of " + Describe(original));
+            check.Expect(ReadBytes(s.path) == originalBytes && s.AsideCount() == 0, "the read-only file was changed");
+            break;
+        case Verdict::Pending:
+            check.Expect(original && now == Played(*original), "the file holds " + Describe(now));
+            check.Expect(s.AsideCount() == 0, "a store that was only short of room was set aside");
+            break;
+        case Verdict::Rebuilt: {
+            std::vector<std::string> aside = s.Aside("original");
+            check.Expect(aside.size() == 1 && s.Aside("corrupt").empty(), "expected the original aside, once");
+            if (aside.size() != 1) break;
+            check.Expect(ReadBytes(aside[0]) == originalBytes, "the original aside is not the original's bytes");
+            check.Expect(ReadRows(aside[0]) == original, "the original aside reads " + Describe(ReadRows(aside[0])));
+            check.Expect(original && now == Played(*original), "the rebuilt store holds " + Describe(now));
+            check.Expect(SqlText(s.path, "PRAGMA integrity_check") == "ok", "the rebuilt store fails the check");
+            LogCapture quiet;
+            PrefsStore::Open(s.path);
+            check.Expect(LineCount(quiet) == 0, "the rebuilt store is not accepted as it is");
+            break;
+        }
+        case Verdict::SetAside: {
+            std::vector<std::string> aside = s.Aside("corrupt");
+            check.Expect(aside.size() == 1 && ReadBytes(aside[0]) == originalBytes,
+                         "the file set aside is not the file");
+            check.Expect(now == Played({}), "the fresh store holds " + Describe(now));
+            break;
+        }
+        case Verdict::Shared: break;
     }
 }
 
@@ -515,7 +511,9 @@ TEST_P(PrefsHostileStoreTest, KeepsEveryRowTheFileHeld) {
 }
 
 // The game's schema with its rows, then more.
-std::string GameTable(const std::string& more = "") { return std::string(kGameSchema) + "; " + kGameRows + "; " + more; }
+std::string GameTable(const std::string& more = "") {
+    return std::string(kGameSchema) + "; " + kGameRows + "; " + more;
+}
 // Another table of the game's rows.
 std::string OtherTable(const std::string& schema) { return schema + "; " + kGameRows; }
 
@@ -556,7 +554,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "VALUES (1, 1, 120), (2, 3, '3;-1|-1;2')"},
         HostileStore{"MissingIndex", Setting::AsIs,
                      OtherTable("CREATE TABLE prefs (key TEXT NOT NULL, type INTEGER NOT NULL, value)")},
-        HostileStore{"ExtraUniqueIndex", Setting::AsIs, GameTable("CREATE UNIQUE INDEX one_per_value ON prefs (value)")},
+        HostileStore{"ExtraUniqueIndex", Setting::AsIs,
+                     GameTable("CREATE UNIQUE INDEX one_per_value ON prefs (value)")},
         HostileStore{"ViewNamedPrefs", Setting::AsIs,
                      "CREATE TABLE saved (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value); INSERT INTO "
                      "saved VALUES ('NowScore', 1, 120), ('BestScore', 1, 900), ('BoardGame', 3, '3;-1|-1;2'); "

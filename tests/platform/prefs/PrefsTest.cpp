@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -10,14 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/services/LogCapture.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/services/LogCapture.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -84,8 +83,8 @@ TEST_F(PrefsTest, EveryTypeRoundTripsExactlyThroughTheFile) {
                                        std::numeric_limits<float>::max(),
                                        -std::numeric_limits<float>::infinity(),
                                        16777217.0f};
-    const std::vector<std::string> strings = {"", "hello", "grüße, 日本", std::string("nul\0inside", 10),
-                                              "'); DROP TABLE prefs; --", std::string(5000, 'x')};
+    const std::vector<std::string> strings = {
+        "", "hello", "grüße, 日本", std::string("nul\0inside", 10), "'); DROP TABLE prefs; --", std::string(5000, 'x')};
     auto store = PrefsStore::Open(path);
     ASSERT_TRUE(store->persistent());
     for (size_t i = 0; i < ints.size(); ++i) store->SetInt(Key("int", i), ints[i]);
@@ -300,8 +299,8 @@ void GarbageBytes(const std::string& path) {
 void DatabaseWithoutTheTable(const std::string& path) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);", nullptr,
+                 nullptr, nullptr);
     sqlite3_close(db);
 }
 void TableOfAnotherShape(const std::string& path) {

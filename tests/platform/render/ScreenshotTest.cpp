@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
 #include "platform/render/Font.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/RawImage.h"
-#include "platform/render/Sprite.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/support/UiFixture.h"
 
@@ -60,7 +59,8 @@ TEST_F(ScreenshotTest, ImagesLandAtTheirWorldPositionsWithRotationScaleAndAlpha)
         {360, 440 + 45, kRed, "left half, now below"},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(Near(backend->ReadPixel(c.x, c.y), c.expected)) << c.what << ": " << std::hex << backend->ReadPixel(c.x, c.y);
+        EXPECT_TRUE(Near(backend->ReadPixel(c.x, c.y), c.expected))
+            << c.what << ": " << std::hex << backend->ReadPixel(c.x, c.y);
 }
 
 // A turn about the vertical axis shows as the squash of a spin seen face on: the width times |cos y|,
@@ -98,7 +98,8 @@ TEST_F(ScreenshotTest, ATurnAboutTheVerticalAxisSquashesTheWidth) {
         {560 + 40, 740, kRed, "half a turn: red on the right"},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(Near(backend->ReadPixel(c.x, c.y), c.expected)) << c.what << ": " << std::hex << backend->ReadPixel(c.x, c.y);
+        EXPECT_TRUE(Near(backend->ReadPixel(c.x, c.y), c.expected))
+            << c.what << ": " << std::hex << backend->ReadPixel(c.x, c.y);
 }
 
 TEST_F(ScreenshotTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
@@ -118,8 +119,8 @@ TEST_F(ScreenshotTest, AGraphicDrawnOnTopCrossesTheRestOfItsTreeButNotTheTreesAf
     AddImage("later child", {50, 0}, {100, 100}, Color::blue, board->gameObject());
     AddImage("later tree", {-50, 0}, {40, 40}, Color::blue);
     EXPECT_TRUE(Near(backend->ReadPixel(360 + 25, 640), kGreen));  // over its parent's later child
-    EXPECT_TRUE(Near(backend->ReadPixel(360 + 75, 640), kBlue));   // the later child where it is not
-    EXPECT_TRUE(Near(backend->ReadPixel(360 - 50, 640), kBlue));   // the next root's tree lies over it
+    EXPECT_TRUE(Near(backend->ReadPixel(360 + 75, 640), kBlue));  // the later child where it is not
+    EXPECT_TRUE(Near(backend->ReadPixel(360 - 50, 640), kBlue));  // the next root's tree lies over it
     EXPECT_TRUE(Near(backend->ReadPixel(360 - 130, 640), kRed));
 }
 

@@ -1,11 +1,11 @@
 // Timed routines: every kind of wait, nesting, and how routines stop.
-#include <gmock/gmock.h>
-
 #include <stdexcept>
 
-#include "tests/platform/support/CoreTestSupport.h"
-#include "platform/services/LogCapture.h"
+#include <gmock/gmock.h>
+
 #include "platform/routine/Routine.h"
+#include "platform/services/LogCapture.h"
+#include "tests/platform/support/CoreTestSupport.h"
 
 namespace coretest {
 namespace {

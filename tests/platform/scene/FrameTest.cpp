@@ -1,10 +1,10 @@
 // The frame loop: the order of its phases and the number of fixed steps per frame.
 #include <gmock/gmock.h>
 
-#include "tests/platform/support/CoreTestSupport.h"
-#include "platform/scene/MainThread.h"
 #include "platform/routine/Routine.h"
+#include "platform/scene/MainThread.h"
 #include "platform/tween/Tween.h"
+#include "tests/platform/support/CoreTestSupport.h"
 
 namespace coretest {
 namespace {
@@ -36,7 +36,8 @@ protected:
     void Start() override {
         StartRoutine(EveryFrame());
         StartRoutine(EveryFrameEnd());
-        Tween::Value<float>(0.0f, 1.0f, 100.0f, [](const float&) { Journal().push_back("Tween"); }, gameObject());
+        Tween::Value<float>(
+            0.0f, 1.0f, 100.0f, [](const float&) { Journal().push_back("Tween"); }, gameObject());
     }
     void FixedUpdate() override { Journal().push_back("FixedUpdate"); }
     void Update() override { Journal().push_back("Update"); }
@@ -51,8 +52,8 @@ TEST_F(CoreTest, FramePhasesRunInOrder) {
 
     MainThread::Post([] { Journal().push_back("Posted"); });
     Frames(1);
-    EXPECT_THAT(TakeJournal(), ElementsAre("Posted", "PollInput", "FixedUpdate", "Update", "Tween", "Routine", "Draw",
-                                           "EndOfFrame"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Posted", "PollInput", "FixedUpdate", "Update", "Tween", "Routine", "Draw", "EndOfFrame"));
     Runtime::RemoveService(&service);
     Frames(1);
     EXPECT_THAT(TakeJournal(), ElementsAre("FixedUpdate", "Update", "Tween", "Routine", "EndOfFrame"));

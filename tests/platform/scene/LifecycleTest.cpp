@@ -2,8 +2,8 @@
 // destroyed while the frame is running.
 #include <gmock/gmock.h>
 
-#include "tests/platform/support/CoreTestSupport.h"
 #include "platform/scene/WeakRef.h"
+#include "tests/platform/support/CoreTestSupport.h"
 
 namespace coretest {
 namespace {
@@ -51,13 +51,17 @@ TEST_P(LifecycleOrder, CallbacksComeInTheExpectedOrder) {
 }
 
 const LifecycleCase kLifecycleCases[] = {
-    {"CreatedActive", true, {"r:Awake", "r:OnEnable"},
+    {"CreatedActive",
+     true,
+     {"r:Awake", "r:OnEnable"},
      {{Action::Frame, {"r:Start", "r:Update"}},
       {Action::Frame, {"r:Update"}},
       {Action::Destroy, {}},
       {Action::Frame, {"r:OnDisable", "r:OnDestroy"}},
       {Action::Frame, {}}}},
-    {"CreatedInactive", false, {},
+    {"CreatedInactive",
+     false,
+     {},
      {{Action::Frame, {}},
       {Action::Activate, {"r:Awake", "r:OnEnable"}},
       {Action::Frame, {"r:Start", "r:Update"}},
@@ -65,19 +69,24 @@ const LifecycleCase kLifecycleCases[] = {
       {Action::Frame, {}},
       {Action::Activate, {"r:OnEnable"}},
       {Action::Frame, {"r:Update"}}}},
-    {"DisabledBeforeItsFirstFrameStartsWhenEnabled", true, {"r:Awake", "r:OnEnable"},
+    {"DisabledBeforeItsFirstFrameStartsWhenEnabled",
+     true,
+     {"r:Awake", "r:OnEnable"},
      {{Action::Disable, {"r:OnDisable"}},
       {Action::Frame, {}},
       {Action::Enable, {"r:OnEnable"}},
       {Action::Frame, {"r:Start", "r:Update"}}}},
-    {"DisabledComponentIsDestroyedWithoutOnDisable", true, {"r:Awake", "r:OnEnable"},
+    {"DisabledComponentIsDestroyedWithoutOnDisable",
+     true,
+     {"r:Awake", "r:OnEnable"},
      {{Action::Frame, {"r:Start", "r:Update"}},
       {Action::Disable, {"r:OnDisable"}},
       {Action::Destroy, {}},
       {Action::Frame, {"r:OnDestroy"}}}},
-    {"NeverActiveObjectGetsNoCallbacksAtAll", false, {},
-     {{Action::Destroy, {}}, {Action::Frame, {}}}},
-    {"ReenablingDoesNotRepeatAwakeOrStart", true, {"r:Awake", "r:OnEnable"},
+    {"NeverActiveObjectGetsNoCallbacksAtAll", false, {}, {{Action::Destroy, {}}, {Action::Frame, {}}}},
+    {"ReenablingDoesNotRepeatAwakeOrStart",
+     true,
+     {"r:Awake", "r:OnEnable"},
      {{Action::Frame, {"r:Start", "r:Update"}},
       {Action::Disable, {"r:OnDisable"}},
       {Action::Enable, {"r:OnEnable"}},
@@ -206,8 +215,8 @@ TEST_F(CoreTest, DestroyingAParentTakesTheSubtreeAndChainedDestroysInTheSamePhas
     Destroy(parent);
     EXPECT_FALSE(childRef);
     Frames(1);
-    EXPECT_THAT(TakeJournal(), ElementsAre("p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy",
-                                           "x:OnDisable", "x:OnDestroy", "y:OnDisable", "y:OnDestroy"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy", "x:OnDisable",
+                                           "x:OnDestroy", "y:OnDisable", "y:OnDestroy"));
     // parent, child, their two components, the destroyed component x, and y's object and component
     EXPECT_EQ(Object::LiveCount(), liveBefore - 7);
 }

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/MainThread.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/MainThread.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/LogCapture.h"
 

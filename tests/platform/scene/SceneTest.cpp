@@ -1,14 +1,14 @@
 // Scenes and the object tree: loading, kept objects, cloning, templates, hierarchy and transforms.
-#include <gmock/gmock.h>
-
 #include <memory>
 #include <vector>
 
-#include "tests/platform/support/CoreTestSupport.h"
+#include <gmock/gmock.h>
+
 #include "platform/scene/CloneMap.h"
-#include "platform/services/LogCapture.h"
-#include "platform/scene/WeakRef.h"
 #include "platform/scene/Templates.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/services/LogCapture.h"
+#include "tests/platform/support/CoreTestSupport.h"
 
 namespace coretest {
 namespace {
@@ -20,9 +20,8 @@ class CoreSceneLoading : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        SceneManager::Register(0, "Loading", [](Scene& scene) {
-            scene.CreateObject("Splash")->AddComponent<Recorder>("splash");
-        });
+        SceneManager::Register(0, "Loading",
+                               [](Scene& scene) { scene.CreateObject("Splash")->AddComponent<Recorder>("splash"); });
         SceneManager::Register(1, "Game", [](Scene& scene) {
             SceneObject* canvas = scene.CreateObject("Canvas");
             scene.CreateObject("Board", canvas)->AddComponent<Recorder>("board");
@@ -162,16 +161,20 @@ TEST_F(CoreTest, InstantiateCopiesTheTreeAndRemapsReferencesInsideIt) {
 // copying code may: the clone must forget them rather than write to them once they are gone.
 class Linked : public Component {
 public:
-    WeakRef<SceneObject> part;      // a child of the piece
-    WeakRef<Recorder> partRecorder; // a component on that child
-    WeakRef<SceneObject> board;     // outside the piece
+    WeakRef<SceneObject> part;  // a child of the piece
+    WeakRef<Recorder> partRecorder;  // a component on that child
+    WeakRef<SceneObject> board;  // outside the piece
     std::vector<WeakRef<SceneObject>> parts;
     WeakRef<Linked> self;
 
     Linked() = default;
     Linked(const Linked& other)
-        : Component(other), part(other.part), partRecorder(other.partRecorder), board(other.board),
-          parts(other.parts), self(other.self) {
+        : Component(other),
+          part(other.part),
+          partRecorder(other.partRecorder),
+          board(other.board),
+          parts(other.parts),
+          self(other.self) {
         WeakRef<SceneObject> local = other.part;
         auto scratch = std::make_unique<std::vector<WeakRef<SceneObject>>>(other.parts);
         scratch->push_back(local);  // grows: the elements move, the old ones are destroyed

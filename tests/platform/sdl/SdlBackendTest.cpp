@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <time.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -11,17 +6,21 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <time.h>
+
 #include "platform/render/NativeRender.h"
 #include "platform/render/Texture.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Component.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/services/Application.h"
+#include "platform/services/LogCapture.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/Button.h"
-#include "platform/services/LogCapture.h"
-#include "platform/scene/Component.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/support/UiFixture.h"
-#include "platform/sdl/SdlBackend.h"
 
 namespace platform::test {
 namespace {
@@ -215,7 +214,7 @@ double ThreadCpuSeconds() {
 struct Pace {
     int frames = 0;
     double wall = 0;  // seconds
-    double cpu = 0;   // seconds this thread ran
+    double cpu = 0;  // seconds this thread ran
 };
 
 // Runs the backend's frame loop for about `seconds` of real time.

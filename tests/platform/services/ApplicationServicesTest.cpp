@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,14 +9,17 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spdlog/sinks/basic_file_sink.h>
+#include <unistd.h>
 
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/FrameService.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/ResetRegistry.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
@@ -88,9 +86,14 @@ TEST_F(RuntimeResetTest, EveryServiceIsBackToItsStart) {
         std::function<bool()> atStart;
     };
     const Case cases[] = {
-        {"templates", [] { Templates::Register("Popup/Confirm", [](SceneObject* p) { return SceneObject::Create("C", p); }); },
+        {"templates",
+         [] { Templates::Register("Popup/Confirm", [](SceneObject* p) { return SceneObject::Create("C", p); }); },
          [] { return !Templates::Has("Popup/Confirm"); }},
-        {"preference store", [&] { Prefs::Open(storeFile); Prefs::SetInt("score", 7); },
+        {"preference store",
+         [&] {
+             Prefs::Open(storeFile);
+             Prefs::SetInt("score", 7);
+         },
          [&] {
              const bool empty = !Prefs::HasKey("score");
              Prefs::SetInt("after", 1);
@@ -100,21 +103,37 @@ TEST_F(RuntimeResetTest, EveryServiceIsBackToItsStart) {
              Prefs::Close();
              return empty && fileUntouched;
          }},
-        {"canvas", [] { Canvas::SetSize({100.0f, 200.0f}); Canvas::backgroundColor = Color::white; },
+        {"canvas",
+         [] {
+             Canvas::SetSize({100.0f, 200.0f});
+             Canvas::backgroundColor = Color::white;
+         },
          [] { return Canvas::size() == Canvas::kDefaultSize && Canvas::backgroundColor == Color::black; }},
         {"quitting", [] { Application::Quit(); }, [] { return !Application::IsQuitting(); }},
         {"data folder override", [&] { Application::SetPersistentDataPath(otherFolder); },
          [&] { return Application::persistentDataPath() == (folder / "quellix-mordu").string(); }},
         {"frame rate", [] { Application::targetFrameRate = 30; }, [] { return Application::targetFrameRate == 60; }},
-        {"input", [] { Input::SetKey(KeyCode::Space, true); Input::SetPointerButton(true); },
+        {"input",
+         [] {
+             Input::SetKey(KeyCode::Space, true);
+             Input::SetPointerButton(true);
+         },
          [] { return !Input::GetKey(KeyCode::Space) && !Input::GetMouseButton(0); }},
         {"random", [] { Random::InitState(777); }, [&] { return Draws() == drawsAfterReset; }},
         {"main-thread work", [&] { MainThread::Post([&] { ++posted; }); },
          [&] { return MainThread::RunPending() == 0 && posted == 0; }},
-        {"time", [] { Time::frameCount = 5; Time::timeAsDouble = Time::time = 2.5f; },
+        {"time",
+         [] {
+             Time::frameCount = 5;
+             Time::timeAsDouble = Time::time = 2.5f;
+         },
          [] { return Time::frameCount == 0 && Time::time == 0.0f && Time::timeAsDouble == 0.0; }},
         {"registered class state",
-         [] { Tally::level = 9; Tally::title = "changed"; Tally::current = SceneObject::Create("Current"); },
+         [] {
+             Tally::level = 9;
+             Tally::title = "changed";
+             Tally::current = SceneObject::Create("Current");
+         },
          [] { return Tally::level == 3 && Tally::title == "start" && Tally::current.id() == 0; }},
         // Last: seeing which services are called takes a frame.
         {"frame services", [&] { Runtime::AddService(&service); },
@@ -214,7 +233,8 @@ TEST(LogTest, PlainSinksSeeTextWithoutMarkupAndBounded) {
         {"colour tags", "<color=green>Fetch Completed</color>", "Fetch Completed"},
         {"several colours", "<color=#ff0000ff>red</color> and <color=blue>blue</color>", "red and blue"},
         {"a closing tag alone", "</color>", ""},
-        {"angle brackets that are no markup", "x < y > z, <b>bold</b>, <color=green", "x < y > z, <b>bold</b>, <color=green"},
+        {"angle brackets that are no markup", "x < y > z, <b>bold</b>, <color=green",
+         "x < y > z, <b>bold</b>, <color=green"},
         {"at the bound", std::string(kept, 'k'), std::string(kept, 'k')},
         {"a huge value", "value " + huge, "value " + huge.substr(0, kept - 6) + "\u2026 (921606 bytes)"},
         {"a cut between two bytes of a character", accents,
@@ -259,7 +279,8 @@ std::string Contents(const std::string& path) {
 }
 
 TEST(LogTest, TheConsoleShowsTheLineWithoutMarkup) {
-    const std::string file = (std::filesystem::temp_directory_path() / ("quellix-console-" + std::to_string(getpid()))).string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("quellix-console-" + std::to_string(getpid()))).string();
     {
         StderrTo console(file);
         auto previous = Log::SetSink(nullptr);  // the console
@@ -274,14 +295,18 @@ TEST(LogTest, TheConsoleShowsTheLineWithoutMarkup) {
 
 // A player's terminal shows what went wrong; QUELLIX_LOG=warning or info shows more of the debug log.
 TEST(LogTest, TheConsoleShowsErrorLinesUnlessAskedForMore) {
-    const std::string file = (std::filesystem::temp_directory_path() / ("quellix-level-" + std::to_string(getpid()))).string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("quellix-level-" + std::to_string(getpid()))).string();
     const struct {
         const char* wanted;  // QUELLIX_LOG, null: unset
         bool info, warning;
     } cases[] = {{nullptr, false, false}, {"warning", false, true}, {"info", true, true}, {"nonsense", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wanted ? c.wanted : "unset");
-        if (c.wanted) setenv("QUELLIX_LOG", c.wanted, 1); else unsetenv("QUELLIX_LOG");
+        if (c.wanted)
+            setenv("QUELLIX_LOG", c.wanted, 1);
+        else
+            unsetenv("QUELLIX_LOG");
         {
             StderrTo console(file);
             auto previous = Log::SetSink(nullptr);
@@ -302,7 +327,8 @@ TEST(LogTest, TheConsoleShowsErrorLinesUnlessAskedForMore) {
 // A line that cannot be written (console on a full disk, a log file there) is dropped without a word and
 // without stopping the game; the lines after it are logged as usual.
 TEST(LogTest, ALineThatCannotBeWrittenIsDropped) {
-    const std::string console = (std::filesystem::temp_directory_path() / ("quellix-stderr-" + std::to_string(getpid()))).string();
+    const std::string console =
+        (std::filesystem::temp_directory_path() / ("quellix-stderr-" + std::to_string(getpid()))).string();
     struct Case {
         const char* name;
         bool stderrOnFullDisk;

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,8 +142,8 @@ TEST_F(ApplicationTest, OpensOnlyWebAndStoreLinks) {
 TEST_F(ApplicationTest, StartsXdgOpenWithTheUrlAsItsOnlyArgument) {
     std::string record = folder + "/arguments";
     std::string script = folder + "/xdg-open";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > " << record << ".tmp\nmv " << record
-                          << ".tmp " << record << "\nsleep 0.3\n";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > " << record << ".tmp\nmv " << record << ".tmp "
+                          << record << "\nsleep 0.3\n";
     chmod(script.c_str(), 0755);
     ScopedEnv path("PATH", folder + ":" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"));
 

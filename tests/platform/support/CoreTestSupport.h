@@ -1,14 +1,14 @@
 #pragma once
 // Shared by the runtime core suites: a fixture that starts every test from a clean runtime, and a
 // component that writes every callback it receives into one journal.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include <gtest/gtest.h>
+
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/runtime/Runtime.h"

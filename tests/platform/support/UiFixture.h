@@ -1,15 +1,15 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
+#include <gtest/gtest.h>
+
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "tests/platform/support/HeadlessFixture.h"
 
 namespace platform::test {
@@ -17,7 +17,6 @@ namespace platform::test {
 // A clean runtime on the default 720 x 1280 canvas with a headless backend drawing one pixel per unit.
 class UiFixture : public HeadlessFixture {
 protected:
-
     // An image of `size` canvas units centred at `position` (local to `parent`).
     static Image* AddImage(const std::string& name, Vector2 position, Vector2 size, Color color,
                            SceneObject* parent = nullptr) {
@@ -28,7 +27,6 @@ protected:
         image->color = color;
         return image;
     }
-
 };
 
 // Pixels are compared as 0xRRGGBBAA with a per-channel tolerance (smooth scaling and blending round).

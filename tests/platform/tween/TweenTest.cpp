@@ -1,9 +1,9 @@
 // Tweens: every kind ends exactly at its target at its duration; overlapping tweens; lifetime.
 #include <gmock/gmock.h>
 
-#include "tests/platform/support/CoreTestSupport.h"
 #include "platform/math/Color.h"
 #include "platform/tween/Tween.h"
+#include "tests/platform/support/CoreTestSupport.h"
 
 namespace coretest {
 namespace {
@@ -55,11 +55,16 @@ TweenHandle LocalPathStart(SceneObject* o, Vector3*) {
 TweenHandle ScaleStart(SceneObject* o, Vector3*) { return Tween::Scale(o, 1.2f, 0.1f); }
 TweenHandle RotateStart(SceneObject* o, Vector3*) { return Tween::Rotate(o, {0.0f, 0.0f, -270.0f}, 0.1f); }
 TweenHandle FloatStart(SceneObject* o, Vector3* sink) {
-    return Tween::Value<float>(0.0f, 0.3f, 0.1f, [sink](const float& v) { sink->x = v; }, o);
+    return Tween::Value<float>(
+        0.0f, 0.3f, 0.1f, [sink](const float& v) { sink->x = v; }, o);
 }
 TweenHandle ColorStart(SceneObject* o, Vector3* sink) {
-    return Tween::Value<Color>(Color::white, Color(0.2f, 0.4f, 0.6f, 0.0f), 0.1f,
-                               [sink](const Color& c) { *sink = {c.r, c.g, c.b * 10.0f + c.a}; }, o);
+    return Tween::Value<Color>(
+        Color::white, Color(0.2f, 0.4f, 0.6f, 0.0f), 0.1f,
+        [sink](const Color& c) {
+            *sink = {c.r, c.g, c.b * 10.0f + c.a};
+        },
+        o);
 }
 
 Vector3 World(SceneObject* o, const Vector3&) { return o->position(); }
@@ -92,8 +97,11 @@ TEST_F(CoreTest, EasesShapeTheWayButNotTheEnds) {
         Ease ease;
         float atHalf;  // value of a 0 -> 1 tween halfway through
     };
-    const EaseCase cases[] = {{Ease::Linear, 0.5f}, {Ease::InQuad, 0.25f}, {Ease::OutQuad, 0.75f},
-                              {Ease::InOutQuad, 0.5f}, {Ease::OutBack, 1.0876975f}};
+    const EaseCase cases[] = {{Ease::Linear, 0.5f},
+                              {Ease::InQuad, 0.25f},
+                              {Ease::OutQuad, 0.75f},
+                              {Ease::InOutQuad, 0.5f},
+                              {Ease::OutBack, 1.0876975f}};
     for (const EaseCase& c : cases) {
         Runtime::Reset();
         float value = -1.0f;
@@ -172,7 +180,8 @@ TEST_F(CoreTest, TweenDiesWithItsTargetAndKillStopsIt) {
     bool completed = false;
     TweenHandle onDoomed = Tween::Move(doomed, {10.0f, 0.0f, 0.0f}, 0.1f).OnComplete([&] { completed = true; });
     float owned = 0.0f;
-    TweenHandle ownedByDoomed = Tween::Value<float>(0.0f, 1.0f, 0.1f, [&](const float& v) { owned = v; }, doomed);
+    TweenHandle ownedByDoomed = Tween::Value<float>(
+        0.0f, 1.0f, 0.1f, [&](const float& v) { owned = v; }, doomed);
     TweenHandle onKept = Tween::Move(kept, {10.0f, 0.0f, 0.0f}, 0.1f);
     Frames(2);
     const float ownedWhenDestroyed = owned;

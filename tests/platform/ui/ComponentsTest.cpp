@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/services/LogCapture.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/ColorTween.h"
 #include "platform/ui/GridLayout.h"
-#include "platform/services/LogCapture.h"
 #include "platform/ui/RectSize.h"
 #include "platform/ui/Slider.h"
-#include "platform/tween/Tween.h"
 #include "tests/platform/support/UiFixture.h"
 
 namespace platform::test {

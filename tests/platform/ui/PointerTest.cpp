@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -91,11 +91,11 @@ TEST_F(UiPointerTest, APressGoesToTheTopmostHitAndBubblesToTheNearestHandler) {
         Vector2 at;
         const char* expected;  // the object that gets the press, empty for none
     } cases[] = {
-        {{0, 0}, "parent"},      // the child is hit and hands the press to its parent
-        {{150, 0}, "sibling"},   // the later sibling lies over the parent
-        {{-150, 0}, "parent"},   // an inactive object takes no hits
-        {{0, 150}, "parent"},    // nor does a collapsed one
-        {{300, 300}, ""},        // nothing there
+        {{0, 0}, "parent"},  // the child is hit and hands the press to its parent
+        {{150, 0}, "sibling"},  // the later sibling lies over the parent
+        {{-150, 0}, "parent"},  // an inactive object takes no hits
+        {{0, 150}, "parent"},  // nor does a collapsed one
+        {{300, 300}, ""},  // nothing there
     };
     for (const auto& c : cases) {
         log.clear();
@@ -127,13 +127,12 @@ TEST_F(UiPointerTest, HitAreasFollowRotationAndScale) {
     Image* image = AddImage("box", {100, 100}, {200, 40}, Color::red);
     SceneObject* o = image->gameObject();
     o->localEulerAngles = {0, 0, 90};  // now 40 wide and 200 tall
-    o->localScale = {1.5f, 1, 1};      // scales the long side: 300 tall
+    o->localScale = {1.5f, 1, 1};  // scales the long side: 300 tall
     const struct {
         Vector2 at;
         bool hit;
     } cases[] = {{{100, 100}, true}, {{100, 240}, true}, {{100, 260}, false}, {{125, 100}, false}, {{115, 100}, true}};
-    for (const auto& c : cases)
-        EXPECT_EQ(EventSystem::Raycast(c.at) == image, c.hit) << c.at.x << ", " << c.at.y;
+    for (const auto& c : cases) EXPECT_EQ(EventSystem::Raycast(c.at) == image, c.hit) << c.at.x << ", " << c.at.y;
 }
 
 TEST_F(UiPointerTest, ADestroyedDragTargetGetsNothingMore) {
@@ -164,7 +163,8 @@ TEST_F(UiPointerTest, APressHeldWhenTheWindowIsLeftEndsWithThePauseAlone) {
     backend->PointerUp({0, 0});
     backend->GainFocus();
     backend->AdvanceFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"piece:down", "piece:begin", "piece:drag", "piece:pause", "piece:resume"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"piece:down", "piece:begin", "piece:drag", "piece:pause", "piece:resume"}));
 
     log.clear();
     backend->Drag({0, 0}, {0, 60}, 2);  // the next press is a press like any other
@@ -192,10 +192,10 @@ TEST_F(UiButtonTest, ClicksOnlyWhenPressAndReleaseAreOnIt) {
         Vector2 press, release;
         int clicks;
     } cases[] = {
-        {{0, 0}, {0, 0}, 1},        // a tap
-        {{0, 0}, {90, 40}, 1},      // dragged about but released on it
-        {{0, 0}, {0, 300}, 0},      // pressed and dragged away
-        {{0, 300}, {0, 0}, 0},      // pressed elsewhere, released on it
+        {{0, 0}, {0, 0}, 1},  // a tap
+        {{0, 0}, {90, 40}, 1},  // dragged about but released on it
+        {{0, 0}, {0, 300}, 0},  // pressed and dragged away
+        {{0, 300}, {0, 0}, 0},  // pressed elsewhere, released on it
     };
     for (const auto& c : cases) {
         clicks = presses = releases = 0;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/GameBoard.h"
-#include "tools/JsonLine.h"
 #include "engine/Position.h"
+#include "tools/JsonLine.h"
 
 namespace tools {
 

@@ -5,9 +5,9 @@
 
 #include "engine/Backend.h"
 #include "engine/DealChoice.h"
+#include "engine/Position.h"
 #include "tools/CrowdedRecorder.h"
 #include "tools/GameResult.h"
-#include "engine/Position.h"
 
 namespace tools {
 
@@ -24,8 +24,7 @@ public:
     using DealObserver = std::function<void(int32_t score, const GameBrixoCore::DealChoice& choice)>;
 
     // seed: the generator's fixed seed, or nothing for the clock-seeded default. recorder may be null.
-    GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder,
-               DealObserver observer = nullptr);
+    GamePlayer(int32_t size, std::optional<uint64_t> seed, CrowdedRecorder* recorder, DealObserver observer = nullptr);
 
     GameResult Play();
 

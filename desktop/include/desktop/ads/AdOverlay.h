@@ -25,7 +25,7 @@ public:
     static constexpr const char* kCloseName = "AdClose";
 
     struct Content {
-        std::string network;    // "AdMob", "Vexa"
+        std::string network;  // "AdMob", "Vexa"
         bool rewarded = false;
         float countdown = 0.0f;  // seconds of real time until a rewarded video's reward
     };

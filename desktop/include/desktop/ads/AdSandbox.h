@@ -42,7 +42,16 @@ public:
     static constexpr float kDefaultCountdown = 5.0f;
     static constexpr float kMaxSeconds = 3600.0f;
 
-    enum class Outcome { Succeed, FailLoad, FailShow, Skip, Complete, Indeterminate, RewardBeforeClose, RewardAfterClose };
+    enum class Outcome {
+        Succeed,
+        FailLoad,
+        FailShow,
+        Skip,
+        Complete,
+        Indeterminate,
+        RewardBeforeClose,
+        RewardAfterClose
+    };
     // The scripted formats, each with its own list.
     enum class Slot { AdmobBanner, AdmobInterstitial, AdmobRewarded, VexaInterstitial, VexaRewarded };
     static constexpr size_t kSlots = 5;

@@ -13,7 +13,8 @@ namespace desktop {
 // delay; once loaded, the strip (AdBannerStrip) shows unless hidden. Made by DesktopMobileAds.
 class DesktopBannerView final : public game::BannerView, public std::enable_shared_from_this<DesktopBannerView> {
 public:
-    DesktopBannerView(bool wellFormedUnitId, game::AdSize size, game::AdPosition position, std::shared_ptr<AdSandbox> sandbox);
+    DesktopBannerView(bool wellFormedUnitId, game::AdSize size, game::AdPosition position,
+                      std::shared_ptr<AdSandbox> sandbox);
     ~DesktopBannerView() override;  // takes its strip off the screen
 
     void LoadAd(const game::AdRequest& request) override;

@@ -9,7 +9,8 @@ namespace desktop {
 // An interstitial of the desktop stand-in: its load takes the sandbox's next interstitial entry and
 // ends after its delay; its show opens an AdOverlay in the next frame, and the player's close is
 // reported in the frame after the close. Made by DesktopMobileAds.
-class DesktopInterstitialAd final : public game::InterstitialAd, public std::enable_shared_from_this<DesktopInterstitialAd> {
+class DesktopInterstitialAd final : public game::InterstitialAd,
+                                    public std::enable_shared_from_this<DesktopInterstitialAd> {
 public:
     DesktopInterstitialAd(bool wellFormedUnitId, std::shared_ptr<AdSandbox> sandbox)
         : wellFormedUnitId_(wellFormedUnitId), sandbox_(std::move(sandbox)) {}

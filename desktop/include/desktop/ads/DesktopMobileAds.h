@@ -24,7 +24,8 @@ public:
     void Initialize(std::function<void(const game::InitializationStatus&)> completed) override;
     void ExecuteInUpdate(std::function<void()> action) override;
 
-    std::shared_ptr<game::BannerView> CreateBannerView(const std::string& adUnitId, game::AdSize size, game::AdPosition position) override;
+    std::shared_ptr<game::BannerView> CreateBannerView(const std::string& adUnitId, game::AdSize size,
+                                                       game::AdPosition position) override;
     std::shared_ptr<game::InterstitialAd> CreateInterstitialAd(const std::string& adUnitId) override;
     std::shared_ptr<game::RewardedAd> CreateRewardedAd(const std::string& adUnitId) override;
 

@@ -30,7 +30,7 @@ private:
     bool wellFormedUnitId_;
     std::shared_ptr<AdSandbox> sandbox_;
     AdSandbox::Entry entry_;  // of the last load
-    bool loaded_ = false;     // and not shown yet
+    bool loaded_ = false;  // and not shown yet
 };
 
 }  // namespace desktop

@@ -20,7 +20,7 @@ public:
 private:
     static std::string Append(const std::string& path, const std::string& text);  // empty, or why not
     void SetAsideWhatIsNoFile(const std::string& path);
-    std::mutex mutex_;        // keeps lines from two threads whole
+    std::mutex mutex_;  // keeps lines from two threads whole
     std::string lastFailure_;  // why the last event was lost, once reported; empty after an appended one
     bool setAsideTried_ = false;  // once per start: a folder that keeps it in place is not asked again
 };

@@ -1,7 +1,7 @@
 #pragma once
-#include "game/config/cloud/CloudSdk.h"
 #include "desktop/cloud/DesktopAnalytics.h"
 #include "desktop/cloud/DesktopRemoteConfig.h"
+#include "game/config/cloud/CloudSdk.h"
 
 namespace desktop {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/messaging/notify/NotificationSdk.h"
 #include "desktop/notify/ReminderWatch.h"
+#include "game/messaging/notify/NotificationSdk.h"
 #include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
 

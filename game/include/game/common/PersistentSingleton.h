@@ -1,14 +1,14 @@
 #pragma once
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <string>
 #include <typeinfo>
 
+#include <cxxabi.h>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/ResetRegistry.h"
-#include "platform/scene/WeakRef.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/WeakRef.h"
 
 namespace game {
 

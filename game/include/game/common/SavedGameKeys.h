@@ -10,7 +10,7 @@ struct SavedGameKeys {
     // Per-slot keys: the prefix, then the tray slot (0, 1 or 2) in decimal; see SlotKey.
     static constexpr const char* kPieceActive = "PieceActive_";  // 1: the slot's piece waits in the tray
     static constexpr const char* kPieceSprite = "PieceSprite_";  // its colour; -1: none drawn yet
-    static constexpr const char* kPieceShape = "numberPiece";    // its one-character name, as a text
+    static constexpr const char* kPieceShape = "numberPiece";  // its one-character name, as a text
     // The cell key's prefix; see CellKey.
     static constexpr const char* kCell = "NumberImageSquare_";
     // The day/night theme: kNight is night, any other value (or none) is day.

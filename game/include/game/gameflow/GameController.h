@@ -11,10 +11,10 @@
 #include "engine/SimplifyIndex.h"
 #include "game/gameflow/DealMode.h"
 #include "platform/math/Vector2.h"
-#include "platform/scene/ResetRegistry.h"
 #include "platform/render/Sprite.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Image.h"
@@ -59,13 +59,13 @@ public:
 
     std::array<platform::WeakRef<PieceController>, 3> ListPiece;  // the tray, by slot
     std::vector<platform::Sprite> SpriteOnePiece;  // the colours a piece can have, by colour index
-    platform::Sprite spSquare;                     // sprite of the piece being dragged
-    std::unique_ptr<Backend> BackEnd;              // engine facade and worker, created on start
+    platform::Sprite spSquare;  // sprite of the piece being dragged
+    std::unique_ptr<Backend> BackEnd;  // engine facade and worker, created on start
     platform::WeakRef<ItemController> itemController;  // the item bar, shown at Play when ShowItem is 1
-    int32_t Replay = DealMode::kRestorePending;    // deal mode
-    platform::WeakRef<FixedObject> fixO;           // screen fitting: its CanvasGame width places the tray
-    GameBrixoCore::SimplifyIndex sim;              // lines cleared by the latest engine placement
-    platform::Vector2 vt2PosTextEat{-1.0f, -1.0f}; // (row, column) of the latest score text
+    int32_t Replay = DealMode::kRestorePending;  // deal mode
+    platform::WeakRef<FixedObject> fixO;  // screen fitting: its CanvasGame width places the tray
+    GameBrixoCore::SimplifyIndex sim;  // lines cleared by the latest engine placement
+    platform::Vector2 vt2PosTextEat{-1.0f, -1.0f};  // (row, column) of the latest score text
     platform::WeakRef<platform::SceneObject> GameOverPanel;
     platform::WeakRef<platform::Image> pnRaycast;  // full-screen blocker: takes hits while game over
     platform::WeakRef<PauseController> PausePanel;

@@ -26,9 +26,9 @@ public:
     static constexpr int kItem = 1;
     static constexpr float kFuseSeconds = 1.0f;  // real time from the video's end to the blast
 
-    platform::WeakRef<platform::Image> iconBomb;      // the bomb, shown over the board until it goes off
+    platform::WeakRef<platform::Image> iconBomb;  // the bomb, shown over the board until it goes off
     platform::WeakRef<platform::SceneObject> effect;  // the blast; it plays once each time it is shown
-    platform::Vector3 vtMouse{};                      // the pointer in world units, at the last handler
+    platform::Vector3 vtMouse{};  // the pointer in world units, at the last handler
 
     void OnUseBoom();
     void OnConfirmUsingBomb();

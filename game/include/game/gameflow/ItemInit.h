@@ -19,11 +19,11 @@ namespace game {
 // after a video item has done its work; the count text keeps what it showed until the next initItem.
 class ItemInit : public platform::Component {
 public:
-    platform::WeakRef<platform::Text> txNumber;        // uses left, empty when none
-    platform::WeakRef<platform::Image> ImVideo;        // the video badge, shown when none is left
+    platform::WeakRef<platform::Text> txNumber;  // uses left, empty when none
+    platform::WeakRef<platform::Image> ImVideo;  // the video badge, shown when none is left
     platform::WeakRef<platform::Button> buttonItem;
     platform::WeakRef<platform::SceneObject> imageUsed;  // the "used" mark
-    int32_t number = 0;                                // the item index, matching the component beside it
+    int32_t number = 0;  // the item index, matching the component beside it
 
     static constexpr float kBadgePopSeconds = 0.1f;
 

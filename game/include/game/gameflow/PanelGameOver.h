@@ -1,13 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "game/shell/HomeController.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Text.h"
-
-#include "game/shell/HomeController.h"
 
 namespace game {
 
@@ -21,9 +20,9 @@ public:
     platform::WeakRef<platform::SceneObject> buttons;  // hidden during the count-up
     platform::WeakRef<platform::Text> textHScore;
     platform::WeakRef<platform::Text> textScore;
-    int32_t speedScore = 100;   // points per second of real time
-    bool isShowAds = false;     // the end of the count-up has been handled
-    int32_t finalScore = 0;     // the score counted up to, as the score keeping reads it
+    int32_t speedScore = 100;  // points per second of real time
+    bool isShowAds = false;  // the end of the count-up has been handled
+    int32_t finalScore = 0;  // the score counted up to, as the score keeping reads it
     float targetScore = 0.0f;
     float currentScore = 0.0f;
 

@@ -35,14 +35,14 @@ public:
     static inline const platform::RestoredOnReset classState{StackPopup};
 
     platform::WeakRef<platform::SceneObject> mainPanel;  // the plate; scale 1 whenever the popup shows
-    platform::WeakRef<platform::Button> buttonYes;       // the first button, always offered
-    platform::WeakRef<platform::Button> buttonNo;        // the second button, optional
-    platform::WeakRef<platform::Button> buttonClose;     // the close control, optional
-    platform::WeakRef<platform::Text> textYes;           // caption of the first button
-    platform::WeakRef<platform::Text> textNo;            // caption of the second button
+    platform::WeakRef<platform::Button> buttonYes;  // the first button, always offered
+    platform::WeakRef<platform::Button> buttonNo;  // the second button, optional
+    platform::WeakRef<platform::Button> buttonClose;  // the close control, optional
+    platform::WeakRef<platform::Text> textYes;  // caption of the first button
+    platform::WeakRef<platform::Text> textNo;  // caption of the second button
 
-    std::function<void()> callBackYes;    // after the first button
-    std::function<void()> callBackNo;     // after the second button
+    std::function<void()> callBackYes;  // after the first button
+    std::function<void()> callBackNo;  // after the second button
     std::function<void()> callBackClose;  // whenever the popup is hidden
 
     // The top of the stack, or null when it is empty or its top no longer exists.

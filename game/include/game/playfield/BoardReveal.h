@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/scene/Component.h"
 #include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
 
 namespace game {
 

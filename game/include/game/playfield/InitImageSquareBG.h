@@ -2,12 +2,12 @@
 #include <array>
 
 #include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ResetRegistry.h"
-#include "platform/ui/Image.h"
-#include "platform/scene/WeakRef.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/render/Sprite.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 

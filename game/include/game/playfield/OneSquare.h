@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/ui/AnimationPlayer.h"
 #include "platform/math/Color.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/Image.h"
-#include "platform/scene/WeakRef.h"
-#include "platform/routine/Routine.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/render/Sprite.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 
@@ -16,10 +16,10 @@ namespace game {
 // clip "Eat" may animate and Reset restores.
 class OneSquare : public platform::Component {
 public:
-    platform::Sprite color1;       // empty-cell sprite of the current theme
-    platform::Sprite colorNight;   // empty-cell sprite of the night theme
-    platform::Sprite ColorDay;     // empty-cell sprite of the day theme
-    bool IsBlock = false;          // the cell is filled
+    platform::Sprite color1;  // empty-cell sprite of the current theme
+    platform::Sprite colorNight;  // empty-cell sprite of the night theme
+    platform::Sprite ColorDay;  // empty-cell sprite of the day theme
+    bool IsBlock = false;  // the cell is filled
     platform::WeakRef<platform::SceneObject> chil;  // the debris image used by the bomb effect
     platform::Color colorGameOver = platform::Color::white;  // tint of a filled cell after game over
     platform::Sprite colorBoomSquare;  // the sprite the filled cell shows

@@ -40,23 +40,23 @@ public:
     // Every Runtime::Reset puts the class-level state back to its start: name each member here.
     inline static const platform::RestoredOnReset classState{SizeOnePiecese, sizeScalePiecese};
 
-    platform::Vector3 FirstPosChir{-132.0f, 132.0f, 0.0f};   // local position of matrix element [0, 0]
+    platform::Vector3 FirstPosChir{-132.0f, 132.0f, 0.0f};  // local position of matrix element [0, 0]
     std::array<std::array<platform::Vector3, 5>, 5> OnePieceMatrixPosition{};  // filled by InitPosition
     platform::Vector3 PositionStartPiece{};  // resting point in the slot (SetStartPosition)
-    platform::Vector3 PositionThis{};        // the slot's reference point
-    platform::Sprite SpOnepiece;             // sprite of the piece's cells
-    platform::Sprite SpChoseSquare;          // passed to the board while dragging
-    int32_t NumberSPrite = 0;                // colour index of SpOnepiece in the driver's sprite list
-    char16_t numberBlock = u'.';             // the piece character
-    int32_t PieceCount = 0;                  // scratch: placed slots counted after a placement
-    int32_t NumberStt = 0;                   // slot number 0, 1 or 2
+    platform::Vector3 PositionThis{};  // the slot's reference point
+    platform::Sprite SpOnepiece;  // sprite of the piece's cells
+    platform::Sprite SpChoseSquare;  // passed to the board while dragging
+    int32_t NumberSPrite = 0;  // colour index of SpOnepiece in the driver's sprite list
+    char16_t numberBlock = u'.';  // the piece character
+    int32_t PieceCount = 0;  // scratch: placed slots counted after a placement
+    int32_t NumberStt = 0;  // slot number 0, 1 or 2
     std::vector<platform::SceneObject*> listOnePiece;  // this piece's cell objects (owned by the pool)
-    Shape matrixBlock{};                     // shape matrix of numberBlock
-    platform::Vector3 vtMouse{};             // pointer position of the last drag event, world units
-    int32_t IndexVt = 0;                     // horizontal shift while dragging, in half cells to the left
-    platform::Vector2 posCenterPiece{};      // offset of the shape's centre while dragging
-    float PosYAniMoveStart = 400.0f;         // how far below its resting point a parked piece waits
-    bool canPut = true;                      // shown as placeable
+    Shape matrixBlock{};  // shape matrix of numberBlock
+    platform::Vector3 vtMouse{};  // pointer position of the last drag event, world units
+    int32_t IndexVt = 0;  // horizontal shift while dragging, in half cells to the left
+    platform::Vector2 posCenterPiece{};  // offset of the shape's centre while dragging
+    float PosYAniMoveStart = 400.0f;  // how far below its resting point a parked piece waits
+    bool canPut = true;  // shown as placeable
 
     // Set-up, called by the game driver.
     void SetPositionFirst(float vtPosFirstPieceX);

@@ -19,10 +19,10 @@ public:
     inline static const platform::RestoredOnReset classState{PiceManagerIns};
 
     std::vector<platform::SceneObject*> ListOnePieceNotUsed;  // free cells, hidden, under the pool
-    std::vector<platform::SceneObject*> ListOnePiceUsed;      // cells handed out to pieces
-    int32_t maxPiece = 75;                                    // cells created per InitListOnePiece
-    platform::WeakRef<platform::SceneObject> OnePieceObj;     // template cell: an image
-    platform::Color ColorGameOver{0.6f, 0.6f, 0.6f, 1.0f};    // tint of GameOverColor
+    std::vector<platform::SceneObject*> ListOnePiceUsed;  // cells handed out to pieces
+    int32_t maxPiece = 75;  // cells created per InitListOnePiece
+    platform::WeakRef<platform::SceneObject> OnePieceObj;  // template cell: an image
+    platform::Color ColorGameOver{0.6f, 0.6f, 0.6f, 1.0f};  // tint of GameOverColor
 
     void InitListOnePiece();
     platform::SceneObject* UseOnePiece();

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "game/playfield/OneSquare.h"
-#include "platform/ui/Text.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ResetRegistry.h"
-#include "platform/scene/WeakRef.h"
-#include "platform/routine/Routine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -52,10 +52,10 @@ public:
     // Placement test and highlight. Cells as (x, y) pairs hold the row in x and the column in y.
     using Shape = std::array<std::array<int32_t, 5>, 5>;  // [row][column], 1 where the piece has a cell
     platform::Vector2 vtPosSquare{0.0f, 0.0f};  // anchor cell of the last test
-    std::array<int32_t, 3> Temp{0, -1, 1};      // offsets tried around the rounded cell, in this order
+    std::array<int32_t, 3> Temp{0, -1, 1};  // offsets tried around the rounded cell, in this order
     platform::Vector2 PosTemp{0.0f, 0.0f};
     platform::Vector2 BestPos{0.0f, 0.0f};
-    float DisTemp = 100.0f;                     // 100 whenever no test is running
+    float DisTemp = 100.0f;  // 100 whenever no test is running
     platform::Vector2 SquareChangeColor{0.0f, 0.0f};  // anchor of the last highlight or placement
 
     bool CheckPosColumRow(platform::Vector2 vtPieces);
@@ -68,7 +68,7 @@ public:
 
     // Placing pieces and clearing lines.
     std::vector<int32_t> ListCollumWin;  // the full columns the placement being made clears
-    std::vector<int32_t> ListRowWin;     // the full rows the placement being made clears
+    std::vector<int32_t> ListRowWin;  // the full rows the placement being made clears
     platform::WeakRef<platform::Text> tx_ScoreEat;  // the floating "+N" text
 
     void checkMatrixBlock(const Shape& matrixx, const platform::Sprite& sp, bool isBlocked, int nbSprite);
@@ -103,7 +103,7 @@ private:
     bool OnBoard(int r, int c) const { return r >= 0 && c >= 0 && r < MaxSquare && c < MaxSquare; }
     bool FreeCell(int r, int c) const;
     platform::Vector3 CellWorld(int r, int c) const;
-    void EmptyByBomb(int r, int c);   // the view's flag and the saved value
+    void EmptyByBomb(int r, int c);  // the view's flag and the saved value
     static void FreeInEngine(int r, int c);  // the engine's cell, through the game driver if there is one
     template <class F>
     void ForEachCell(F&& f) {

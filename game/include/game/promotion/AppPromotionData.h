@@ -9,12 +9,12 @@ namespace game {
 // cached picture files, so only ids that are a plain file name (IsSafeId) are ever accepted.
 struct AppPromotionData {
     std::string id;
-    std::string name;       // shown under the picture; also the suffix of the analytics events
-    std::string package;    // the app's package identifier on the device
-    std::string image;      // URL of the small icon (the button)
+    std::string name;  // shown under the picture; also the suffix of the analytics events
+    std::string package;  // the app's package identifier on the device
+    std::string image;  // URL of the small icon (the button)
     std::string fullImage;  // URL of the large picture (the panel)
-    std::string link;       // opened when the app is clicked
-    int32_t score = 0;      // weight in the random choice; 0 or less: never chosen first
+    std::string link;  // opened when the app is clicked
+    int32_t score = 0;  // weight in the random choice; 0 or less: never chosen first
 
     AppPromotionData() = default;
     AppPromotionData(std::string id, std::string name, std::string package, std::string image, std::string fullImage,

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/render/Texture.h"
-#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/scene/Component.h"
-#include "platform/ui/Graphic.h"
 #include "platform/scene/WeakRef.h"
+#include "platform/ui/Graphic.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/scene/Component.h"
 #include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
 
 namespace game {
 
@@ -9,8 +9,7 @@ namespace game {
 class FixedObject : public platform::Component {
 public:
     // The two flags are scene settings: exactly one of them is expected to be set.
-    explicit FixedObject(bool block8x8 = false, bool block10x10 = false)
-        : Block8x8(block8x8), Block10x10(block10x10) {}
+    explicit FixedObject(bool block8x8 = false, bool block10x10 = false) : Block8x8(block8x8), Block10x10(block10x10) {}
 
     // The game canvas's rectangle, centred on the origin: its size. Zero means "take the canvas size".
     platform::Vector2 CanvasGame{0.0f, 0.0f};

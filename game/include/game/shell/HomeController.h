@@ -23,8 +23,8 @@ public:
     platform::WeakRef<platform::SceneObject> btRank;
     platform::WeakRef<platform::SceneObject> btRate;
     platform::WeakRef<platform::SceneObject> btSetting;
-    platform::WeakRef<platform::AnimationPlayer> NameAnimator;      // may be absent
-    platform::WeakRef<platform::SceneObject> AppPromoteIngame;      // may be absent
+    platform::WeakRef<platform::AnimationPlayer> NameAnimator;  // may be absent
+    platform::WeakRef<platform::SceneObject> AppPromoteIngame;  // may be absent
 
     static constexpr const char* kTitleClip = "SettingStartAni";
     // The appearance's steps: the wait, the growth to 1.2 and the settling back to 1; by kAppearSeconds

@@ -22,7 +22,7 @@ namespace game {
 class QuitController : public platform::Component {
 public:
     platform::WeakRef<platform::SceneObject> ExitPanel;  // the confirmation with its Yes and No buttons
-    platform::WeakRef<platform::Image> ExitPanelColor;   // the full-screen backdrop behind it
+    platform::WeakRef<platform::Image> ExitPanelColor;  // the full-screen backdrop behind it
 
     // The first controller to start; one whose object is gone reads as unset.
     inline static platform::WeakRef<QuitController> QuitControllerIns;

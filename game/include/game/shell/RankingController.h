@@ -39,7 +39,7 @@ public:
         platform::WeakRef<platform::Text> score;
         platform::WeakRef<platform::Text> date;
     };
-    std::vector<Row> rows;                    // by place, best first
+    std::vector<Row> rows;  // by place, best first
     platform::WeakRef<platform::Text> emptyHint;  // shown while there is nothing to rank
 
     static std::vector<Entry> Parse(std::string_view text);

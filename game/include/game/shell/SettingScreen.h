@@ -1,8 +1,8 @@
 #pragma once
 #include "game/shell/FixedObject.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/WeakRef.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/WeakRef.h"
 
 namespace game {
 

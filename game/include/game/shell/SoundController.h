@@ -4,11 +4,11 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ResetRegistry.h"
-#include "platform/ui/Image.h"
 #include "platform/scene/WeakRef.h"
-#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 

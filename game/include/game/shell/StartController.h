@@ -10,7 +10,7 @@ namespace game {
 class StartController : public platform::Component {
 public:
     static constexpr int kEdgeX = 100;  // kept clear at the left and right edges
-    static constexpr int kEdgeY = 10;   // at the top
+    static constexpr int kEdgeY = 10;  // at the top
     static constexpr float kGrowSeconds = 0.6f;
     static constexpr float kShrinkSeconds = 0.4f;
 

@@ -8,8 +8,8 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/NativeAudio.h"
-#include "platform/services/StderrHold.h"
 #include "platform/services/Log.h"
+#include "platform/services/StderrHold.h"
 
 namespace platform {
 namespace {

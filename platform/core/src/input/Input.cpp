@@ -17,7 +17,7 @@ struct Edges {
 
 struct State {
     Slots held;
-    Edges frame;      // changed in this frame
+    Edges frame;  // changed in this frame
     Edges fixedStep;  // changed since the last fixed step: latched until a fixed step has seen them
     bool inFixedStep = false;
     Vector3 pointer{};

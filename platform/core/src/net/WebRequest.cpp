@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/scene/MainThread.h"
-#include "platform/render/Texture.h"
 #include "platform/net/WebRequestWorker.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/MainThread.h"
 #include "platform/services/WebUrl.h"
 
 namespace platform {

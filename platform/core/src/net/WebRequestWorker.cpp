@@ -1,16 +1,15 @@
 #include "platform/net/WebRequestWorker.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include <SDL_thread.h>
 #include <curl/curl.h>
+#include <sys/stat.h>
 
-#include "platform/services/WebUrl.h"
 #include "platform/services/Log.h"
+#include "platform/services/WebUrl.h"
 
 namespace platform {
 
@@ -93,7 +92,8 @@ std::string Failure(const WebRequestWorker::Transfer& transfer, CURLcode code, b
     if (code == CURLE_ABORTED_BY_CALLBACK) return kCancelled;
     if (code == CURLE_UNSUPPORTED_PROTOCOL)  // the first URL was checked: a redirect led elsewhere
         return std::string("redirected to a scheme that is not allowed: ") + transfer.curlError;
-    if (code == CURLE_OPERATION_TIMEDOUT) return "timed out after " + std::to_string(transfer.job.options.timeoutMs) + " ms";
+    if (code == CURLE_OPERATION_TIMEDOUT)
+        return "timed out after " + std::to_string(transfer.job.options.timeoutMs) + " ms";
     if (code != CURLE_OK) return transfer.curlError[0] ? transfer.curlError : curl_easy_strerror(code);
     if (http && (status < 200 || status > 299)) return "HTTP status " + std::to_string(status);
     return {};
@@ -242,8 +242,7 @@ void WebRequestWorker::Run() {
 
 WebRequestWorker::Next WebRequestWorker::TakeIncoming(std::vector<Job>& jobs) {
     std::unique_lock lock(mutex_);
-    if (active_.empty())
-        wake_.wait(lock, [this] { return !incoming_.empty() || state_ != State::Running; });
+    if (active_.empty()) wake_.wait(lock, [this] { return !incoming_.empty() || state_ != State::Running; });
     jobs.swap(incoming_);
     switch (state_) {
         case State::Cancelling: return Next::Cancel;

@@ -52,7 +52,8 @@ void ObjectRecycler::Keep(SceneObject& copy, Mark& mark) {
 }
 
 int ObjectRecycler::waitingCount() const {
-    return static_cast<int>(std::count_if(waiting_.begin(), waiting_.end(), [](const auto& c) { return c.get() != nullptr; }));
+    return static_cast<int>(
+        std::count_if(waiting_.begin(), waiting_.end(), [](const auto& c) { return c.get() != nullptr; }));
 }
 
 }  // namespace platform

@@ -74,7 +74,8 @@ void SpawnPool::TakeBack(SceneObject& copy, Mark& mark) {
 }
 
 int SpawnPool::freeCount() const {
-    return static_cast<int>(std::count_if(free_.begin(), free_.end(), [](const auto& c) { return c.get() != nullptr; }));
+    return static_cast<int>(
+        std::count_if(free_.begin(), free_.end(), [](const auto& c) { return c.get() != nullptr; }));
 }
 
 }  // namespace platform

@@ -44,8 +44,7 @@ DataFolderLock::Acquired DataFolderLock::Acquire(const std::string& folder) {
         return {std::unique_ptr<DataFolderLock>(new DataFolderLock(-1)), ""};
     }
     int locked;
-    while ((locked = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
+    while ((locked = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
     if (locked != 0 && errno == EWOULDBLOCK) {
         std::string why = "the data folder " + folder + " is in use by another quellix" + Holder(fd);
         close(fd);

@@ -41,16 +41,14 @@ bool IsBusy(int code) { return Primary(code) == SQLITE_BUSY || Primary(code) == 
 // A failure that tells what the file holds, as opposed to whether it can be reached or written.
 bool IsAboutContent(int code) {
     switch (Primary(code)) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_ERROR:  // no such table or column: the file is some other database
-    case SQLITE_FORMAT:
-    case SQLITE_SCHEMA:
-    case SQLITE_MISMATCH:
-    case SQLITE_RANGE:
-        return true;
-    default:
-        return false;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_ERROR:  // no such table or column: the file is some other database
+        case SQLITE_FORMAT:
+        case SQLITE_SCHEMA:
+        case SQLITE_MISMATCH:
+        case SQLITE_RANGE: return true;
+        default: return false;
     }
 }
 
@@ -68,16 +66,11 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
 // For a log line: what a column holds, long text cut.
 std::string DescribeColumn(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER:
-        return "the integer " + std::to_string(sqlite3_column_int64(row, column));
-    case SQLITE_FLOAT:
-        return "the number " + ColumnText(row, column);
-    case SQLITE_TEXT:
-        return "the text \"" + PrefsLogText(ColumnText(row, column)) + "\"";
-    case SQLITE_BLOB:
-        return std::to_string(sqlite3_column_bytes(row, column)) + " bytes of binary data";
-    default:
-        return "nothing (NULL)";
+        case SQLITE_INTEGER: return "the integer " + std::to_string(sqlite3_column_int64(row, column));
+        case SQLITE_FLOAT: return "the number " + ColumnText(row, column);
+        case SQLITE_TEXT: return "the text \"" + PrefsLogText(ColumnText(row, column)) + "\"";
+        case SQLITE_BLOB: return std::to_string(sqlite3_column_bytes(row, column)) + " bytes of binary data";
+        default: return "nothing (NULL)";
     }
 }
 
@@ -88,24 +81,25 @@ PrefsValue ReadValue(sqlite3_stmt* row, std::string& problem) {
     const int stored = sqlite3_column_type(row, 2);
     const bool typed = sqlite3_column_type(row, 1) == SQLITE_INTEGER;
     switch (typed ? static_cast<PrefsType>(sqlite3_column_int64(row, 1)) : PrefsType{0}) {
-    case PrefsType::Int: {
-        sqlite3_int64 value = sqlite3_column_int64(row, 2);
-        if (stored == SQLITE_INTEGER && value >= std::numeric_limits<int32_t>::min() &&
-            value <= std::numeric_limits<int32_t>::max())
-            return static_cast<int32_t>(value);
-        problem = "is an integer row holding " + DescribeColumn(row, 2) + (stored == SQLITE_INTEGER ? ", out of range" : "");
-        return PrefsUnreadable{};
-    }
-    case PrefsType::Float:
-        if (stored == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-        if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(row, 2));
-        problem = "is a number row holding " + DescribeColumn(row, 2);
-        return PrefsUnreadable{};
-    case PrefsType::String:
-        return ColumnText(row, 2);
-    default:
-        problem = "has a type the game does not know (" + DescribeColumn(row, 1) + ")";
-        return PrefsUnreadable{};
+        case PrefsType::Int: {
+            sqlite3_int64 value = sqlite3_column_int64(row, 2);
+            if (stored == SQLITE_INTEGER && value >= std::numeric_limits<int32_t>::min() &&
+                value <= std::numeric_limits<int32_t>::max())
+                return static_cast<int32_t>(value);
+            problem = "is an integer row holding " + DescribeColumn(row, 2) +
+                      (stored == SQLITE_INTEGER ? ", out of range" : "");
+            return PrefsUnreadable{};
+        }
+        case PrefsType::Float:
+            if (stored == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+            if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT)
+                return static_cast<float>(sqlite3_column_double(row, 2));
+            problem = "is a number row holding " + DescribeColumn(row, 2);
+            return PrefsUnreadable{};
+        case PrefsType::String: return ColumnText(row, 2);
+        default:
+            problem = "has a type the game does not know (" + DescribeColumn(row, 1) + ")";
+            return PrefsUnreadable{};
     }
 }
 
@@ -174,29 +168,28 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path) {
     result.why = database->why_;
     result.unreadableRows = database->unreadableRows_;
     switch (found) {
-    case Found::Unreadable: {
-        int failure = database->lastCode_;
-        database.reset();
-        return ReadElsewhere(path, result.why, failure);
-    }
-    case Found::Damaged:
-        result.verdict = Verdict::Damaged;
-        result.rows.clear();
-        return result;
-    case Found::New:  // the table just made is not there: leave the file alone
-        result.rows.clear();
-        return result;
-    case Found::Foreign:
-        result.verdict = Verdict::Foreign;
-        if (database->IsReadOnly()) {
-            result.verdict = Verdict::Unwritable;
-            result.why += "; the file is read-only";
-        } else {
-            result.database = std::move(database);
+        case Found::Unreadable: {
+            int failure = database->lastCode_;
+            database.reset();
+            return ReadElsewhere(path, result.why, failure);
         }
-        return result;
-    case Found::Ours:
-        break;
+        case Found::Damaged:
+            result.verdict = Verdict::Damaged;
+            result.rows.clear();
+            return result;
+        case Found::New:  // the table just made is not there: leave the file alone
+            result.rows.clear();
+            return result;
+        case Found::Foreign:
+            result.verdict = Verdict::Foreign;
+            if (database->IsReadOnly()) {
+                result.verdict = Verdict::Unwritable;
+                result.why += "; the file is read-only";
+            } else {
+                result.database = std::move(database);
+            }
+            return result;
+        case Found::Ours: break;
     }
     if (database->IsReadOnly() || !database->PrepareForWriting()) {
         result.verdict = Verdict::Unwritable;
@@ -474,8 +467,9 @@ bool PrefsDatabase::CopyRowsInto(const std::string& freshPath, int& copied) {
     const std::string create = std::string("CREATE TABLE fresh.prefs ") + kColumns;
     // Every row as it is stored, the rows no typed read can use too; only a row without a key or a type,
     // which the game's table cannot hold, stays behind (in the original, kept aside).
-    const std::string copy = std::string("INSERT INTO fresh.prefs (key, type, value) SELECT CAST(key AS TEXT), "
-                                         "type, value FROM main.prefs") +
+    const std::string copy = std::string(
+                                 "INSERT INTO fresh.prefs (key, type, value) SELECT CAST(key AS TEXT), "
+                                 "type, value FROM main.prefs") +
                              (prefsIsView_ ? "" : " NOT INDEXED") +
                              " WHERE key IS NOT NULL AND type IS NOT NULL ON CONFLICT (key) DO UPDATE SET type = "
                              "excluded.type, value = excluded.value";
@@ -499,9 +493,10 @@ bool PrefsDatabase::FoldLogIn() {
 
 bool PrefsDatabase::PrepareWrites() {
     return Prepare("BEGIN IMMEDIATE", &begin_) && Prepare("COMMIT", &commit_) && Prepare("ROLLBACK", &rollback_) &&
-           Prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                   "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                   &put_) &&
+           Prepare(
+               "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+               "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+               &put_) &&
            Prepare("DELETE FROM prefs WHERE key = ?1", &erase_) && Prepare("DELETE FROM prefs", &eraseAll_);
 }
 

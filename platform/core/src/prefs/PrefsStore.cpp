@@ -23,9 +23,7 @@ PrefsStore::PrefsStore(std::string path, std::unique_ptr<PrefsDatabase> database
 
 PrefsStore::~PrefsStore() { Commit(); }
 
-std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
-    return std::unique_ptr<PrefsStore>(new PrefsStore({}, nullptr));
-}
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<PrefsStore>(new PrefsStore({}, nullptr)); }
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
     if (path.empty()) {
@@ -38,21 +36,18 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
 
     PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path);
     switch (opened.verdict) {
-    case PrefsDatabase::Verdict::Ready:
-        break;
-    case PrefsDatabase::Verdict::Unwritable:
-        Log::Error("Preference store " + path + " cannot be written (" + opened.why + "); its rows are read, and " +
-                   (opened.retryable ? "the changes stay pending until a commit can write them"
-                                     : "the game plays on with the changes in memory only"));
-        break;
-    case PrefsDatabase::Verdict::Foreign:
-        return Rebuilt(path, std::move(opened));
-    case PrefsDatabase::Verdict::Damaged:
-        return Replaced(path, opened.why);
-    case PrefsDatabase::Verdict::Unavailable:
-        Log::Error("Preference store " + path + " cannot be read (" + opened.why +
-                   "); it is left as it is, and preferences stay in memory only");
-        return InMemory();
+        case PrefsDatabase::Verdict::Ready: break;
+        case PrefsDatabase::Verdict::Unwritable:
+            Log::Error("Preference store " + path + " cannot be written (" + opened.why + "); its rows are read, and " +
+                       (opened.retryable ? "the changes stay pending until a commit can write them"
+                                         : "the game plays on with the changes in memory only"));
+            break;
+        case PrefsDatabase::Verdict::Foreign: return Rebuilt(path, std::move(opened));
+        case PrefsDatabase::Verdict::Damaged: return Replaced(path, opened.why);
+        case PrefsDatabase::Verdict::Unavailable:
+            Log::Error("Preference store " + path + " cannot be read (" + opened.why +
+                       "); it is left as it is, and preferences stay in memory only");
+            return InMemory();
     }
     return Made(path, std::move(opened));
 }
@@ -121,7 +116,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Replaced(const std::string& path, const 
 
 uint64_t PrefsStore::checkpointsCompleted() const { return database_ ? database_->checkpoints() : 0; }
 
-template <typename T> const T* PrefsStore::Find(std::string_view key) const {
+template <typename T>
+const T* PrefsStore::Find(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : std::get_if<T>(&it->second.value);
 }
@@ -208,8 +204,9 @@ bool PrefsStore::CommitChanges() {
     if (database_) {
         if (!WriteChanges()) {
             database_->Rollback();
-            if (!failing_) Log::Error("Preference store " + path_ + ": commit failed (" + database_->LastError() +
-                                      "); the changes stay pending");
+            if (!failing_)
+                Log::Error("Preference store " + path_ + ": commit failed (" + database_->LastError() +
+                           "); the changes stay pending");
             failing_ = true;
             return false;
         }

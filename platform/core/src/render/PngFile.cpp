@@ -1,9 +1,4 @@
 // The PNG encoding and writing that Texture and the headless backend's screenshots share.
-#include "platform/render/NativeRender.h"
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -11,6 +6,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/render/NativeRender.h"
 
 namespace platform {
 namespace {

@@ -79,7 +79,8 @@ Sprite Sprite::RoundedRect(int width, int height, float radius, Color fill, floa
 }
 
 Sprite Sprite::Circle(int diameter, Color fill, std::string name) {
-    return RoundedRect(diameter, diameter, static_cast<float>(diameter) * 0.5f, fill, 0.0f, Color::clear, std::move(name));
+    return RoundedRect(diameter, diameter, static_cast<float>(diameter) * 0.5f, fill, 0.0f, Color::clear,
+                       std::move(name));
 }
 
 }  // namespace platform

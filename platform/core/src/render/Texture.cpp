@@ -25,7 +25,8 @@ uint64_t NextVersion() {
 }  // namespace
 
 Texture::Texture(int width, int height)
-    : Texture(width, height, std::vector<uint8_t>(size_t(width > 0 ? width : 0) * size_t(height > 0 ? height : 0) * 4, 0)) {}
+    : Texture(width, height,
+              std::vector<uint8_t>(size_t(width > 0 ? width : 0) * size_t(height > 0 ? height : 0) * 4, 0)) {}
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), rgba_(std::move(rgba)), version_(NextVersion()) {
@@ -71,8 +72,8 @@ std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t size, cons
         return nullptr;
     }
     if (header->width > kMaxDecodeSide || header->height > kMaxDecodeSide) {
-        Log::Error("Texture: " + what + " is " + std::to_string(header->width) + " x " + std::to_string(header->height) +
-                   ", over " + std::to_string(kMaxDecodeSide) + " on a side");
+        Log::Error("Texture: " + what + " is " + std::to_string(header->width) + " x " +
+                   std::to_string(header->height) + ", over " + std::to_string(kMaxDecodeSide) + " on a side");
         return nullptr;
     }
     if (PictureHeader::IsCutShort(bytes, size)) {
@@ -144,8 +145,8 @@ NativeTexture* Texture::Upload(RenderTarget& target) {
     if (uploaded_ && uploaded_->target != target.serial()) ReleaseUpload();
     if (!uploaded_) uploaded_ = std::make_unique<NativeTexture>();
     if (!uploaded_->texture) {
-        uploaded_->texture = SDL_CreateTexture(SdlRenderer(target), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                               width_, height_);
+        uploaded_->texture =
+            SDL_CreateTexture(SdlRenderer(target), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!uploaded_->texture) {
             Log::Error(std::string("Texture: cannot create a renderer texture: ") + SDL_GetError());
             return nullptr;

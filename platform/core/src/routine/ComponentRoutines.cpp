@@ -1,13 +1,12 @@
 // The routine members of Component (declared in scene/Component.h): they hand over to the scheduler,
 // which knows components, so that scene/ need not know routines.
-#include "platform/scene/Component.h"
-
 #include <string>
 #include <utility>
 
 #include "platform/routine/Routine.h"
 #include "platform/routine/RoutineHandle.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Log.h"

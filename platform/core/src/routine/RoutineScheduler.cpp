@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.h"
-#include "platform/services/Log.h"
-#include "platform/scene/MainThread.h"
 #include "platform/routine/RoutineState.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/MainThread.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "platform/input/Input.h"
 #include "platform/net/WebRequest.h"
-#include "platform/scene/Lifecycle.h"
-#include "platform/scene/MainThread.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/MainThread.h"
 #include "platform/scene/ResetRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"

@@ -6,12 +6,12 @@
 
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
-#include "platform/services/Log.h"
-#include "platform/scene/WeakRef.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 namespace {
@@ -24,10 +24,10 @@ struct DelayedDestroy {
 };
 
 struct State {
-    std::vector<Component*> components;      // creation order; null where destroyed, until compacted
+    std::vector<Component*> components;  // creation order; null where destroyed, until compacted
     int nullCount = 0;
     std::vector<WeakRef<Component>> pendingStart;
-    std::vector<Object*> destroyQueue;       // marked, not yet given their callbacks
+    std::vector<Object*> destroyQueue;  // marked, not yet given their callbacks
     std::vector<DelayedDestroy> delayed;
     bool flushing = false;
 };

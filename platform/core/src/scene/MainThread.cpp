@@ -91,13 +91,9 @@ int MainThread::RunPending() {
     return ran;
 }
 
-bool MainThread::IsMainThread() {
-    return std::this_thread::get_id() == mainThreadId.load(std::memory_order_acquire);
-}
+bool MainThread::IsMainThread() { return std::this_thread::get_id() == mainThreadId.load(std::memory_order_acquire); }
 
-void MainThread::SetMainThreadToCurrent() {
-    mainThreadId.store(std::this_thread::get_id(), std::memory_order_release);
-}
+void MainThread::SetMainThreadToCurrent() { mainThreadId.store(std::this_thread::get_id(), std::memory_order_release); }
 
 void MainThread::AbortOffMainThread(const char* what) {
     std::ostringstream line;

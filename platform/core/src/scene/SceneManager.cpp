@@ -1,8 +1,8 @@
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "platform/scene/Lifecycle.h"
 #include "platform/services/Log.h"
@@ -89,7 +89,9 @@ void SceneManager::Register(int buildIndex, std::string name, Builder build) {
     list.push_back({buildIndex, std::move(name), std::move(build)});
 }
 
-bool SceneManager::LoadScene(int buildIndex) { return Request(ByIndex(buildIndex), std::to_string(buildIndex), nullptr); }
+bool SceneManager::LoadScene(int buildIndex) {
+    return Request(ByIndex(buildIndex), std::to_string(buildIndex), nullptr);
+}
 
 bool SceneManager::LoadScene(std::string_view name) { return Request(ByName(name), name, nullptr); }
 

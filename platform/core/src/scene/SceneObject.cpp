@@ -8,9 +8,9 @@
 #include "platform/scene/CloneSession.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/MainThread.h"
-#include "platform/services/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 namespace {
@@ -269,7 +269,8 @@ SceneObject* SceneObject::CloneTree(SceneObject* newParent, CloneMap& map) const
     session.RemapAll();
     RemapTree(copy.get(), map);  // the hand-written remaps, for raw pointers
     SceneObject* raw = copy.get();
-    raw->AttachTo(newParent, newParent != nullptr ? newParent->scene_ : &SceneManager::GetActiveScene(), std::move(copy));
+    raw->AttachTo(newParent, newParent != nullptr ? newParent->scene_ : &SceneManager::GetActiveScene(),
+                  std::move(copy));
     Lifecycle::HierarchyChanged(raw);
     return raw;
 }

@@ -23,7 +23,7 @@ constexpr const char* kFolderName = "quellix-mordu";
 
 std::string overridePath;  // --data-dir
 std::string resolvedPath;  // empty until resolved
-std::string folderError;   // why resolvedPath could not be created
+std::string folderError;  // why resolvedPath could not be created
 std::atomic<bool> quitting{false};
 Application::UrlLauncher launcher;
 

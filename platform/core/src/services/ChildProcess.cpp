@@ -33,8 +33,7 @@ void CleanSignals(posix_spawnattr_t& attributes) {
 void ReapLater(pid_t child) {
     std::thread([child] {
         int status;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -43,8 +44,8 @@ double Ms(double seconds) { return std::round(seconds * 1e5) / 100; }
 
 std::string Figures(const DurationHistogram& h) {
     char text[96];
-    std::snprintf(text, sizeof text, "median %.1f ms, p99 %.1f ms, max %.1f ms", Ms(h.Quantile(0.5)), Ms(h.Quantile(0.99)),
-                  Ms(h.max()));
+    std::snprintf(text, sizeof text, "median %.1f ms, p99 %.1f ms, max %.1f ms", Ms(h.Quantile(0.5)),
+                  Ms(h.Quantile(0.99)), Ms(h.max()));
     return text;
 }
 

@@ -1,11 +1,10 @@
 #include "platform/services/ProcessSignals.h"
 
-#include <SDL.h>
-
-#include <pthread.h>
-
 #include <csignal>
 #include <initializer_list>
+
+#include <SDL.h>
+#include <pthread.h>
 
 namespace platform {
 namespace {

@@ -14,7 +14,9 @@ constexpr int kCurveUnits = 60000;
 }  // namespace
 
 TweenBase::TweenBase(SceneObject* target, float duration)
-    : target_(target), hasTarget_(target != nullptr), curve_(tweeny::from(0.0f).to(1.0f).during(kCurveUnits)),
+    : target_(target),
+      hasTarget_(target != nullptr),
+      curve_(tweeny::from(0.0f).to(1.0f).during(kCurveUnits)),
       duration_(duration) {
     SetEase(Ease::OutQuad);
 }

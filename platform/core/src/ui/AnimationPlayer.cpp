@@ -1,8 +1,8 @@
 #include "platform/ui/AnimationPlayer.h"
 
-#include "platform/services/Log.h"
-#include "platform/scene/WeakRef.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/services/Log.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -45,7 +45,8 @@ bool AnimationPlayer::Play(std::string_view name) {
             }
             WeakRef<SceneObject> target(object);
             auto action = entry.action;
-            TweenHandle call = Tween::Value<float>(0.0f, 1.0f, 0.0f, [](const float&) {}, object);
+            TweenHandle call = Tween::Value<float>(
+                0.0f, 1.0f, 0.0f, [](const float&) {}, object);
             call.SetDelay(entry.at).OnComplete([target, action] {
                 if (SceneObject* o = target.get()) action(*o);
             });

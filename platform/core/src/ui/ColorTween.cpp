@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/ui/Graphic.h"
-#include "platform/scene/WeakRef.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/WeakRef.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/ui/EventSystem.h"
 
-#include "platform/ui/Graphic.h"
 #include "platform/input/Input.h"
-#include "platform/ui/PointerHandlers.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace platform {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/RectSize.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectSize.h"
 
 namespace platform {
 

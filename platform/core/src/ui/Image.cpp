@@ -12,8 +12,8 @@ void Image::SetNativeSize() {
 void Image::Draw(const DrawContext& context) {
     const SceneObject* object = gameObject();
     Texture& texture = sprite ? *sprite.texture() : *Texture::White();
-    context.DrawQuad(texture, sprite ? &sprite.rect() : nullptr, Vector2(object->position()),
-                     WorldSize(size), object->worldRotationZ(), drawColor());
+    context.DrawQuad(texture, sprite ? &sprite.rect() : nullptr, Vector2(object->position()), WorldSize(size),
+                     object->worldRotationZ(), drawColor());
 }
 
 }  // namespace platform

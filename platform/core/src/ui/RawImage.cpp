@@ -8,8 +8,8 @@ namespace platform {
 void RawImage::Draw(const DrawContext& context) {
     const SceneObject* object = gameObject();
     Texture& shown = texture ? *texture : *Texture::White();
-    context.DrawQuad(shown, nullptr, Vector2(object->position()), WorldSize(size),
-                     object->worldRotationZ(), drawColor());
+    context.DrawQuad(shown, nullptr, Vector2(object->position()), WorldSize(size), object->worldRotationZ(),
+                     drawColor());
 }
 
 }  // namespace platform

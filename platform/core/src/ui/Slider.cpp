@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/RectSize.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectSize.h"
 
 namespace platform {
 
@@ -32,9 +32,7 @@ float Slider::normalizedValue() const {
 
 void Slider::SetNormalizedValue(float normalized) { SetValue(minValue + (maxValue - minValue) * normalized); }
 
-float Slider::TrackLength() const {
-    return RectSize::Of(*gameObject()).x;
-}
+float Slider::TrackLength() const { return RectSize::Of(*gameObject()).x; }
 
 void Slider::UpdateVisuals() {
     const float length = TrackLength();

@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 int Column(TextAnchor a) { return int(a) % 3; }  // 0 left, 1 centre, 2 right
-int Row(TextAnchor a) { return int(a) / 3; }     // 0 upper, 1 middle, 2 lower
+int Row(TextAnchor a) { return int(a) / 3; }  // 0 upper, 1 middle, 2 lower
 
 int WrapAlign(TextAnchor a) {
     static const int aligns[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};

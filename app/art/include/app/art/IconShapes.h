@@ -5,9 +5,23 @@ namespace app {
 
 // The pictures on the game's buttons, each a shape a player knows at a glance.
 enum class Icon {
-    Trophy, Star, Gear, Speaker, SpeakerOff, Sun, Moon, Close, Play, Shield, Games,
+    Trophy,
+    Star,
+    Gear,
+    Speaker,
+    SpeakerOff,
+    Sun,
+    Moon,
+    Close,
+    Play,
+    Shield,
+    Games,
     // The item bar: the bomb, the change-blocks arrows, the single cell, the video badge, the used mark.
-    Bomb, ChangeBlocks, SingleCell, Video, Used
+    Bomb,
+    ChangeBlocks,
+    SingleCell,
+    Video,
+    Used
 };
 
 // The icons' outlines as signed distance fields: for a point of the icon's square (x and y in -1..1,

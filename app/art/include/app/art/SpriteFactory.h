@@ -36,8 +36,23 @@ public:
 
     // The colours of the buttons, one per job, so a button keeps its colour from screen to screen.
     enum class Accent {
-        Play, Ranking, Rating, Settings, Close, Yes, No, Link, SoundOn, SoundOff, Day, Night,
-        ChangeBlocks, Bomb, SingleCell, Badge, Used  // the item bar's buttons and their corner badges
+        Play,
+        Ranking,
+        Rating,
+        Settings,
+        Close,
+        Yes,
+        No,
+        Link,
+        SoundOn,
+        SoundOff,
+        Day,
+        Night,
+        ChangeBlocks,
+        Bomb,
+        SingleCell,
+        Badge,
+        Used  // the item bar's buttons and their corner badges
     };
     static platform::Color AccentColor(Accent accent, bool night);
     // A round button: a plate lit from above with a light rim, the icon in white on it over a soft shadow.

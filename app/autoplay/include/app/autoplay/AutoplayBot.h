@@ -81,10 +81,10 @@ public:
 private:
     enum class Phase { AwaitPlay, Release, AwaitTray, Aim, Drag, Settle, AwaitItem, AwaitReplay, AwaitNewGame, Done };
     struct Drop {
-        bool ontoItem = false;                 // a drag onto the single-cell item, not onto the board
+        bool ontoItem = false;  // a drag onto the single-cell item, not onto the board
         AutoplayPlanner::Placement placement;
-        int anchorRow = 0, anchorColumn = 0;   // the cell under the piece's centre element
-        platform::Vector2 from, to;            // pointer path
+        int anchorRow = 0, anchorColumn = 0;  // the cell under the piece's centre element
+        platform::Vector2 from, to;  // pointer path
         GameBrixoCore::GameBoard before, expected;
         GameBrixoCore::SimplifyIndex cleared;
     };
@@ -94,7 +94,8 @@ private:
     bool AdShows() const;
     bool HandleAd();
     bool HandlePopup();
-    bool UseItemBefore(const game::GameController& game, const AutoplayPlanner::Tray& tray, const AutoplayPlanner::Placement& placement);
+    bool UseItemBefore(const game::GameController& game, const AutoplayPlanner::Tray& tray,
+                       const AutoplayPlanner::Placement& placement);
     bool DragOntoSingleCell(const game::GameController& game, const AutoplayPlanner::Tray& tray, int slot);
     void AwaitItem();
     void AwaitButton(platform::SceneObject* button, const char* what);
@@ -126,8 +127,8 @@ private:
     AutoplayMoment moment_;
 
     Phase phase_ = Phase::AwaitPlay;
-    double phaseStart_ = 0;        // game time the phase began
-    double waited_ = 0;            // game time spent waiting in this phase, pauses of a watched game left out
+    double phaseStart_ = 0;  // game time the phase began
+    double waited_ = 0;  // game time spent waiting in this phase, pauses of a watched game left out
     double lastStep_ = 0;
     std::string failure_;
     platform::WeakRef<game::HomeController> home_;
@@ -140,7 +141,7 @@ private:
     std::array<bool, 3> seen_{};  // the slots in play when the tray was last looked at
 
     GameBrixoCore::UniformRandom adChoices_;  // the bot's own draws, apart from the planner's
-    uint64_t adSeen_ = 0;                     // the instance id of the last ad looked at
+    uint64_t adSeen_ = 0;  // the instance id of the last ad looked at
     bool adWaitsForReward_ = false;
     std::optional<platform::Vector2> adTap_;  // a press on an ad's close control, released in the next step
 
@@ -151,8 +152,9 @@ private:
     };
     GameBrixoCore::UniformRandom itemChoices_;
     std::optional<ItemUse> itemUse_;
-    std::array<bool, 3> itemTried_{};  // items gone for since the last deal: one that did not take effect waits for the next
-    std::optional<platform::Vector2> itemTap_;   // a press on an item button, released in the next step
+    std::array<bool, 3>
+        itemTried_{};  // items gone for since the last deal: one that did not take effect waits for the next
+    std::optional<platform::Vector2> itemTap_;  // a press on an item button, released in the next step
     std::optional<platform::Vector2> popupTap_;  // a press on a popup's first button, released in the next step
 };
 

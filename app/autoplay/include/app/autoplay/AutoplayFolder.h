@@ -14,7 +14,7 @@ public:
     AutoplayFolder& operator=(const AutoplayFolder&) = delete;
 
     const std::string& path() const { return path_; }  // empty when no folder could be made
-    const std::string& why() const { return why_; }    // what went wrong, when path() is empty
+    const std::string& why() const { return why_; }  // what went wrong, when path() is empty
 
 private:
     std::string path_;

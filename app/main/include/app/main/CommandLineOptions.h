@@ -10,17 +10,17 @@ namespace app {
 // The options of the `quellix` command line.
 class CommandLineOptions {
 public:
-    std::string dataDir;     // empty: the default data folder (for --autoplay, a fresh temporary one)
-    int board = 10;          // cells per side: 10 or 8
+    std::string dataDir;  // empty: the default data folder (for --autoplay, a fresh temporary one)
+    int board = 10;  // cells per side: 10 or 8
     int canvasWidth = 720;
     int canvasHeight = 1280;
     bool headless = false;
-    bool fps = false;        // the frame-rate overlay
+    bool fps = false;  // the frame-rate overlay
     std::string screenshot;  // empty: no screenshot
-    int autoplay = 0;        // games for the bot; 0: none
+    int autoplay = 0;  // games for the bot; 0: none
     using Bot = AutoplayOptions::Bot;  // how the bot chooses a placement
     Bot bot = Bot::Best;
-    bool botItems = true;    // whether the bot uses the item bar
+    bool botItems = true;  // whether the bot uses the item bar
     std::optional<uint64_t> seed;  // of every random source of an autoplay run; none: from the clock
     bool reminders = false;  // list the pending reminders of the data folder and exit
     std::string frameTimes;  // the window's frame times go to this file as JSON at exit; empty: nowhere

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/scene/Scene.h"
 #include "platform/math/Vector2.h"
+#include "platform/scene/Scene.h"
 
 namespace app {
 

@@ -27,8 +27,8 @@ public:
     struct Home {
         game::HomeController* controller = nullptr;
         platform::SceneObject* titleHolder = nullptr;  // the title, shrunk on narrow canvases
-        platform::Text* title = nullptr;               // recoloured by the theme
-        platform::SceneObject* buttons = nullptr;      // the plate of the Play button and the small buttons
+        platform::Text* title = nullptr;  // recoloured by the theme
+        platform::SceneObject* buttons = nullptr;  // the plate of the Play button and the small buttons
         platform::Button* theme = nullptr;
         platform::Button* sound = nullptr;
         platform::Button* rank = nullptr;

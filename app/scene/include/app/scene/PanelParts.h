@@ -26,8 +26,9 @@ public:
                                  const std::string& text, int fontSize, float y,
                                  platform::Color color = platform::Color::white);
     // A plate of the button look with its label; a click runs `onClick`.
-    static platform::Button* LabelledButton(platform::Scene& scene, platform::SceneObject* parent, const std::string& label,
-                                            platform::Vector2 at, float width, std::function<void()> onClick);
+    static platform::Button* LabelledButton(platform::Scene& scene, platform::SceneObject* parent,
+                                            const std::string& label, platform::Vector2 at, float width,
+                                            std::function<void()> onClick);
 };
 
 }  // namespace app

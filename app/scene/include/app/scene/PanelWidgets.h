@@ -44,12 +44,13 @@ public:
     // A button over the image: it takes the presses and tints the image while pressed.
     static platform::Button* MakeButton(platform::Image* picture);
     // A round button with an icon in an accent colour of each theme.
-    static platform::Button* AddRoundButton(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
-                                            Icon icon, SpriteFactory::Accent accent, int diameter,
-                                            game::NightOrDayImageController& theme);
+    static platform::Button* AddRoundButton(platform::Scene& scene, platform::SceneObject* parent,
+                                            const std::string& name, Icon icon, SpriteFactory::Accent accent,
+                                            int diameter, game::NightOrDayImageController& theme);
     // A pill with a white label and, when `icon` is given, the icon before it.
-    static platform::Button* AddPillButton(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
-                                           const std::string& label, SpriteFactory::Accent accent, platform::Vector2 size,
+    static platform::Button* AddPillButton(platform::Scene& scene, platform::SceneObject* parent,
+                                           const std::string& name, const std::string& label,
+                                           SpriteFactory::Accent accent, platform::Vector2 size,
                                            game::NightOrDayImageController& theme, const Icon* icon = nullptr);
     // `action` after the click sound, on click.
     static void OnClickWithSound(platform::Button& button, std::function<void()> action);
@@ -58,13 +59,14 @@ public:
     static platform::Image* AddDim(platform::Scene& scene, platform::SceneObject* parent, const std::string& name);
 
     struct Dialog {
-        platform::SceneObject* root = nullptr;   // the full-screen dim that takes every press, hidden
+        platform::SceneObject* root = nullptr;  // the full-screen dim that takes every press, hidden
         platform::SceneObject* plate = nullptr;  // the dialog's plate, popped in when opened
     };
     // A hidden dialog of `size` (shrunk to fit a small canvas) with its heading (icon and title) and a
     // close button in its top right corner that hides it.
     static Dialog AddDialog(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
-                            platform::Vector2 size, const std::string& heading, Icon icon, game::NightOrDayImageController& theme);
+                            platform::Vector2 size, const std::string& heading, Icon icon,
+                            game::NightOrDayImageController& theme);
     // Shows the dialog and pops its plate in from nothing.
     static void Open(const Dialog& dialog);
     // How much a panel designed at `size` is shrunk so it fits the canvas with a margin (at most 1).

@@ -1,8 +1,8 @@
 #pragma once
+#include "app/scene/ShellPanels.h"
 #include "game/promotion/AppPromotionController.h"
 #include "game/promotion/LoadAppController.h"
 #include "game/promotion/PanelPromotion.h"
-#include "app/scene/ShellPanels.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 

@@ -14,7 +14,8 @@ class QuitPanelBuilder {
 public:
     static constexpr const char* kQuestion = "Quit the game?";
 
-    static game::QuitController* Build(platform::Scene& scene, platform::SceneObject* parent, game::NightOrDayImageController& theme);
+    static game::QuitController* Build(platform::Scene& scene, platform::SceneObject* parent,
+                                       game::NightOrDayImageController& theme);
 };
 
 }  // namespace app

@@ -15,7 +15,8 @@ public:
     static constexpr float kWidth = 600.0f;
     static constexpr float kHeight = 880.0f;
 
-    static PanelWidgets::Dialog Build(platform::Scene& scene, platform::SceneObject* parent, game::NightOrDayImageController& theme);
+    static PanelWidgets::Dialog Build(platform::Scene& scene, platform::SceneObject* parent,
+                                      game::NightOrDayImageController& theme);
 };
 
 }  // namespace app

@@ -10,7 +10,7 @@ enum class VexaInitializationError {
 };
 
 enum class VexaLoadError {
-    Initialize,      // the SDK has not been initialised
+    Initialize,  // the SDK has not been initialised
     Internal,
     InvalidArgument,  // no such placement
     NoFill,

@@ -12,17 +12,17 @@ namespace notify {
 struct Reminder {
     int32_t id = 0;
     int64_t scheduledAt = 0;  // seconds since the epoch
-    int64_t dueAt = 0;        // seconds since the epoch
-    int32_t delayHours = 0;   // as requested: dueAt is this many hours after scheduledAt
+    int64_t dueAt = 0;  // seconds since the epoch
+    int32_t delayHours = 0;  // as requested: dueAt is this many hours after scheduledAt
     std::string title;
     std::string message;
     std::string ticker;
     bool sound = true;
     bool vibration = true;
     bool light = true;
-    std::string smallIcon;               // a named icon of the facility
+    std::string smallIcon;  // a named icon of the facility
     float smallIconColour[4] = {0, 0, 0, 1};  // red, green, blue, alpha
-    std::string largeIcon;               // a named resource of the app
+    std::string largeIcon;  // a named resource of the app
 
     bool operator==(const Reminder&) const = default;
 };

@@ -19,10 +19,10 @@ public:
     bool loop = false;
     bool playOnAwake = false;  // plays `clip` when the object becomes active
 
-    void Play();                // `clip`, replacing what Play started before
-    void Stop();                // everything this source plays
+    void Play();  // `clip`, replacing what Play started before
+    void Stop();  // everything this source plays
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f);
-    bool isPlaying() const;     // something this source started is still sounding
+    bool isPlaying() const;  // something this source started is still sounding
 
 protected:
     void OnEnable() override;
@@ -35,8 +35,8 @@ private:
         int channel;
         const NativeSound* chunk;
         std::shared_ptr<AudioClip> sound;  // kept alive while it plays (freeing a chunk halts it)
-        float scale;      // the one-shot's volume scale (1 for Play)
-        bool main;        // started by Play
+        float scale;  // the one-shot's volume scale (1 for Play)
+        bool main;  // started by Play
     };
     float EffectiveVolume(float scale) const { return mute ? 0.0f : volume * scale; }
     void StartChannel(const std::shared_ptr<AudioClip>& sound, float scale, bool main, bool looping);

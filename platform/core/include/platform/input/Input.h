@@ -35,7 +35,7 @@ public:
 
     // --- for the frame loop, around each fixed step ---
     static void BeginFixedStep();  // from here, Down and Up are the ones latched for the fixed steps
-    static void EndFixedStep();    // the step has seen them: clears the latched ones, back to the frame's
+    static void EndFixedStep();  // the step has seen them: clears the latched ones, back to the frame's
 };
 
 }  // namespace platform

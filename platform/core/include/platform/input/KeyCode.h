@@ -3,17 +3,6 @@
 namespace platform {
 
 // The keys the game polls. Escape is also the phone's back key.
-enum class KeyCode {
-    None,
-    Escape,
-    Return,
-    Space,
-    Backspace,
-    LeftArrow,
-    RightArrow,
-    UpArrow,
-    DownArrow,
-    Count
-};
+enum class KeyCode { None, Escape, Return, Space, Backspace, LeftArrow, RightArrow, UpArrow, DownArrow, Count };
 
 }  // namespace platform

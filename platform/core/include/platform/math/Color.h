@@ -21,7 +21,8 @@ struct Color {
     static Color LerpUnclamped(const Color& from, const Color& to, float t);
     // From 8-bit channels, as colours are usually written down.
     static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
-        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                static_cast<float>(a) / 255.0f};
     }
 
     static const Color white;

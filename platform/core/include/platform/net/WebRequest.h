@@ -13,9 +13,9 @@ namespace platform {
 class Texture;  // a decoded image (platform/render/Texture.h)
 
 struct WebResponse {
-    bool ok = false;            // transfer succeeded and the status (for http/https) is 2xx
-    long status = 0;            // HTTP status; 0 for file:// and for transport errors
-    std::string error;          // empty when ok: otherwise a one-line description of what failed
+    bool ok = false;  // transfer succeeded and the status (for http/https) is 2xx
+    long status = 0;  // HTTP status; 0 for file:// and for transport errors
+    std::string error;  // empty when ok: otherwise a one-line description of what failed
     std::vector<uint8_t> body;  // the bytes received (also on an HTTP error status)
     std::string text() const { return std::string(body.begin(), body.end()); }
 };

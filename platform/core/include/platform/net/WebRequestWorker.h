@@ -78,12 +78,12 @@ private:
 
     void* multi_ = nullptr;  // CURLM*, made and freed under mutex_ with each run of the thread
     std::mutex mutex_;
-    std::condition_variable wake_;    // work arrived or the state changed (the thread is idle)
+    std::condition_variable wake_;  // work arrived or the state changed (the thread is idle)
     std::condition_variable exited_;  // the thread is about to end
     std::vector<Job> incoming_;  // guarded by mutex_
     State state_ = State::Idle;  // guarded by mutex_
-    bool abandoned_ = false;     // guarded by mutex_: the thread was left behind (it ends with Exited)
-    std::thread thread_;         // started and joined under mutex_
+    bool abandoned_ = false;  // guarded by mutex_: the thread was left behind (it ends with Exited)
+    std::thread thread_;  // started and joined under mutex_
     // Set with Cancelling and Aborting: curl's progress callback ends the transfers in flight with it.
     std::atomic<bool> halt_{false};
     // Download thread only.

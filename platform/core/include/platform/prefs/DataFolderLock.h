@@ -13,7 +13,7 @@ class DataFolderLock {
 public:
     struct Acquired {
         std::unique_ptr<DataFolderLock> lock;  // null only when another process holds the folder
-        std::string why;                       // then: "the data folder <folder> is in use by another quellix ..."
+        std::string why;  // then: "the data folder <folder> is in use by another quellix ..."
     };
 
     // Takes the lock, or reports who holds it. Where no lock can be taken at all (a read-only folder,

@@ -30,7 +30,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool requested_ = false;  // guarded by mutex_
-    bool stopping_ = false;   // guarded by mutex_
+    bool stopping_ = false;  // guarded by mutex_
     std::atomic<uint64_t> completed_{0};
     std::thread thread_;
 };

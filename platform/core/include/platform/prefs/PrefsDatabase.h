@@ -23,20 +23,20 @@ class PrefsCheckpointer;
 class PrefsDatabase {
 public:
     enum class Verdict {
-        Ready,        // this game's store: read, and open for writing
-        Unwritable,   // read, but it cannot be written now (a read-only file or folder, a full disk)
-        Foreign,      // read, but its schema or index is not this game's: its rows belong in a fresh store
-        Damaged,      // nothing in it can be read as a preference store
+        Ready,  // this game's store: read, and open for writing
+        Unwritable,  // read, but it cannot be written now (a read-only file or folder, a full disk)
+        Foreign,  // read, but its schema or index is not this game's: its rows belong in a fresh store
+        Damaged,  // nothing in it can be read as a preference store
         Unavailable,  // it cannot be read now (permissions, I/O, another process's lock): leave it alone
     };
     using Rows = std::vector<std::pair<std::string, PrefsValue>>;
     struct OpenResult {
         Verdict verdict = Verdict::Unavailable;
         std::unique_ptr<PrefsDatabase> database;  // Ready; Foreign: the connection to copy the rows from
-        bool retryable = false;                    // Unwritable: the cause may pass, so writing is retried
-        std::string why;                           // one line, unless Ready
-        Rows rows;                                 // Ready, Unwritable, Foreign
-        std::string unreadableRows;                // one line on the rows no typed read can use, if any
+        bool retryable = false;  // Unwritable: the cause may pass, so writing is retried
+        std::string why;  // one line, unless Ready
+        Rows rows;  // Ready, Unwritable, Foreign
+        std::string unreadableRows;  // one line on the rows no typed read can use, if any
     };
 
     static OpenResult Open(const std::string& path);

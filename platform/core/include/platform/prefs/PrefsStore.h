@@ -32,7 +32,7 @@ public:
     // An empty file is a new store.
     static std::unique_ptr<PrefsStore> Open(const std::string& path);
     static std::unique_ptr<PrefsStore> InMemory();  // nothing persists
-    ~PrefsStore();                                  // commits
+    ~PrefsStore();  // commits
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
@@ -51,7 +51,7 @@ public:
     bool Commit();
 
     bool persistent() const { return database_ != nullptr; }  // commits reach the file
-    const std::string& path() const { return path_; }         // the file read; empty in memory only
+    const std::string& path() const { return path_; }  // the file read; empty in memory only
     size_t pendingChanges() const { return dirty_.size() + (wipeAll_ ? 1 : 0); }
     uint64_t transactionsCommitted() const { return transactions_; }
     uint64_t checkpointsCompleted() const;  // times the log was folded back into the file in the background
@@ -73,7 +73,8 @@ private:
     static std::unique_ptr<PrefsStore> Replaced(const std::string& path, const std::string& why);
     bool CommitChanges();
     bool Reconnect();
-    template <typename T> const T* Find(std::string_view key) const;
+    template <typename T>
+    const T* Find(std::string_view key) const;
     Map::value_type& Slot(std::string_view key);  // the key's entry, made empty when new
     void MarkDirty(Map::value_type& item);
     bool WriteChanges();
@@ -86,7 +87,7 @@ private:
     std::vector<Map::value_type*> dirty_;
     bool wipeAll_ = false;  // DeleteAll since the last commit
     bool failing_ = false;  // the last commit failed (logged once until one succeeds)
-    bool reopen_ = false;   // no connection yet, for a cause that may pass: each commit tries to make one
+    bool reopen_ = false;  // no connection yet, for a cause that may pass: each commit tries to make one
     uint64_t transactions_ = 0;
 };
 

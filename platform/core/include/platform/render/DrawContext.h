@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/math/Color.h"
-#include "platform/render/Sprite.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Viewport.h"
 
 namespace platform {

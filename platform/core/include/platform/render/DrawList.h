@@ -27,8 +27,8 @@ public:
     };
     struct Quad {
         Texture* texture = nullptr;  // null: a flat rectangle of the tint. Valid for the frame it was added in.
-        uint64_t version = 0;        // the texture's, when added
-        bool whole = true;           // all of the texture, else `source` (texture pixels)
+        uint64_t version = 0;  // the texture's, when added
+        bool whole = true;  // all of the texture, else `source` (texture pixels)
         int sourceX = 0, sourceY = 0, sourceW = 0, sourceH = 0;
         Rect destination;
         double clockwiseDegrees = 0;  // about the destination's centre

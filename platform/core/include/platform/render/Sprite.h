@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/math/Color.h"
-#include "platform/render/Texture.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/Texture.h"
 
 namespace platform {
 

@@ -15,7 +15,7 @@ public:
     bool ContainsPixel(Vector2 pixel) const;
 
     float scale() const { return scale_; }  // pixels per canvas unit
-    float left() const { return left_; }    // the canvas rectangle in pixels
+    float left() const { return left_; }  // the canvas rectangle in pixels
     float top() const { return top_; }
     float width() const { return canvas_.x * scale_; }
     float height() const { return canvas_.y * scale_; }

@@ -25,8 +25,8 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
-        RoutineState* state = nullptr;        // shared by a routine and the children it awaits
-        std::coroutine_handle<> parent;       // set while awaited by another routine
+        RoutineState* state = nullptr;  // shared by a routine and the children it awaits
+        std::coroutine_handle<> parent;  // set while awaited by another routine
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -20,7 +20,7 @@ public:
     std::coroutine_handle<> leaf;
     RoutineWait wait;
     std::exception_ptr error;
-    bool running = false;        // inside a step: the frame cannot be destroyed now
+    bool running = false;  // inside a step: the frame cannot be destroyed now
     bool stopRequested = false;  // stop once the current step suspends
     bool finished = false;
 };

@@ -7,9 +7,9 @@ namespace platform {
 struct RoutineWait {
     enum class Kind { NextFrame, Seconds, SecondsRealtime, EndOfFrame, Until };
     Kind kind = Kind::NextFrame;
-    double until = 0.0;                              // Seconds: game time; SecondsRealtime: real time
-    int frame = 0;                                   // frame in which the wait began
-    unsigned long long phase = 0;                    // routine phase count when the wait began
+    double until = 0.0;  // Seconds: game time; SecondsRealtime: real time
+    int frame = 0;  // frame in which the wait began
+    unsigned long long phase = 0;  // routine phase count when the wait began
     const std::function<bool()>* predicate = nullptr;  // Until: lives in the awaiting coroutine frame
 };
 

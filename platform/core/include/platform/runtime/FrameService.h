@@ -8,7 +8,7 @@ class FrameService {
 public:
     virtual ~FrameService() = default;
     virtual void PollInput() {}  // after main-thread work, before the fixed steps
-    virtual void Draw() {}       // after the tweens, before the end-of-frame routines
+    virtual void Draw() {}  // after the tweens, before the end-of-frame routines
 };
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/render/Viewport.h"
+#include "platform/runtime/FrameService.h"
 #include "platform/runtime/WindowState.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/runtime/FrameService.h"
-#include "platform/render/Viewport.h"
 
 namespace platform {
 

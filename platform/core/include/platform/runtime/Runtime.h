@@ -22,7 +22,7 @@ public:
     // unscaledDeltaTime: the real time since the previous frame.
     static void Frame(float deltaTime, float unscaledDeltaTime);
 
-    static void AddService(FrameService* service);     // not owned; added twice counts once
+    static void AddService(FrameService* service);  // not owned; added twice counts once
     static void RemoveService(FrameService* service);
 
     // Calls OnApplicationPause(paused) on every active and enabled component, then commits Prefs.

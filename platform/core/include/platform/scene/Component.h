@@ -22,10 +22,10 @@ struct RoutineHandle;
 // without a callback. Destroy makes a component read as gone at once (Object::IsAlive); its stage goes
 // to Destroyed when its callbacks run, at the end of the phase.
 enum class ComponentStage : uint8_t {
-    Created,    // not awoken: its object has not been active in the hierarchy since it was added
-    Refused,    // ShouldAwake said no: no callback, ever
-    Disabled,   // awoken, and not between an OnEnable and its OnDisable
-    Enabled,    // between an OnEnable and its OnDisable
+    Created,  // not awoken: its object has not been active in the hierarchy since it was added
+    Refused,  // ShouldAwake said no: no callback, ever
+    Disabled,  // awoken, and not between an OnEnable and its OnDisable
+    Enabled,  // between an OnEnable and its OnDisable
     Destroyed,  // OnDestroy has run, or was never due
 };
 
@@ -104,8 +104,8 @@ private:
     bool enabled_ = true;
     ComponentStage stage_ = ComponentStage::Created;
     bool started_ = false;  // Start has run: once in a component's life, whatever its stage does later
-    int routineCount_ = 0;       // routines owned by this component, so stopping them is cheap when none
-    int registryIndex_ = -1;     // position in the frame loop's component list
+    int routineCount_ = 0;  // routines owned by this component, so stopping them is cheap when none
+    int registryIndex_ = -1;  // position in the frame loop's component list
     friend class RoutineScheduler;
 };
 
@@ -113,9 +113,7 @@ private:
 template <class T>
 class ClonableComponent : public Component {
 public:
-    std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
-    }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
 }  // namespace platform

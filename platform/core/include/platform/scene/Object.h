@@ -23,7 +23,7 @@ public:
 
     static bool IsAlive(uint64_t instanceId);
     static Object* FindById(uint64_t instanceId);  // null once destroyed
-    static int LiveCount();                        // objects registered as alive
+    static int LiveCount();  // objects registered as alive
 
     // Destroys an object: a SceneObject with its whole subtree, or one Component. The object reads as
     // gone (WeakRef null, skipped by searches and callbacks) at once; its OnDisable/OnDestroy run and its
@@ -36,8 +36,8 @@ public:
     // The same for a component: clones the component's object tree and returns the matching component
     // of the copy (defined in SceneObject.h).
     template <class T>
-    static T* Instantiate(const T* original, SceneObject* parent = nullptr)
-        requires(!std::is_base_of_v<SceneObject, T>);
+    static T* Instantiate(const T* original,
+                          SceneObject* parent = nullptr) requires(!std::is_base_of_v<SceneObject, T>);
 
 protected:
     Object();
@@ -56,9 +56,7 @@ inline SceneObject* Instantiate(const SceneObject* original, SceneObject* parent
     return Object::Instantiate(original, parent);
 }
 template <class T>
-T* Instantiate(const T* original, SceneObject* parent = nullptr)
-    requires(!std::is_base_of_v<SceneObject, T>)
-{
+T* Instantiate(const T* original, SceneObject* parent = nullptr) requires(!std::is_base_of_v<SceneObject, T>) {
     return Object::Instantiate<T>(original, parent);
 }
 

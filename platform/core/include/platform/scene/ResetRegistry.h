@@ -35,9 +35,8 @@ class RestoredOnReset {
 public:
     template <class... T>
     explicit RestoredOnReset(T&... variables) {
-        ResetRegistry::Add([targets = std::tie(variables...), start = std::make_tuple(variables...)]() mutable {
-            targets = start;
-        });
+        ResetRegistry::Add(
+            [targets = std::tie(variables...), start = std::make_tuple(variables...)]() mutable { targets = start; });
     }
 };
 

@@ -60,7 +60,8 @@ template <class T>
 std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (Scene* scene : LoadedScenes()) {
-        for (int i = 0; i < scene->rootCount(); ++i) scene->GetRoot(i)->template GetComponentsInChildren<T>(out, includeInactive);
+        for (int i = 0; i < scene->rootCount(); ++i)
+            scene->GetRoot(i)->template GetComponentsInChildren<T>(out, includeInactive);
     }
     return out;
 }

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
-#include "platform/math/Vector3.h"
 
 namespace platform {
 
@@ -47,7 +47,7 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     SceneObject* GetChild(int index) const;  // null outside 0..childCount-1
     int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);         // clamped to the sibling range
+    void SetSiblingIndex(int index);  // clamped to the sibling range
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     // A descendant by relative path of names ("Child/Grandchild"); inactive ones included, destroyed
@@ -63,8 +63,8 @@ public:
     // --- transform ---
     Vector3 position() const;
     void SetPosition(const Vector3& world);
-    Vector3 lossyScale() const;            // product of the local scales up to the root
-    float worldRotationZ() const;          // sum of the z angles up to the root, degrees
+    Vector3 lossyScale() const;  // product of the local scales up to the root
+    float worldRotationZ() const;  // sum of the z angles up to the root, degrees
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
 
@@ -190,9 +190,7 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
 namespace platform {
 
 template <class T>
-T* Object::Instantiate(const T* original, SceneObject* parent)
-    requires(!std::is_base_of_v<SceneObject, T>)
-{
+T* Object::Instantiate(const T* original, SceneObject* parent) requires(!std::is_base_of_v<SceneObject, T>) {
     static_assert(std::is_base_of_v<Component, T>, "Instantiate clones scene objects and components");
     if (original == nullptr || original->gameObject() == nullptr || !original->IsAlive()) return nullptr;
     CloneMap map;

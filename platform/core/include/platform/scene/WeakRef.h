@@ -46,7 +46,10 @@ public:
 
     // The id of the referenced object (kept after it is destroyed; 0 for an empty WeakRef).
     uint64_t id() const { return id_; }
-    void reset() { ptr_ = nullptr; id_ = 0; }
+    void reset() {
+        ptr_ = nullptr;
+        id_ = 0;
+    }
 
     // Two WeakRefs are equal when they refer to the same object (dead or alive).
     bool operator==(const WeakRef& o) const { return id_ == o.id_; }

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/math/Color.h"
-#include "platform/tween/TweenHandle.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace platform {
 

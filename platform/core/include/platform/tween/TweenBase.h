@@ -4,8 +4,8 @@
 
 #include <tweeny/tweeny.h>
 
-#include "platform/tween/Ease.h"
 #include "platform/scene/WeakRef.h"
+#include "platform/tween/Ease.h"
 
 namespace platform {
 

@@ -14,10 +14,10 @@ public:
     explicit TweenHandle(uint64_t id) : id_(id) {}
 
     TweenHandle& SetEase(Ease ease);
-    TweenHandle& SetDelay(float seconds);                  // game time before the tween starts moving
-    TweenHandle& OnComplete(std::function<void()> done);   // after the final value is written
-    void Kill();                                           // stops where it is, without OnComplete
-    bool IsActive() const;                                 // waiting for its delay or running
+    TweenHandle& SetDelay(float seconds);  // game time before the tween starts moving
+    TweenHandle& OnComplete(std::function<void()> done);  // after the final value is written
+    void Kill();  // stops where it is, without OnComplete
+    bool IsActive() const;  // waiting for its delay or running
     uint64_t id() const { return id_; }
 
 private:

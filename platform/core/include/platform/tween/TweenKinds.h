@@ -51,8 +51,8 @@ private:
 
     Space space_;
     std::vector<Vector3> waypoints_;  // as given
-    std::vector<Vector3> points_;     // the start point, then the waypoints
-    std::vector<float> lengths_;    // cumulative length at each point
+    std::vector<Vector3> points_;  // the start point, then the waypoints
+    std::vector<float> lengths_;  // cumulative length at each point
 };
 
 // Any value handed to a setter every step (image colours, slider values, ...).

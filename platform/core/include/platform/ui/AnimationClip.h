@@ -32,7 +32,7 @@ private:
     friend class AnimationPlayer;
     struct Entry {
         float at;
-        Step start;    // set for a tween step
+        Step start;  // set for a tween step
         Action action;  // set for an instant step
     };
     std::string name_;

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/AnimationClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/NotCopied.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/ui/AnimationClip.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/ui/ActionList.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/ui/ActionList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
-#include "platform/scene/WeakRef.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/ui/PointerEvent.h"
-#include "platform/scene/WeakRef.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/math/Vector2.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/ui/PointerEvent.h"
 
 namespace platform {
 
@@ -43,7 +43,7 @@ private:
     PointerEvent event_;
     WeakRef<SceneObject> press_;  // gets the release
     WeakRef<SceneObject> click_;  // the click handler found at the press
-    WeakRef<SceneObject> drag_;   // gets the drag events
+    WeakRef<SceneObject> drag_;  // gets the drag events
 };
 
 }  // namespace platform

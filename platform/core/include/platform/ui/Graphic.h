@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/math/Color.h"
-#include "platform/scene/Component.h"
 #include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

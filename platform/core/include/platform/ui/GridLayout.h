@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/NotCopied.h"
-#include "platform/math/Vector2.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ui/Graphic.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ui/ActionList.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/ActionList.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/ui/Graphic.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/ui/ActionList.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/WeakRef.h"
+#include "platform/ui/ActionList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
-#include "platform/scene/WeakRef.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ public:
     WeakRef<Graphic> handle;
 
     float value() const { return value_; }
-    void SetValue(float value);             // clamped (and rounded with wholeNumbers); notifies on change
+    void SetValue(float value);  // clamped (and rounded with wholeNumbers); notifies on change
     void SetValueWithoutNotify(float value);
     float normalizedValue() const;
     void SetNormalizedValue(float normalized);

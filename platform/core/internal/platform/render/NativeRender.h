@@ -21,7 +21,7 @@ struct NativeRenderer {
 // A Texture's copy on a renderer, and what it was made from.
 struct NativeTexture {
     SDL_Texture* texture = nullptr;
-    uint64_t target = 0;   // serial of the RenderTarget whose renderer owns `texture`
+    uint64_t target = 0;  // serial of the RenderTarget whose renderer owns `texture`
     uint64_t version = 0;  // Texture::version() of the pixels it holds
 };
 

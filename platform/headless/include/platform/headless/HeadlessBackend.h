@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/input/KeyCode.h"
-#include "platform/runtime/PlatformBackend.h"
-#include "platform/render/RenderTarget.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/runtime/PlatformBackend.h"
 
 struct SDL_Surface;
 

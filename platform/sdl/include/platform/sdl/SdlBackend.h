@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/runtime/PlatformBackend.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/runtime/PlatformBackend.h"
 #include "platform/services/FrameTimes.h"
 
 struct SDL_Window;
@@ -85,10 +85,10 @@ private:
     std::string openError_;
     int64_t finger_ = -1;  // the finger that is the pointer, -1 when none is down
     int refreshRate_ = 0;  // of the window's display, 0 when it does not say
-    bool vsync_ = false;   // the present waits for the refresh
-    DrawList drawing_;     // this frame's picture
-    DrawList shown_;       // what the window shows
-    bool stale_ = true;    // the window no longer shows `shown_`
+    bool vsync_ = false;  // the present waits for the refresh
+    DrawList drawing_;  // this frame's picture
+    DrawList shown_;  // what the window shows
+    bool stale_ = true;  // the window no longer shows `shown_`
     int shownScene_ = -1;  // build index of the scene `shown_` belongs to
     FrameTimes frameTimes_;
     std::optional<FrameTimes::Clock::time_point> frameStart_;  // of the frame Run() is running
