@@ -8,8 +8,8 @@ namespace game {
 // is handled like kPlaying.
 struct DealMode {
     static constexpr int32_t kRestorePending = -1;  // the scene has just started: Play restores the saved tray
-    static constexpr int32_t kFirstDeal = -2;  // a first start, or Play after a lost game: into the slots
-        // the save holds in play
+    // A first start, or Play after a lost game: three new pieces into the slots the save holds in play.
+    static constexpr int32_t kFirstDeal = -2;
     static constexpr int32_t kNextDeal = 0;  // the tray is empty: three new pieces
     static constexpr int32_t kPlaying = 1;  // nothing to deal
     static constexpr int32_t kNewGame = 3;  // an empty board and three new pieces
