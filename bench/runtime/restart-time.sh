@@ -43,10 +43,13 @@ seconds() { awk -F: '{printf "%.3f", $1 * 3600 + $2 * 60 + $3}' <<<"$1"; }
 marker="Window: first frame of scene 1 shown"
 times=()
 for run in $(seq "$runs"); do
+  # The game's redirection makes the log only once the background start has forked: the last run's
+  # log must be gone first, or its marker would be read as this run's.
+  rm -f "$work/log"
   launched=$(now)
   QUELLIX_LOG=info DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$quellix" --data-dir "$work/data" >"$work/log" 2>&1 &
   game=$!
-  for _ in $(seq 200); do grep -q "$marker" "$work/log" && break; sleep 0.05; done
+  for _ in $(seq 200); do grep -qs "$marker" "$work/log" && break; sleep 0.05; done
   line=$(grep -m1 "$marker" "$work/log" || true)
   [ -n "$line" ] || { echo "restart-time: start $run did not show the game scene in 10 s:" >&2; cat "$work/log" >&2; exit 1; }
   note=$(grep -n -m1 -F "Game: first frame shows" "$work/log" || true)

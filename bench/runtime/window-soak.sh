@@ -61,12 +61,8 @@ played=$(games)
 echo "games played: $played"
 [ -s "$work/times.json" ] && echo "frame times (ms): $(cat "$work/times.json")"
 
-# Every stderr line but the log's info and warning lines is an error, unless it is the expected stop line
-# or one of the game's own notes at error level.
-notes='Show Banner|Not enough time|Init Ads|Init Completed|Load Completed: Interstitial_Android|Load Completed: Rewarded_Android|Reload Banner|Reload Inter|Reload Video'
 stopped="quellix: autoplay: stopped after $played of 1000000 games"
-errors=$(grep -v -x -F -e "$stopped" "$work/errors" | grep -v -E "\] \[quellix\] \[(info|warning)\] " |
-  grep -v -E "\] \[quellix\] \[error\] ($notes)\$" || true)
+errors=$(error_lines "$work/errors" "$stopped")
 warnings=$(grep -c '\] \[quellix\] \[warning\] ' "$work/errors" || true)
 echo "error lines: $(grep -c . <<<"$errors" || true), warning lines: $warnings"
 

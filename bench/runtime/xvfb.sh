@@ -24,3 +24,11 @@ start_xvfb() {
   [ -s "$2/display" ] || { echo "$1: Xvfb did not start" >&2; exit 2; }
   display=$(head -n1 "$2/display")
 }
+
+# error_lines FILE STOPPED: the lines of the game's stderr in FILE that are errors: every line but the
+# log's info and warning lines, the expected stop line STOPPED, and the game's own notes at error level.
+error_lines() {
+  local notes='Show Banner|Not enough time|Init Ads|Init Completed|Load Completed: Interstitial_Android|Load Completed: Rewarded_Android|Reload Banner|Reload Inter|Reload Video'
+  grep -v -x -F -e "$2" "$1" | grep -v -E "\] \[quellix\] \[(info|warning)\] " |
+    grep -v -E "\] \[quellix\] \[error\] ($notes)\$" || true
+}

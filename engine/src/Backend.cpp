@@ -1,6 +1,7 @@
 #include "engine/Backend.h"
 
 #include <cstdio>
+#include <new>
 
 using GameBrixoCore::PieceSet;
 
@@ -56,6 +57,8 @@ void Backend::WorkerLoop() {
                 Init3pieceEz(request);
             else
                 Init3Piece(request);
+        } catch (const std::bad_alloc&) {
+            throw;  // out of memory ends the process; a driver waiting for a deal forever would not
         } catch (const std::exception& e) {
             // Nothing is published: the driver keeps waiting and the log says why.
             Log(std::string("piece generation failed: ") + e.what());

@@ -109,7 +109,6 @@ TEST(BackendThread, ARequestDuringAGenerationIsServedAndOnlyItsResultPublished) 
     EXPECT_EQ(backend.patternsChar, expected);
 }
 
-// The threads this process has, from the kernel's list of them.
 // The process's threads, by their ids. A sanitizer may start helper threads of its own at any moment,
 // so the tests compare the threads that existed at one moment with the same threads later.
 std::set<std::string> ThreadIds() {
@@ -118,14 +117,31 @@ std::set<std::string> ThreadIds() {
     return ids;
 }
 
-size_t StillRunning(const std::set<std::string>& threads) {
-    const std::set<std::string> now = ThreadIds();
-    return size_t(
-        std::count_if(threads.begin(), threads.end(), [&](const std::string& id) { return now.count(id) > 0; }));
+// The threads that have appeared since `before`: the worker, and any helper a sanitizer started meanwhile.
+std::set<std::string> Started(const std::set<std::string>& before) {
+    std::set<std::string> started;
+    std::ranges::set_difference(ThreadIds(), before, std::inserter(started, started.end()));
+    return started;
 }
 
+// Waits until one of `threads` has left the process's list; false if none has by the timeout.
+bool OneHasEnded(const std::set<std::string>& threads) {
+    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    for (;;) {
+        const std::set<std::string> now = ThreadIds();
+        if (std::ranges::any_of(threads, [&now](const std::string& id) { return !now.contains(id); })) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+// Joined, not left behind: the destructor returns only once the worker has stopped, so nothing it does
+// comes after. The kernel lists a joined thread a moment longer (it wakes the joiner before it is
+// reaped), so its leaving the list is waited for; a worker still generating would count evaluations
+// meanwhile.
 TEST(BackendThread, DestroyingWithAGenerationInFlightJoinsTheWorker) {
     for (int n = 0; n < 20; ++n) {
+        SCOPED_TRACE(testing::Message() << "round " << n);
         LogSink log;
         const std::set<std::string> before = ThreadIds();
         auto backend = std::make_unique<Backend>(10);
@@ -133,14 +149,14 @@ TEST(BackendThread, DestroyingWithAGenerationInFlightJoinsTheWorker) {
         Crowd(*backend, 60 + n % 5);
         backend->StartThread(n % 2 == 1);
         if (n % 3 == 0) backend->StartThread(false);  // one queued behind it as well
-        const std::set<std::string> during = ThreadIds();
-        ASSERT_GT(during.size(), before.size()) << "the worker runs";
+        const std::set<std::string> started = Started(before);
+        ASSERT_FALSE(started.empty()) << "the worker runs";
         // From not yet picked up to well under way.
         std::this_thread::sleep_for(std::chrono::microseconds(n % 4 * 400));
         backend.reset();
-        // Joined, not left behind: of the threads running during the generation, exactly one (the
-        // worker) has ended by the time the destructor returns.
-        EXPECT_EQ(StillRunning(during), during.size() - 1) << "round " << n;
+        const uint64_t evaluations = GameGlobal::EvalCount.load();
+        EXPECT_TRUE(OneHasEnded(started)) << "the worker's thread is gone";
+        EXPECT_EQ(GameGlobal::EvalCount.load(), evaluations) << "no evaluation after the destructor returned";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "desktop/cloud/ConfigDocument.h"
 #include "tests/fuzz/FuzzCheck.h"
@@ -17,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!why.empty());
         return 0;
     }
+    // Every byte received is the document's: no JSON text holds a NUL byte, so none was read past.
+    FUZZ_CHECK(fuzz::Text(data, size).find('\0') == std::string_view::npos);
     for (const auto& [name, value] : document->values) {
         (void)value.Int64Value();
         (void)value.DoubleValue();

@@ -17,7 +17,8 @@
 //             of the 10 x 10 cells (SquareController, GameBoard)
 //   floats    DELAY_AD, DELAY_FULLBANNER (DataManager: the ads' timings)
 //   strings   the shape keys of slots 0..2 (GameController: a one-character piece name), BoardGame
-//             (GameBoard: the engine's mirror of the board), Ranking (RankingController: scores and dates)
+//             (GameBoard: the engine's mirror of the board), Ranking and RankedGame (RankingController:
+//             scores and dates, the lost game's own entry)
 // Left out: the addresses the game reads as text (remote_config_url, promotion_catalogue_url,
 // privacy_policy_url, developer_page_url) are neither numbers nor characters, and following one would
 // make a run read files or the network.
@@ -104,6 +105,7 @@ std::vector<std::string> Keys() {
     }
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c) keys.push_back(CellKey(r, c));
+    keys.push_back(RankingController::kGameEntryKey);  // last, so that the corpus keeps its keys' indices
     return keys;
 }
 

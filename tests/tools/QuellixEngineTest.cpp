@@ -16,10 +16,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/tools/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/tools/ToolProcess.h"
 
 namespace tools {
+
+using support::ScratchFolder;
 
 namespace {
 

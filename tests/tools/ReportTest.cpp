@@ -15,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Texture.h"
-#include "tests/tools/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/tools/ToolProcess.h"
 
 namespace tools {
+
+using support::ScratchFolder;
 
 namespace {
 

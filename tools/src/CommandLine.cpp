@@ -4,12 +4,16 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "tools/ArgumentError.h"
 #include "tools/BenchCommand.h"
@@ -46,6 +50,37 @@ int Flushed(int code) {
     return kFailure;
 }
 
+// Written with write(2) and no allocation: the memory is gone.
+void PrintOutOfMemory() {
+    constexpr const char* kLine = "quellix-engine: out of memory\n";
+    const ssize_t ignored = write(STDERR_FILENO, kLine, std::strlen(kLine));
+    (void)ignored;  // nothing is left to say where standard error goes nowhere
+}
+
+bool IsOutOfMemory(const std::exception_ptr& error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::terminate_handler previousTerminate = nullptr;
+
+// Out of memory where nothing catches it (a worker thread, a destructor): the one line and exit code 1.
+// Anything else goes to the handler that was there before.
+[[noreturn]] void Terminate() {
+    if (IsOutOfMemory(std::current_exception())) {
+        PrintOutOfMemory();
+        _exit(kFailure);
+    }
+    if (previousTerminate != nullptr) previousTerminate();
+    std::abort();
+}
+
 bool BeginsWithDash(const std::string& word) { return !word.empty() && word[0] == '-'; }
 
 // The words after the program name, reversed as CLI11 takes them. After a command that takes only
@@ -71,6 +106,20 @@ std::vector<std::string> Words(int argc, char** argv, std::span<Command* const> 
 }  // namespace
 
 int CommandLine::Run(int argc, char** argv) {
+    const std::terminate_handler previous = std::set_terminate(Terminate);
+    if (previous != Terminate) previousTerminate = previous;
+    try {
+        return RunCommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Unwound by now, so the results already written can still be flushed.
+        PrintOutOfMemory();
+        std::cout.flush();
+        std::fflush(stdout);
+        return kFailure;
+    }
+}
+
+int CommandLine::RunCommand(int argc, char** argv) {
     CLI::App app{"The Quellix Mordu board engine on the command line; every result is one JSON line.",
                  "quellix-engine"};
     // At most one command; a missing one is reported below, an unknown word as an unexpected argument.
@@ -103,6 +152,8 @@ int CommandLine::Run(int argc, char** argv) {
 
     try {
         selected->Run();
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const ArgumentError& e) {
         PrintError(e.what());
         return kBadArgument;

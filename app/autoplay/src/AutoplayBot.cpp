@@ -172,7 +172,11 @@ void AutoplayBot::Step() {
     if (!paused && !AdShows()) waited_ += now - lastStep_;
     lastStep_ = now;
     // A press of its own (a tap on Play or Replay, a drag) is let go of first.
-    if (phase_ != Phase::Release && phase_ != Phase::Drag && (HandleAd() || HandlePopup())) return;
+    const bool ownPress = phase_ == Phase::Release || phase_ == Phase::Drag;
+    if (!ownPress && (HandleAd() || HandlePopup())) return;
+    // The watching person left the window and has not pressed Continue yet: the pause panel covers the
+    // board and the item bar, and the game is theirs to resume (an ad or a popup over it is the bot's).
+    if (paused && !ownPress) return;
     switch (phase_) {
         case Phase::AwaitPlay: return AwaitButton(PlayButton(), "Play on the home panel");
         case Phase::Release: return Release();

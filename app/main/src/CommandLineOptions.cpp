@@ -12,6 +12,10 @@ namespace app {
 namespace {
 
 constexpr int kMaxCanvasSide = 10000;
+// The smallest canvas the game lays out whole: a cell is never less than 50 units, so a 10 x 10 board
+// and its frame take 525 across; below 500 in height the dialogs' buttons fall under the banner's strip.
+constexpr int kMinCanvasWidth = 525;
+constexpr int kMinCanvasHeight = 500;
 constexpr int kMaxAutoplayGames = 1000000;
 
 // A whole number from `low` to `high`, written with digits only; nothing for anything else.
@@ -35,8 +39,8 @@ bool ReadBoard(const std::string& text, CommandLineOptions& options) {
 bool ReadCanvas(const std::string& text, CommandLineOptions& options) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    const auto width = WholeNumber(std::string_view(text).substr(0, x), 1, kMaxCanvasSide);
-    const auto height = WholeNumber(std::string_view(text).substr(x + 1), 1, kMaxCanvasSide);
+    const auto width = WholeNumber(std::string_view(text).substr(0, x), kMinCanvasWidth, kMaxCanvasSide);
+    const auto height = WholeNumber(std::string_view(text).substr(x + 1), kMinCanvasHeight, kMaxCanvasSide);
     if (!width || !height) return false;
     options.canvasWidth = *width;
     options.canvasHeight = *height;
@@ -100,13 +104,14 @@ struct ValueOption {
 };
 
 std::vector<ValueOption> ValueOptions() {
-    const std::string canvasSides = "two whole numbers from 1 to " + std::to_string(kMaxCanvasSide);
+    const std::string canvasSides = "a width from " + std::to_string(kMinCanvasWidth) + " and a height from " +
+                                    std::to_string(kMinCanvasHeight) + ", each to " + std::to_string(kMaxCanvasSide);
     return {
         {"--data-dir", "DIR", "folder of the preferences and caches", "a folder", ReadDataDir, {}},
         {"--board", "10|8", "cells per side of the board", "10 or 8", ReadBoard, {}},
         {"--canvas",
          "WIDTHxHEIGHT",
-         "canvas size in units (default 720x1280)",
+         "canvas size in units, at least 525x500 and at most 10000x10000 (default 720x1280)",
          "WIDTHxHEIGHT, " + canvasSides + " (e.g. 720x1280)",
          ReadCanvas,
          {}},

@@ -1,8 +1,10 @@
 // quellix: the game. Opens the window (or runs headless), renders one screenshot of the game scene, or
 // lets a bot play (--autoplay).
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "app/scene/GameSceneBuilder.h"
 #include "app/scene/LoadingSceneBuilder.h"
 #include "app/scene/SceneList.h"
+#include "game/common/SavedGameKeys.h"
 #include "game/playfield/BoardReveal.h"
 #include "game/shell/HomeController.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -25,6 +28,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/Application.h"
+#include "platform/services/OutOfMemory.h"
 #include "platform/services/ProcessSignals.h"
 #include "platform/ui/Canvas.h"
 
@@ -34,7 +38,8 @@ using namespace platform;
 
 namespace {
 
-// One game per data folder: held from the store's opening until the process ends.
+// One game per data folder: held from the opening of its stores (prefs.db and a board's own) until the
+// process ends.
 std::unique_ptr<DataFolderLock> dataFolderLock;
 
 // The data folder is touched only once the backend is running: a game that cannot start leaves nothing.
@@ -51,7 +56,7 @@ bool OpenStore(const CommandLineOptions& options) {
         return false;
     }
     dataFolderLock = std::move(folder.lock);
-    Prefs::Open(Application::persistentDataPath() + "/prefs.db");
+    OpenSavedGames(Application::persistentDataPath(), options.board);
     return true;
 }
 
@@ -149,24 +154,30 @@ int Autoplay(CommandLineOptions options) {
     return WriteFrameTimes(options, backend, run.Window(backend));
 }
 
+// 0 once `text` has reached standard output; otherwise 1, with one line saying why: a listing or a
+// help text that was not written is no success.
+int Print(const std::string& text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "quellix: cannot write to standard output: %s\n", std::strerror(errno != 0 ? errno : EIO));
+    return 1;
+}
+
 // The pending reminders of the data folder, read without taking the folder: a running game may hold it.
 int ListReminders(const CommandLineOptions& options) {
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
-    std::fputs(ReminderListing::OfFolder(Application::persistentDataPath()).c_str(), stdout);
-    return 0;
+    return Print(ReminderListing::OfFolder(Application::persistentDataPath()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    OutOfMemory::Install("quellix: out of memory; the game stopped without saving the moment it was in\n");
     ProcessSignals::Install();
     std::string error, help;
     const auto options = CommandLineOptions::Parse(argc, argv, error, help);
     if (!options) {
-        if (error.empty()) {
-            std::fputs(help.c_str(), stdout);
-            return 0;
-        }
+        if (error.empty()) return Print(help);
         std::fprintf(stderr, "quellix: %s\n", error.c_str());
         return 2;
     }

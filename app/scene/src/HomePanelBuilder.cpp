@@ -41,7 +41,6 @@ const Vector2 kPlaySize(360.0f, 118.0f);
 constexpr int kTitleSize = 72;
 constexpr int kBestScoreSize = 32;
 constexpr float kTitleSeconds = 0.7f;
-const Color kBestScoreColor = Color::FromBytes(64, 60, 76);  // reads on both themes' light plate
 
 // Where the two plates go: the title's as tall as the room above the board allows; the buttons' from
 // below the board down to the banner's strip, over the tray and the item bar.
@@ -102,8 +101,8 @@ void AddTitle(Scene& scene, SceneObject* plate, const Layout& layout, HomePanelB
     animator->AddClip(HomePanelBuilder::TitleClip());
     home.controller->NameAnimator = animator;
 
-    Text* best =
-        PanelWidgets::AddText(scene, plate, "BestScore", "", int(kBestScoreSize * layout.fit), kBestScoreColor, false);
+    Text* best = PanelWidgets::AddText(scene, plate, "BestScore", "", int(kBestScoreSize * layout.fit),
+                                       HomePanelBuilder::kPlateText, false);
     best->gameObject()->localPosition = Vector3(0.0f, -0.29f * layout.height);
     best->gameObject()->AddComponent<HomeBestScore>();
 }

@@ -21,7 +21,7 @@ constexpr float kCornerInset = 70.0f;  // the sound switch sits as far in at the
 
 PausePanelBuilder::Pause PausePanelBuilder::BuildButton(Scene& scene, GameController& driver) {
     Pause built;
-    // On an object of its own that is always active: its routines outlive the panel being hidden.
+    // On an object of its own, apart from the panel it shows and hides.
     built.controller = scene.CreateObject("PauseController")->AddComponent<PauseController>();
     driver.PausePanel = built.controller;
 

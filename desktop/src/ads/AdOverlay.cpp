@@ -47,6 +47,7 @@ AdOverlay* AdOverlay::Open(const Content& content, std::function<void()> countdo
     overlay->closed_ = std::move(closed);
     overlay->openedAt_ = Time::realtimeAsDouble;
     overlay->Build();
+    ++opened_;
     Runtime::Pause(true);
     return overlay;
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/JsonText.h"
 #include "platform/services/Log.h"
 
 namespace desktop {
@@ -216,7 +217,7 @@ AdSandbox::AdSandbox(const std::string& folder) {
 }
 
 std::optional<AdSandbox::Script> AdSandbox::Parse(std::string_view text, std::string& why) {
-    const json document = json::parse(text, nullptr, false);
+    const json document = platform::JsonText::Parse(text);
     if (document.is_discarded()) {
         why = "not JSON";
         return std::nullopt;

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/services/JsonText.h"
+
 namespace desktop {
 
 using namespace game;
@@ -65,7 +67,13 @@ std::optional<ConfigDocument> ConfigDocument::Parse(std::string_view text, std::
         why = "the document is nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    // The parser takes a NUL byte for the end of the text and would read what comes before it as the
+    // whole document; no JSON text holds one, so the bytes received are refused as they are.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        why = "the document is not JSON (a NUL byte at byte " + std::to_string(nul) + ")";
+        return std::nullopt;
+    }
+    nlohmann::json json = platform::JsonText::Parse(text);
     if (json.is_discarded()) {
         why = "the document is not JSON";
         return std::nullopt;

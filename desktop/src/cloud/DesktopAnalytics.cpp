@@ -1,67 +1,47 @@
 #include "desktop/cloud/DesktopAnalytics.h"
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <string>
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "platform/prefs/FileAside.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
 
 namespace desktop {
 
+namespace {
+
+bool ContinuesACharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string_view DesktopAnalytics::CutName(std::string_view name) {
+    if (name.size() <= kMaxNameBytes) return name;
+    size_t end = kMaxNameBytes;
+    // Back to the first byte of the character the cut falls in; a run of stray continuation bytes is no
+    // character, and is cut where the bound is.
+    while (end > kMaxNameBytes - 3 && ContinuesACharacter(name[end])) --end;
+    if (ContinuesACharacter(name[end])) end = kMaxNameBytes;
+    return name.substr(0, end);
+}
+
 void DesktopAnalytics::LogEvent(std::string_view name) {
+    const std::string_view kept = CutName(name);
     auto now = std::chrono::system_clock::now().time_since_epoch();
     nlohmann::json line = {
-        {"event", std::string(name)},
+        {"event", std::string(kept)},
         {"time_ms", std::chrono::duration_cast<std::chrono::milliseconds>(now).count()},
     };
+    if (kept.size() < name.size()) line["event_bytes"] = name.size();
     std::string path = platform::Application::persistentDataPath() + "/" + fileName;
     // An event name is game text: replace broken UTF-8 rather than lose the event.
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     std::lock_guard lock(mutex_);
-    SetAsideWhatIsNoFile(path);
-    const std::string why = Append(path, text);
-    if (why == lastFailure_) return;
-    lastFailure_ = why;
-    if (!why.empty()) platform::Log::Error("Cannot append the analytics event to " + path + ": " + why);
-}
-
-// The game writes this file, so a thing in its place that can never take a line goes aside for a fresh file.
-void DesktopAnalytics::SetAsideWhatIsNoFile(const std::string& path) {
-    struct stat info {};
-    if (setAsideTried_ || ::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return;
-    setAsideTried_ = true;
-    std::string why;
-    const std::string aside = platform::FileAside::Move(path, why);
-    platform::Log::Error("The analytics file " + path + " is not a regular file" +
-                         (aside.empty() ? "; it cannot be set aside: " + why : "; set aside as " + aside));
-}
-
-// Only a regular file is appended to: opened without blocking, so a FIFO or a device in its place is
-// refused at once instead of stopping the game in open() or write(). One write of the whole line, so a
-// line is never interleaved with another writer's.
-std::string DesktopAnalytics::Append(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
-    struct stat info {};
-    std::string why;
-    if (::fstat(fd, &info) != 0) {
-        why = std::strerror(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        why = "not a regular file";
-    } else {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n != ssize_t(text.size())) why = n < 0 ? std::strerror(errno) : "the line was cut short";
-    }
-    ::close(fd);
-    return why;
+    if (!file_ || file_->path() != path)
+        file_.emplace(path, kMaxFileBytes, "the analytics file",
+                      [](const std::string& problem) { platform::Log::Error(problem); });
+    file_->Append(text);
 }
 
 }  // namespace desktop

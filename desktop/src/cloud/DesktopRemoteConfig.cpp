@@ -1,7 +1,6 @@
 #include "desktop/cloud/DesktopRemoteConfig.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/MainThread.h"
 #include "platform/services/Application.h"
+#include "platform/services/DataFile.h"
 #include "platform/services/Log.h"
 #include "platform/services/WebUrl.h"
 
@@ -57,41 +57,18 @@ struct OpenFile {
 
 std::string SystemError() { return std::strerror(errno); }
 
-// Writes all of `text` and makes it durable; empty when that worked, otherwise why not.
-std::string WriteDurably(const std::string& path, const std::string& text) {
-    // Never waiting: a FIFO left in the temporary file's place is refused at once, not held open.
-    OpenFile file{open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644)};
-    if (file.fd < 0) return SystemError();
-    for (size_t written = 0; written < text.size();) {
-        ssize_t step = write(file.fd, text.data() + written, text.size() - written);
-        if (step < 0 && errno == EINTR) continue;
-        if (step <= 0) return SystemError();
-        written += static_cast<size_t>(step);
-    }
-    if (fsync(file.fd) != 0) return SystemError();
-    int fd = file.fd;
-    file.fd = -1;
-    return close(fd) == 0 ? std::string{} : SystemError();
-}
-
-// Written beside the old copy and renamed over it, so a crash or a full disk never leaves half a document.
-// A copy that its owner or the system keeps from changing (read-only, immutable) is never replaced.
+// Written beside the old copy and renamed over it (DataFile::Replace), so a crash or a full disk never
+// leaves half a document and a link in either place is never followed. A copy that its owner or the
+// system keeps from changing (read-only, immutable) is never replaced.
 void WriteActiveFile(const ConfigDocument& document) {
     std::string path = ActiveFilePath();
-    std::string temporary = path + ".tmp";
-    std::string line;
     if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
         platform::Log::Error("Cannot replace " + path + ": " + SystemError() +
                              "; the values stay active for this run only");
         return;
     }
-    if (std::string why = WriteDurably(temporary, document.Compact()); !why.empty())
-        line = "Cannot write the active remote configuration to " + temporary + ": " + why;
-    else if (std::rename(temporary.c_str(), path.c_str()) != 0)
-        line = "Cannot replace " + path + ": " + SystemError();
-    if (line.empty()) return;
-    unlink(temporary.c_str());
-    platform::Log::Error(line);
+    if (std::string why = platform::DataFile::Replace(path, path + ".tmp", document.Compact(), true); !why.empty())
+        platform::Log::Error("Cannot write the active remote configuration: " + why);
 }
 
 // The stored copy's text, at most one byte over the document cap (enough for Parse to refuse it); none

@@ -67,6 +67,12 @@ void DesktopNotifications::ShowDue() {
 
 std::vector<Reminder> DesktopNotifications::LoadAtStart(const std::string& path) {
     ReminderFile::Contents contents = ReminderFile::Read(path);
+    if (!contents.unreadable.empty()) {
+        // Nothing is known of its content, so it stays where it is.
+        platform::Log::Error("Reminders: " + path + " " + contents.unreadable +
+                             "; it is kept, and this run starts with no pending reminders");
+        return {};
+    }
     if (contents.unusable.empty()) return std::move(contents.reminders);
     std::string why;
     const std::string aside = platform::FileAside::Move(path, why);

@@ -5,15 +5,15 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <unistd.h>
 
+#include "platform/services/DataFile.h"
+#include "platform/services/JsonText.h"
 #include "platform/services/Log.h"
 
 namespace desktop {
@@ -92,25 +92,19 @@ std::optional<Reminder> FromJson(const json& entry) {
     }
 }
 
-// The file's text, read through the stream (which turns a failed read into a failed stream rather than
-// an exception); nothing when there is no file, or, with `why` set, when it is not a regular file or
-// cannot be read.
-std::optional<std::string> ReadText(const std::string& path, std::string& why) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-    if (error || status.type() != std::filesystem::file_type::regular) {
-        why = "is not a regular file";
-        return std::nullopt;
+// A day of reminders is a few kilobytes: a file far larger is not one the game wrote.
+constexpr size_t kMaxFileBytes = size_t{4} * 1024 * 1024;
+
+// The file's text; nothing when there is no file, or, with `unusable` or `unreadable` set, when what is
+// there is no file of reminders or could not be read for a reason that is not its content.
+std::optional<std::string> ReadText(const std::string& path, ReminderFile::Contents& contents) {
+    platform::DataFile::Contents file = platform::DataFile::Read(path, kMaxFileBytes);
+    switch (file.outcome) {
+        case platform::DataFile::Outcome::Read: return std::move(file.bytes);
+        case platform::DataFile::Outcome::Missing: return std::nullopt;
+        case platform::DataFile::Outcome::Unreadable: contents.unreadable = file.why; return std::nullopt;
+        default: contents.unusable = file.why; return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();  // an empty file inserts nothing and only fails the insertion
-    if (!in || text.bad()) {
-        why = "cannot be read";
-        return std::nullopt;
-    }
-    return text.str();
 }
 
 // Why the file at `path` must not be replaced, or empty: its owner made it read-only, or the system
@@ -124,9 +118,9 @@ std::string KeptFromChanging(const std::string& path) {
 
 ReminderFile::Contents ReminderFile::Read(const std::string& path) {
     Contents contents;
-    const std::optional<std::string> text = ReadText(path, contents.unusable);
+    const std::optional<std::string> text = ReadText(path, contents);
     if (!text) return contents;
-    const json document = json::parse(*text, nullptr, false);
+    const json document = platform::JsonText::Parse(*text);
     if (!document.is_array()) {
         contents.unusable = "is not a JSON array of reminders";
         return contents;
@@ -145,6 +139,8 @@ std::vector<Reminder> ReminderFile::Load(const std::string& path) {
     Contents contents = Read(path);
     if (!contents.unusable.empty())
         platform::Log::Error("Reminders: " + path + " " + contents.unusable + "; it counts as none");
+    if (!contents.unreadable.empty())
+        platform::Log::Error("Reminders: " + path + " " + contents.unreadable + "; it counts as none");
     return std::move(contents.reminders);
 }
 
@@ -155,22 +151,8 @@ std::string ReminderFile::Save(const std::string& path, const std::vector<Remind
     for (const Reminder& r : reminders) document.push_back(ToJson(r));
     // A name of its own per writer, so that two writers on one folder never write into the same file.
     const std::string temporary = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++saves);
-    std::error_code error;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-        if (!out.flush()) {
-            std::filesystem::remove(temporary, error);  // what a full disk let through
-            return "cannot write " + temporary;
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::string why = "cannot replace " + path + ": " + error.message();
-        std::filesystem::remove(temporary, error);
-        return why;
-    }
-    return {};
+    return platform::DataFile::Replace(path, temporary,
+                                       document.dump(2, ' ', false, json::error_handler_t::replace) + '\n', false);
 }
 
 }  // namespace desktop

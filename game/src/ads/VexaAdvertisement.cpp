@@ -36,13 +36,17 @@ void VexaAdvertisement::LoadVideoRewarded() {
     AdSdks::Vexa().Load(GameAdConfig::VIDEO_VEXA, this);
 }
 
+// A loaded ad is shown once: from the show on, the placement has nothing ready until a new load
+// completes, whether or not its outcome asks for one.
 void VexaAdvertisement::ShowInterstitial(std::function<void()> callback) {
     callbackInterstitial = std::move(callback);
+    isInterstitialReady = false;
     AdSdks::Vexa().Show(GameAdConfig::INTER_VEXA, this);
 }
 
 void VexaAdvertisement::ShowVideoRewarded(std::function<void(VideoResult)> callback) {
     callbackVideoRewarded = std::move(callback);
+    isVideoRewardedReady = false;
     AdSdks::Vexa().Show(GameAdConfig::VIDEO_VEXA, this);
 }
 

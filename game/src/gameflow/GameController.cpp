@@ -1,6 +1,7 @@
 #include "game/gameflow/GameController.h"
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "engine/DataMatrix.h"
@@ -177,6 +178,9 @@ void GameController::StartPlayGame() {
     if (ItemController* items = itemController.get()) items->gameObject()->SetActive(DataManager::ShowItem() == 1);
     Log::Info(std::to_string(DataManager::ShowItem()));
     Log::Info("Log event scene main");
+    // A game being lost behind the home panel (its last deal landed after the pause's Home) is its
+    // panel's to end: Play only uncovers it.
+    if (lostGame_ == LostGame::kSequence || lostGame_ == LostGame::kChoosing) return;
     if (Prefs::GetInt(kGameOver, 0) == 1) {
         NewGameAtPlay();
     } else if (Replay == DealMode::kRestorePending) {
@@ -187,6 +191,7 @@ void GameController::StartPlayGame() {
 // The last game was lost (and the app perhaps closed on the game-over panel): a new one is dealt.
 void GameController::NewGameAtPlay() {
     Prefs::SetInt(kGameOver, 0);
+    RankingController::ForgetGame();  // the lost game keeps its entry; this one's loss is another
     ClearSavedBoard();
     for (int slot = 0; slot < kSlots; ++slot) {
         Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 1);
@@ -201,21 +206,30 @@ void GameController::NewGameAtPlay() {
 }
 
 void GameController::RestoreTray() {
-    PieceChars chars{};
-    for (int slot = 0; slot < kSlots; ++slot) chars[size_t(slot)] = SavedPiece(slot);
-    InitListPiece(chars);
+    InitListPiece(SavedPieces());
     BackEnd->Complete3pieces.store(false, std::memory_order_relaxed);
     CheckGameOver();
 }
 
-char16_t GameController::SavedPiece(int slot) const {
-    const std::string key = SlotKey(SavedGameKeys::kPieceShape, slot);
-    const std::string saved = Prefs::GetString(key, "");
-    if (!saved.empty() && IsPiece(static_cast<unsigned char>(saved[0]))) return static_cast<unsigned char>(saved[0]);
-    const char16_t fresh = BackEnd->gameBoardManager.GetPatternGenerate().GenerateRandomPattern()[0];
-    Log::Error("GameController: " + key + " holds no piece, the slot gets a fresh one");
-    Prefs::SetString(key, PieceText(fresh));
-    return fresh;
+// Every slot without a usable shape takes its piece from one fresh set, drawn at most once: separate
+// draws, each from its own clock-seeded source, would all fall in the same millisecond and give the
+// same piece to every such slot.
+GameController::PieceChars GameController::SavedPieces() const {
+    PieceChars chars{};
+    std::optional<PieceChars> fresh;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const std::string key = SlotKey(SavedGameKeys::kPieceShape, slot);
+        const std::string saved = Prefs::GetString(key, "");
+        if (!saved.empty() && IsPiece(static_cast<unsigned char>(saved[0]))) {
+            chars[size_t(slot)] = static_cast<unsigned char>(saved[0]);
+            continue;
+        }
+        if (!fresh) fresh = BackEnd->gameBoardManager.GetPatternGenerate().GenerateRandomPattern();
+        chars[size_t(slot)] = (*fresh)[size_t(slot)];
+        Log::Error("GameController: " + key + " holds no piece, the slot gets a fresh one");
+        Prefs::SetString(key, PieceText(chars[size_t(slot)]));
+    }
+    return chars;
 }
 
 // ---- the worker's deliveries ----
@@ -257,8 +271,51 @@ void GameController::Dispatch(const PieceChars& chars) {
             Change3Block(chars);
             Replay = DealMode::kPlaying;
             break;
-        default: break;  // restore pending or playing: nothing to deal
+        default: return;  // restore pending or playing: nothing to deal
     }
+    // Play goes on with the pieces dealt.
+    EndContinuedGame();
+}
+
+// The lost board kept by Continue shows its colours again.
+void GameController::EndContinuedGame() {
+    if (lostGame_ != LostGame::kContinued) return;
+    lostGame_ = LostGame::kNone;
+    if (SquareController* board = Board()) board->EndGameOverSquareColor();
+}
+
+// Cells emptied without a placement (a bomb) ask for no fit test of their own, so the tray's look is
+// brought up to date here: a faded piece may fit now. Freeing cells cannot lose a game, so there is no
+// game-over decision. A game whose loss is still being shown (its panel not up yet) and that now has
+// room is not lost.
+void GameController::CellsFreed() {
+    PlayOnOnceAPieceFits();
+    ShowFitAfterItem();
+}
+
+// Continue gave the tray's cells back to the pool, so the lost game's pieces can be dragged but not
+// seen: once one of them fits (a bomb made room, or a change-blocks deal that came while the panel was
+// up dealt one that fits), they are built again and play goes on with them.
+void GameController::PlayOnOnceAPieceFits() {
+    if (lostGame_ != LostGame::kContinued || !AnyShownPieceFits()) return;
+    RebuildTray();
+    EndContinuedGame();
+    ShowTrayFit();
+}
+
+// An item changed the board or the tray outside a placement: every piece shows whether it fits, and a
+// lost game whose panel is not up yet goes on when one does.
+void GameController::ShowFitAfterItem() {
+    const auto [shown, blocked] = ShowTrayFit();
+    if (blocked < shown && lostGame_ == LostGame::kSequence) CallOffLoss();
+}
+
+bool GameController::AnyShownPieceFits() {
+    for (const WeakRef<PieceController>& slot : ListPiece) {
+        const PieceController* piece = slot.get();
+        if (piece != nullptr && piece->gameObject()->activeSelf() && CheckCanPutPiece(piece->numberBlock)) return true;
+    }
+    return false;
 }
 
 bool GameController::AcceptsDrag() const {
@@ -320,6 +377,9 @@ void GameController::Reset3Piece(const PieceChars& chars) {
         Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, n), PieceText(chars[size_t(n)]));
         PieceController* piece = ListPiece[size_t(n)].get();
         if (piece == nullptr) continue;
+        // A dealt piece has no fit answer yet: it shows in full until the delivery's fit test says
+        // otherwise, not in the fade the lost game's piece left in its slot.
+        piece->canPut = true;
         piece->InitBlock(SpriteAt(colour), chars[size_t(n)], true);
         ShowPiece(piece);
         piece->NumberSPrite = colour;
@@ -327,6 +387,7 @@ void GameController::Reset3Piece(const PieceChars& chars) {
 }
 
 void GameController::ReplayGame(const PieceChars& chars) {
+    RankingController::ForgetGame();
     ClearSavedBoard();
     ClearEngineBoard();
     if (ScoreManager* score = Score()) score->UpdateScore(BackEnd->GetScore());
@@ -334,6 +395,8 @@ void GameController::ReplayGame(const PieceChars& chars) {
         Prefs::SetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 1);
         Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, slot), -1);
     }
+    for (const WeakRef<PieceController>& slot : ListPiece)
+        if (PieceController* piece = slot.get()) piece->CallOff();
     if (PieceManager* pool = Pool()) pool->NotUseGameObject();
     Reset3Piece(chars);
     if (SquareController* board = Board()) board->ReplayColor();
@@ -355,6 +418,7 @@ void GameController::Reset3PiecesItem3(const PieceChars& chars) {
         const int colour = RandomColour();
         Prefs::SetInt(SlotKey(SavedGameKeys::kPieceSprite, n), colour);
         Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, n), PieceText(chars[size_t(n)]));
+        piece->canPut = true;  // a new piece: its fit test follows the deal
         piece->InitBlock(SpriteAt(colour), chars[size_t(n)], true);
         piece->gameObject()->localScale = Vector3(s, s, s);
         piece->NumberSPrite = colour;
@@ -366,13 +430,23 @@ void GameController::ChangOneBlock(PieceController* pie, char16_t c) {
     for (int slot = 0; slot < kSlots; ++slot)
         if (pie != nullptr && ListPiece[size_t(slot)].get() == pie) changed = slot;
     Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, changed), PieceText(c));
+    RebuildTray();
+    // The new piece may fit where the one it replaced did not, also in a game just lost: a piece dragged
+    // before the loss can still be let go over the item.
+    ShowFitAfterItem();
+}
+
+// Every slot in play from its saved colour and shape, in place (no rise), out of cells the pool has
+// taken back.
+void GameController::RebuildTray() {
     if (PieceManager* pool = Pool()) pool->NotUseGameObject();
+    const PieceChars shapes = SavedPieces();
     for (int slot = 0; slot < kSlots; ++slot) {
         PieceController* piece = ListPiece[size_t(slot)].get();
         if (piece == nullptr || Prefs::GetInt(SlotKey(SavedGameKeys::kPieceActive, slot), 0) != 1) continue;
         const int colour = SavedColour(slot);
         piece->NumberSPrite = colour;
-        piece->InitBlock(SpriteAt(colour), SavedPiece(slot), false);
+        piece->InitBlock(SpriteAt(colour), shapes[size_t(slot)], false);
         ShowPiece(piece);
     }
 }
@@ -443,21 +517,27 @@ void GameController::UpdateBacken(int r, int c, bool free) {
 
 // ---- game over ----
 
-bool GameController::CheckGameOver() {
-    int shown = 0, blocked = 0;
+GameController::TrayFit GameController::ShowTrayFit() {
+    TrayFit fit;
     for (const WeakRef<PieceController>& slot : ListPiece) {
         PieceController* piece = slot.get();
         if (piece == nullptr || !piece->gameObject()->activeSelf()) continue;
-        ++shown;
+        ++fit.shown;
         const bool fits = CheckCanPutPiece(piece->numberBlock);
         piece->CanPutPiece(fits);
-        if (!fits) {
-            ++blocked;
-        } else if (Replay == DealMode::kRestorePending) {
-            Replay = DealMode::kPlaying;
-        }
+        if (!fits) ++fit.blocked;
     }
+    return fit;
+}
+
+bool GameController::CheckGameOver() {
+    const auto [shown, blocked] = ShowTrayFit();
+    if (blocked < shown && Replay == DealMode::kRestorePending) Replay = DealMode::kPlaying;
+    // An item that lands before the panel is up (a bomb's blast, a changed tray) may give a piece room
+    // again: the game goes on.
+    if (blocked < shown && lostGame_ == LostGame::kSequence) CallOffLoss();
     if (shown == 0 || blocked < shown) return false;
+    if (lostGame_ != LostGame::kNone) return false;  // lost already: its panel decides
     if (Replay == DealMode::kRestorePending) {
         // A restored game that is already lost is not reported: it quietly becomes a new one.
         GameCtr(DealMode::kNewGame);
@@ -465,45 +545,81 @@ bool GameController::CheckGameOver() {
     }
     if (Image* blocker = pnRaycast.get()) blocker->raycastTarget = true;
     Prefs::SetInt(kGameOver, 1);
-    StartRoutine(DelayGameOver());
+    lostGame_ = LostGame::kSequence;
+    lossRanked_ = false;
+    // A pause panel opened while the last deal was on the way gives way: the lost game's panel decides.
+    if (PauseController* pause = PausePanel.get()) pause->OnButtonContinue();
+    gameOverSequence_ = StartRoutine(DelayGameOver());
     return true;
 }
 
-// The lost game's score is ranked at once: closing the app during the sequence does not lose it.
-Routine GameController::DelayGameOver() {
+// Back to play from the sequence: the board its own colours, input open, the game no longer saved as lost.
+void GameController::CallOffLoss() {
+    StopRoutine(gameOverSequence_);
+    gameOverSequence_ = {};
+    lostGame_ = LostGame::kNone;
+    Prefs::SetInt(kGameOver, 0);
+    if (Image* blocker = pnRaycast.get()) blocker->raycastTarget = false;
+    if (SquareController* board = Board()) board->EndGameOverSquareColor();
+}
+
+// Once per loss, when the loss is sure: its panel shows, or the app leaves the screen during the
+// sequence (and may be closed there), so that a game called off is not ranked before it ends. A game
+// lost again after Continue (or after a loss called off) moves its one entry to its new score.
+void GameController::RankTheLoss() {
+    if (lossRanked_) return;
+    lossRanked_ = true;
     const ScoreManager* keeper = Score();
-    RankingController::Record(keeper != nullptr ? keeper->GetNowScore() : Prefs::GetInt(ScoreManager::NOWSCORE, 0));
+    RankingController::RecordGame(keeper != nullptr ? keeper->GetNowScore() : Prefs::GetInt(ScoreManager::NOWSCORE, 0));
+}
+
+Routine GameController::DelayGameOver() {
     co_await WaitForSeconds{0.5f};
     if (SquareController* board = Board()) board->GameOverSquareColor();
     co_await WaitForSeconds{1.5f};
+    gameOverSequence_ = {};
+    RankTheLoss();
     if (SceneObject* panel = GameOverPanel.get()) panel->SetActive(true);
+    lostGame_ = LostGame::kChoosing;
     if (ScoreManager* score = Score()) score->GameOverSetting();
     if (SoundController* sound = Sound()) sound->playGameOverSound();
     co_await WaitForSeconds{0.8f};
     Log::Info("Show Full Banner Ads");
 }
 
+bool GameController::TakeGameOverChoice(LostGame next) {
+    if (lostGame_ != LostGame::kChoosing) return false;
+    lostGame_ = next;
+    return true;
+}
+
+// Each replay handler asks first, so that a press once the choice is made changes nothing at all.
 void GameController::OnClickButtonReplayGameOver() {
+    if (lostGame_ != LostGame::kChoosing) return;
     if (SceneObject* panel = GameOverPanel.get()) panel->SetActive(false);
     OnbuttonReplayGameover();
 }
 
 void GameController::OnUpButtonReplayGameOver() {
+    if (lostGame_ != LostGame::kChoosing) return;
     Prefs::SetInt(kGameOver, 0);
     OnbuttonReplayGameover();
 }
 
 void GameController::OnbuttonReplayGameover() {
+    if (!TakeGameOverChoice(LostGame::kReplaying)) return;
     Log::Info("Log Event main Scene");
     StartRoutine(DelayRePlayGameOver());
 }
 
+// The panel, when it is still up, covers the board until the new game is in.
 Routine GameController::DelayRePlayGameOver() {
     co_await WaitForSeconds{0.1f};
     GameCtr(DealMode::kNewGame);
     co_await WaitForSeconds{1.0f};
     if (SceneObject* panel = GameOverPanel.get()) panel->SetActive(false);
     if (Image* blocker = pnRaycast.get()) blocker->raycastTarget = false;
+    lostGame_ = LostGame::kNone;
     ResetItems();
 }
 
@@ -513,9 +629,16 @@ bool GameController::PanelShows(const SceneObject* panel) const {
     return panel != nullptr && panel->activeInHierarchy();
 }
 
+bool GameController::LostGameHoldsScreen() const {
+    return lostGame_ == LostGame::kSequence || lostGame_ == LostGame::kChoosing || lostGame_ == LostGame::kReplaying;
+}
+
+// From the game-over test on, the lost game holds the screen, its panel shown or not yet.
 void GameController::OnApplicationPause(bool paused) {
+    if (paused && lostGame_ == LostGame::kSequence) RankTheLoss();
     const PauseController* pause = PausePanel.get();
-    if (PanelShows(GameOverPanel.get()) || (pause != nullptr && PanelShows(pause->HomePanel.get()))) return;
+    const bool lost = LostGameHoldsScreen() || PanelShows(GameOverPanel.get());
+    if (lost || (pause != nullptr && PanelShows(pause->HomePanel.get()))) return;
     if (Context::isUsingItem) {
         // The pause or the resume an item's rewarded video causes.
         Context::isUsingItem = false;

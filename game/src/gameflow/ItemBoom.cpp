@@ -21,6 +21,7 @@ void PlayItemSound() {
     if (SoundController* sound = SoundController::SoundControlerIns.get()) sound->PlayItemSound();
 }
 
+// The board tells the driver about the cells it cleared (a piece may fit now).
 void ClearTheCross() {
     if (SquareController* board = SquareController::SquareControllerIns.get()) board->DestroyCross();
 }

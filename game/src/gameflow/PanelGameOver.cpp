@@ -21,6 +21,13 @@ namespace game {
 namespace {
 constexpr int32_t kMinSpeed = 100;  // points per second: scores below 200 count up in under 2 s
 
+// Only the first button pressed while the panel offers its choice acts; after Replay the panel stays
+// up a moment, and its other buttons must not undo the new game.
+bool TakeChoice(GameController::LostGame next) {
+    GameController* game = GameController::GameControllerIns.get();
+    return game == nullptr || game->TakeGameOverChoice(next);
+}
+
 void UnblockInput() {
     GameController* game = GameController::GameControllerIns.get();
     if (Image* blocker = game != nullptr ? game->pnRaycast.get() : nullptr) blocker->raycastTarget = false;
@@ -52,7 +59,10 @@ void PanelGameOver::Update() {
     if (isShowAds) return;
     isShowAds = true;
     if (SceneObject* group = buttons.get()) group->SetActive(true);
-    StartRoutine(IEShowAd());
+    // The wait belongs to the game, not to the panel: a button pressed before it ends hides the panel,
+    // which would stop a routine of its own.
+    Component* owner = GameController::GameControllerIns.get();
+    (owner != nullptr ? owner : this)->StartRoutine(IEShowAd());
 }
 
 // Every lost game is followed by an interstitial, whatever the time since the last one.
@@ -67,15 +77,19 @@ void PanelGameOver::ShowScore(int64_t value) {
 
 // Back to the lost board with an empty-looking tray; nothing is dealt.
 void PanelGameOver::Continue() {
+    if (!TakeChoice(GameController::LostGame::kContinued)) return;
     UnblockInput();
     Log::Info("Continue");
     Prefs::SetInt("GameOver", 0);
     gameObject()->SetActive(false);
     if (PieceManager* pool = PieceManager::PiceManagerIns.get()) pool->NotUseGameObject();
+    // A change-blocks deal that came while the panel was up may have dealt a piece that fits.
+    if (GameController* game = GameController::GameControllerIns.get()) game->PlayOnOnceAPieceFits();
 }
 
 // A new game is dealt behind the home panel, which pops in again.
 void PanelGameOver::GoHome() {
+    if (!TakeChoice(GameController::LostGame::kNone)) return;
     gameObject()->SetActive(false);
     if (HomeController* home = homeController.get()) {
         home->gameObject()->SetActive(true);

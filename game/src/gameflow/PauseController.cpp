@@ -31,16 +31,15 @@ void PauseController::ClickButton() { SetShown(PausePanel, false); }
 // Offered to the continue button's release; the click does the work.
 void PauseController::OnButtonContinewUp() {}
 
-// The game in progress stays as it is: Play on the home panel continues it. The panel's appearance
-// runs here, on an object that stays active.
+// The game in progress stays as it is: Play on the home panel continues it. The panel runs its
+// appearance itself, so that hiding it stops the appearance and Play's pulse with it.
 void PauseController::OnButtonHome() {
     Log::Info("Show Full Banner");
     AdsManager::Instance()->ShowInterstitial();
     SetShown(PausePanel, false);
     SetShown(HomePanel, true);
     SceneObject* panel = HomePanel.get();
-    if (HomeController* home = panel != nullptr ? panel->GetComponent<HomeController>() : nullptr)
-        StartRoutine(home->Appearance());
+    if (HomeController* home = panel != nullptr ? panel->GetComponent<HomeController>() : nullptr) home->StartHome();
 }
 
 // The new game replaces the board, the score and the tray when its deal arrives; it offers every item

@@ -40,7 +40,10 @@ void OneSquare::SetStartColor() {
     if (image) image->color = kEmptyColor;
 }
 
+// The game-over grey belongs to a filled cell: a cell a blast empties while the board turns grey would
+// be drawn in it, at full alpha, for as long as the panel shows.
 void OneSquare::Reset() {
+    gameOverFade_.Kill();
     if (animation && animation->IsPlaying("Eat")) animation->Stop();
     if (Image* im = image.get()) {
         im->color = kEmptyColor;
@@ -61,7 +64,15 @@ void OneSquare::SetStartGameSpriteSquare(int IMnumber) {
         return;
     }
     IsBlock = true;
-    const Sprite& sprite = driver->SpriteOnePiece[static_cast<size_t>(IMnumber)];
+    ShowSprite(driver->SpriteOnePiece[static_cast<size_t>(IMnumber)]);
+}
+
+void OneSquare::ChangeSprite(const Sprite& c) { ShowSprite(c); }
+
+// A cell being filled may still be playing the clear clip of a line that emptied it a moment ago: the
+// clip is stopped and the image put back in place first, or it would carry the new piece out of sight.
+void OneSquare::ShowSprite(const Sprite& sprite) {
+    Reset();
     colorBoomSquare = sprite;
     if (image) {
         image->sprite = sprite;
@@ -69,19 +80,20 @@ void OneSquare::SetStartGameSpriteSquare(int IMnumber) {
     }
 }
 
-void OneSquare::ChangeSprite(const Sprite& c) {
-    colorBoomSquare = c;
-    if (image) {
-        image->sprite = c;
-        image->color = Color::white;
-    }
-}
-
 void OneSquare::gameOverColor() {
-    if (image) ColorTween::To(image.get(), colorGameOver, 1.0f);
+    if (image) gameOverFade_ = ColorTween::To(image.get(), colorGameOver, 1.0f);
 }
 
+void OneSquare::EndGameOverColor() {
+    gameOverFade_.Kill();
+    if (IsBlock && image) image->color = Color::white;
+}
+
+// A clear reaches its cells one after the other, up to 0.45 s after the line was emptied; a piece may
+// have filled the cell since. The clip hides the cell, so it plays only on a cell that is empty now.
 void OneSquare::AnimationEat() {
+    if (IsBlock) return;
+    gameOverFade_.Kill();
     if (animation) animation->Play("Eat");
 }
 

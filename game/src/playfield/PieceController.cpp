@@ -39,6 +39,9 @@ constexpr float kBlockedGrey = 60.0f / 255.0f;
 
 Image* CellImage(SceneObject* cell) { return cell != nullptr ? cell->GetComponent<Image>() : nullptr; }
 
+// The cells of a piece that fits somewhere are drawn in full; those of one that fits nowhere are faded.
+Color FitLook(bool fits) { return fits ? Color::white : Color(1.0f, 1.0f, 1.0f, kFadedAlpha); }
+
 }  // namespace
 
 void PieceController::Awake() { PositionThis = gameObject()->position(); }
@@ -84,7 +87,9 @@ void PieceController::TakeCell(SceneObject* cell, int i, int j) {
     cell->localPosition = OnePieceMatrixPosition[i][j];
     if (Image* image = CellImage(cell)) {
         image->sprite = SpOnepiece;
-        image->color = Color::white;
+        // The look canPut says: a rebuild leaves canPut as it is, so a faded piece stays faded until the
+        // next fit test answers otherwise, and a fade is never lost with the cells it was drawn on.
+        image->color = FitLook(canPut);
     }
     cell->localScale = Vector3::one();
     listOnePiece.push_back(cell);
@@ -104,9 +109,8 @@ void PieceController::MoveStartPiece(Vector3 vtPos) {
 
 void PieceController::CanPutPiece(bool IsContineu) {
     if (canPut == IsContineu) return;  // the look changes only when the answer does
-    const Color look = IsContineu ? Color::white : Color(1.0f, 1.0f, 1.0f, kFadedAlpha);
     for (SceneObject* cell : listOnePiece)
-        if (Image* image = CellImage(cell)) ColorTween::To(image, look, kFade);
+        if (Image* image = CellImage(cell)) ColorTween::To(image, FitLook(IsContineu), kFade);
     canPut = IsContineu;
 }
 
@@ -115,6 +119,15 @@ void PieceController::SetColorCanPutIntoBoard(bool fits) {
     const float c = fits ? 1.0f : kBlockedGrey;
     for (SceneObject* cell : listOnePiece)
         if (Image* image = CellImage(cell)) image->color = Color(c, c, c, 1.0f);
+}
+
+// A drop waiting to mark its slot, a swap on the single-cell item, a rise or a return: finished in the
+// new game, each would park, reshape or move the piece dealt there. A drag under way goes on with the
+// new piece.
+void PieceController::CallOff() {
+    StopAllRoutines();
+    Tween::Kill(gameObject());
+    dropping_ = false;
 }
 
 // ---- dragging ----
@@ -256,6 +269,9 @@ Routine PieceController::DelayIteam1x1(Vector3 ItemPos) {
     Tween::Scale(gameObject(), 0.0f, kPickUp);
     co_await WaitForSeconds{kPickUp};
     if (GameController* game = GameController::GameControllerIns.get()) game->ChangOneBlock(this, u'.');
+    // A deal that came during the shrink started a rise into the slot of the shape it dealt: that rise
+    // would end at the wrong place for the single cell, after the flight home.
+    Tween::Kill(gameObject());
     gameObject()->SetPosition(ItemPos);
     Tween::Scale(gameObject(), sizeScalePiecese, kPickUp);
     Tween::Move(gameObject(), PositionStartPiece, kItemReturn);

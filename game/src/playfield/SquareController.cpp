@@ -267,6 +267,11 @@ void SquareController::GameOverSquareColor() {
     });
 }
 
+// Cells filled since the tint are white already, and emptied ones stay clear.
+void SquareController::EndGameOverSquareColor() {
+    ForEachCell([](OneSquare* cell) { cell->EndGameOverColor(); });
+}
+
 // ---- placement test and highlight ----
 
 bool SquareController::FreeCell(int r, int c) const {
@@ -489,6 +494,11 @@ void SquareController::FreeInEngine(int r, int c) {
         driver->BackEnd->SetFreeSquareOnBoard(c, r, true);  // the column first: empties (r, c), score untouched
 }
 
+// A faded piece may fit in the room a bomb made: no placement follows to ask again.
+void SquareController::TrayLooksAsItFits() {
+    if (GameController* driver = GameController::GameControllerIns.get()) driver->CellsFreed();
+}
+
 void SquareController::DestroyCross() {
     lisDestroy.clear();
     // One pass row by row visits each cell once, so a cell on a crossing of the lines is taken once.
@@ -502,10 +512,12 @@ void SquareController::DestroyCross() {
             FreeInEngine(r, c);
         }
     }
+    if (!lisDestroy.empty()) TrayLooksAsItFits();
 }
 
 void SquareController::Destroy3x3Matrix(int x, int y) {
     if (x == -1) return;  // nothing under the bomb
+    bool emptied = false;
     for (int r = x - 1; r <= x + 1; ++r) {
         for (int c = y - 1; c <= y + 1; ++c) {
             OneSquare* cell = OnBoard(r, c) ? MatrixSquare[r][c] : nullptr;
@@ -514,8 +526,10 @@ void SquareController::Destroy3x3Matrix(int x, int y) {
             StartRoutine(cell->SetEatBomAnimation());
             ResetSquareColor();
             FreeInEngine(r, c);
+            emptied = true;
         }
     }
+    if (emptied) TrayLooksAsItFits();
 }
 
 }  // namespace game

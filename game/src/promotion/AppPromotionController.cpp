@@ -1,5 +1,6 @@
 #include "game/promotion/AppPromotionController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/config/DataManager.h"
@@ -18,16 +19,23 @@ namespace {
 std::vector<AppPromotionData>& Catalogue() { return GetAppPromotion::Instance()->listAppData; }
 }  // namespace
 
+// One running total per position, whatever the scores: a catalogue from the network may give an app
+// any score up to INT32_MAX, and the sum of a whole catalogue's stays far inside 64 bits.
 void AppPromotionController::Awake() {
-    const std::vector<AppPromotionData>& apps = Catalogue();
-    for (int i = 0; i < int(apps.size()); ++i)
-        for (int32_t n = 0; n < apps[i].score; ++n) listAppID.push_back(i);
+    int64_t total = 0;
+    for (const AppPromotionData& app : Catalogue()) {
+        total += std::max<int64_t>(app.score, 0);
+        scoreTotals.push_back(total);
+    }
 }
 
+// Draw k in [0, sum of the scores) and take the position whose share of that range holds k: the first
+// running total above k. A position of score 0 or less adds no share and is never the one.
 void AppPromotionController::OnEnable() {
     const std::vector<AppPromotionData>& apps = Catalogue();
-    if (listAppID.empty() || apps.empty()) return;
-    currentDataIndex = listAppID[Random::Range(0, int(listAppID.size()))];
+    if (scoreTotals.empty() || scoreTotals.back() == 0 || apps.empty()) return;
+    const int64_t k = Random::Range(int64_t{0}, scoreTotals.back());
+    currentDataIndex = int(std::upper_bound(scoreTotals.begin(), scoreTotals.end(), k) - scoreTotals.begin());
     // The catalogue may have been replaced since the weights were built.
     if (currentDataIndex >= int(apps.size())) return;
     SetupData(apps[currentDataIndex]);

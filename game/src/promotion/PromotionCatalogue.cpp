@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/JsonText.h"
 #include "platform/services/Log.h"
 
 using namespace platform;
@@ -50,7 +51,7 @@ std::optional<json> ReadDocument(std::string_view text, std::string& why) {
         if (depth >= PromotionCatalogue::kMaxDepth) tooDeep = true;
         return !tooDeep;
     };
-    json document = json::parse(text.begin(), text.end(), depthCheck, false);
+    json document = platform::JsonText::Parse(text, depthCheck);
     if (tooDeep)
         why = "it is nested deeper than " + std::to_string(PromotionCatalogue::kMaxDepth) + " levels";
     else if (document.is_discarded())

@@ -1,15 +1,14 @@
 #include "game/promotion/PromotionPicture.h"
 
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
-
-#include <unistd.h>
 
 #include "game/promotion/AppPromotionData.h"
 #include "platform/net/WebRequest.h"
 #include "platform/prefs/FileAside.h"
+#include "platform/services/DataFile.h"
 #include "platform/services/Log.h"
 #include "platform/services/WebUrl.h"
 
@@ -28,44 +27,50 @@ void SetAside(const std::string& path, const std::string& fault) {
                (aside.empty() ? "; it cannot be set aside: " + why : "; set aside as " + aside));
 }
 
-// A regular file the game may read, which the failed read therefore blames on its bytes.
-bool ReadableFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), R_OK) == 0;
+// The most a picture may take decoded. The button's icon is 96 units on a side: 1024 x 1024 pixels is
+// more than it is ever drawn at. The panel's picture is the largest the game shows (Texture's budget).
+size_t DecodedBudget(const std::string& folder) {
+    constexpr size_t kIconBytes = size_t{1024} * 1024 * 4;
+    return folder == PromotionPicture::kButtonFolder ? kIconBytes : Texture::kMaxDecodedBytes;
 }
 
-void ReadCached(const WeakRef<Object>& owner, const std::string& path, PromotionPicture::Loaded loaded) {
-    const std::string url = "file:///" + path;
-    Log::Info(url);
-    WebRequest::GetTexture(
-        url, owner, [path, loaded = std::move(loaded)](const WebResponse& response, std::shared_ptr<Texture> picture) {
-            if (!response.ok || !picture) {
-                Log::Info(response.error);
-                if (ReadableFile(path)) SetAside(path, "is no picture");
-                return;
+// Only a file whose bytes are no picture is set aside. One that could not be read now (an I/O error, no
+// descriptor left) or whose picture is over the budget stays: its bytes may well be a good picture.
+void ReadCached(const WeakRef<Object>& owner, const std::string& path, size_t budget, PromotionPicture::Loaded loaded) {
+    WebRequest::ReadPictureFile(
+        path, owner, budget,
+        [path, loaded = std::move(loaded)](const WebRequest::PictureFile& file, std::shared_ptr<Texture> picture) {
+            using Outcome = WebRequest::PictureFile::Outcome;
+            switch (file.outcome) {
+                case Outcome::Decoded: loaded(std::move(picture)); return;
+                case Outcome::NotAPicture: SetAside(path, "is no picture"); return;
+                case Outcome::OverBudget: return;  // Texture said so, in one line
+                case Outcome::Unreadable:
+                    Log::Error("Promotion picture: " + file.error + "; it is kept and shows nothing this time");
+                    return;
             }
-            loaded(std::move(picture));
         });
 }
 
+// A cache file that already exists is never opened for writing: the picture goes to a fresh file beside
+// it that is renamed into place, so a link left at the cache file's name is replaced, never followed.
 bool WriteCache(const std::string& folder, const std::string& path, const std::vector<uint8_t>& bytes) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (out) return true;
+    const std::string why = DataFile::Replace(
+        path, path + ".new", std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), false);
+    if (why.empty()) return true;
     if (!PromotionPicture::cacheWriteReported)
-        Log::Error("Promotion picture: cannot write " + path + "; pictures are shown without being cached");
+        Log::Error("Promotion picture: cannot write to the cache: " + why +
+                   "; pictures are shown without being cached");
     PromotionPicture::cacheWriteReported = true;
-    std::filesystem::remove(path, error);  // a half-written file would be taken for a cached picture
     return false;
 }
 
 void Download(const WeakRef<Object>& owner, const std::string& folder, const std::string& path, const std::string& url,
-              PromotionPicture::Loaded loaded) {
+              size_t budget, PromotionPicture::Loaded loaded) {
     WebRequest::GetTexture(
-        url, owner,
+        url, owner, budget,
         [folder, path, url, loaded = std::move(loaded)](const WebResponse& response, std::shared_ptr<Texture> picture) {
             if (!response.ok || !picture) {
                 Log::Info(WebUrl::ErrorLine(url, response.error));
@@ -93,9 +98,9 @@ void PromotionPicture::Fetch(const WeakRef<Object>& owner, const std::string& da
     std::error_code error;
     const std::filesystem::file_type type = std::filesystem::status(path, error).type();
     if (type == std::filesystem::file_type::not_found)
-        Download(owner, dataPath + folder, path, url, std::move(loaded));
+        Download(owner, dataPath + folder, path, url, DecodedBudget(folder), std::move(loaded));
     else if (type == std::filesystem::file_type::regular)
-        ReadCached(owner, path, std::move(loaded));
+        ReadCached(owner, path, DecodedBudget(folder), std::move(loaded));
     else
         SetAside(path, "is not a regular file");
 }

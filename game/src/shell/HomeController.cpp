@@ -44,21 +44,17 @@ void HomeController::ScaleButtons(float to, float seconds) {
     for (const WeakRef<SceneObject>* button : {&btPlay, &btRank, &btRate, &btSetting}) ScaleTo(*button, to, seconds);
 }
 
-// Run by another component, it may outlive this one or the panel's showing: after each wait it goes on
-// only while the panel shows, as the panel's own routines stop when it is hidden.
+// Runs on the panel, like the pulse it starts: hiding the panel stops both, so that a panel shown again
+// has only the appearance of its latest showing.
 Routine HomeController::Appearance() {
-    const WeakRef<HomeController> self = this;
-    const auto shows = [&self] { return self && self->gameObject()->activeInHierarchy(); };
     Log::Info("Log Open Home Scene");
     co_await WaitForSeconds{kAppearWait};
-    if (!shows()) co_return;
     ScaleButtons(1.2f, kAppearGrow);
     co_await WaitForSeconds{kAppearGrow};
-    if (!shows()) co_return;
     ScaleButtons(1.0f, kAppearSettle);
     loopBtPlay = true;
     co_await WaitForSeconds{9.0f};
-    if (shows() && loopBtPlay) StartRoutine(ButtonPlayhome());
+    if (loopBtPlay) StartRoutine(ButtonPlayhome());
 }
 
 // Each step asks again whether the player has touched Play meanwhile; the rest between two rounds of

@@ -39,8 +39,9 @@ void QuitController::exitGame() {
     Image* backdrop = ExitPanelColor.get();
     const bool back = Input::GetKeyDown(KeyCode::Escape) && !BackKeyClosedPanel();
     if (back && exitGameColor == 0) {
-        if (SceneObject* panel = ExitPanel.get()) Tween::Scale(panel, 1.0f, kPopSeconds);
+        if (SceneObject* panel = ExitPanel.get()) PopTo(*panel, 1.0f);
         exitGameColor = 1;
+        ++question_;
         if (backdrop != nullptr) backdrop->gameObject()->SetActive(true);
     }
     if (backdrop == nullptr) return;  // a scene without a backdrop has nothing to fade
@@ -70,16 +71,26 @@ void QuitController::FadeOut(Image& backdrop) {
     }
 }
 
+// One pop at a time: a No pressed while the question still pops in (or a back key while it pops out)
+// takes over from the pop under way, so the panel does not jitter between the two.
+void QuitController::PopTo(SceneObject& panel, float scale) {
+    Tween::Kill(&panel);
+    Tween::Scale(&panel, scale, kPopSeconds);
+}
+
 void QuitController::OnButtonYesQuit() { Application::Quit(); }
 
 void QuitController::OnButtonNoQuit() {
-    if (SceneObject* panel = ExitPanel.get()) Tween::Scale(panel, 0.0f, kPopSeconds);
+    if (SceneObject* panel = ExitPanel.get()) PopTo(*panel, 0.0f);
     exitGameColor = -1;
-    StartRoutine(DelayNoQuit());
+    StartRoutine(DelayNoQuit(question_));
 }
 
-Routine QuitController::DelayNoQuit() {
+// The panel sits under the backdrop, so hiding the backdrop takes the panel with it: when the back key
+// has asked again since this No (the fade out is over before the wait is), the new question stays.
+Routine QuitController::DelayNoQuit(uint32_t answered) {
     co_await WaitForSeconds{kHideBackdropSeconds};
+    if (answered != question_) co_return;
     if (Image* backdrop = ExitPanelColor.get()) backdrop->gameObject()->SetActive(false);
 }
 

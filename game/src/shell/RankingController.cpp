@@ -112,6 +112,25 @@ void RankingController::Record(int32_t score, const std::string& date) {
     Prefs::SetString(kKey, Format(entries));
 }
 
+// The game's earlier entry is taken out first. Equal entries cannot be told apart, and need not be:
+// whichever of them goes, the ranking reads the same. An entry no longer among the ten best is not
+// there to take out.
+void RankingController::RecordGame(int32_t score, const std::string& date) {
+    if (score <= 0 || !ValidDate(date)) return;
+    Entry earlier;
+    if (ParseEntry(Prefs::GetString(kGameEntryKey, ""), earlier)) {
+        std::vector<Entry> entries = Read();
+        if (const auto found = std::find(entries.begin(), entries.end(), earlier); found != entries.end()) {
+            entries.erase(found);
+            Prefs::SetString(kKey, Format(entries));
+        }
+    }
+    Record(score, date);
+    Prefs::SetString(kGameEntryKey, Format({{score, date}}));
+}
+
+void RankingController::ForgetGame() { Prefs::DeleteKey(kGameEntryKey); }
+
 std::string RankingController::Today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

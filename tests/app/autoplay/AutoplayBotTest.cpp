@@ -14,6 +14,7 @@
 #include "desktop/ads/AdOverlay.h"
 #include "game/config/Context.h"
 #include "game/gameflow/GameController.h"
+#include "game/gameflow/PauseController.h"
 #include "game/gameflow/ScoreManager.h"
 #include "game/playfield/SquareController.h"
 #include "game/shell/HomeController.h"
@@ -214,6 +215,52 @@ TEST_F(AutoplayBotTest, ClosesEveryAdAndChoosesBySeedWhetherToWaitForAReward) {
     }
     EXPECT_NE(std::count(earned.begin(), earned.end(), true), 0);
     EXPECT_NE(std::count(earned.begin(), earned.end(), false), 0);
+}
+
+// A watched game whose window is minimised now and then: the pause panel covers the board and the item
+// bar until the person presses Continue a second later. The bot must wait for that, not try to press
+// what the panel covers, close an ad that opens over the panel, and still play its games to their ends.
+TEST_F(AutoplayBotTest, WatchedItWaitsForThePersonToContinueAfterThePausePanel) {
+    AutoplayBot::Settings settings;
+    settings.bot = AutoplayOptions::Bot::Random;
+    settings.seed = 3;
+    settings.games = 2;
+    settings.watched = true;
+    AutoplayBot bot(backend->eventSystem(), settings, {});
+    int pauses = 0;
+    int step = 0;  // 0 playing, 1 minimised, 2 restored, waiting for the person
+    bool adOpened = false, adClosed = false;
+    double since = 0.0;
+    const auto leaveNowAndThen = [&] {
+        const GameController* game = GameController::GameControllerIns.get();
+        PauseController* pause = game != nullptr ? game->PausePanel.get() : nullptr;
+        if (pause == nullptr || !Playing()) return;
+        const double now = Time::realtimeAsDouble;
+        if (step == 0 && now >= since + 1.7) {
+            backend->Minimize();
+            step = 1;
+            since = now;
+        } else if (step == 1 && now >= since + 0.1) {
+            backend->Restore();
+            step = 2;
+        } else if (step == 2 && !adOpened && pause->PausePanel->activeSelf()) {
+            // As the game does on coming back late: an interstitial over the pause panel, the bot's to close.
+            adOpened = true;
+            desktop::AdOverlay::Open({"AdMob", false, 5.0f}, {}, [&adClosed](bool) { adClosed = true; });
+        } else if (step == 2 && now >= since + 1.2 && (!adOpened || adClosed)) {
+            if (pause->PausePanel->activeSelf()) {
+                ++pauses;
+                pause->OnButtonContinue();
+            }
+            step = 0;
+            since = now;
+        }
+    };
+    ASSERT_TRUE(Play(bot, leaveNowAndThen, 60000));
+    EXPECT_EQ(bot.failure(), "");
+    EXPECT_EQ(bot.gamesPlayed(), 2);
+    EXPECT_GT(pauses, 5);
+    EXPECT_TRUE(adClosed);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include "game/common/SavedGameKeys.h"
 #include "platform/prefs/Prefs.h"
 #include "tests/app/main/QuellixProcess.h"
 
@@ -207,7 +208,7 @@ TEST_F(AutoplayFolderTest, ItPlaysOnAFreshFolderOfItsOwnUnlessGivenOne) {
     ASSERT_EQ(kept.exitCode, 0) << kept.errors;
     const std::vector<json> lines = Lines(kept.output);
     ASSERT_EQ(lines.size(), 3u);
-    platform::Prefs::Open((given / "prefs.db").string());
+    platform::Prefs::Open((given / game::BoardGameFile(8)).string());  // the 8 x 8 game's own store
     EXPECT_EQ(platform::Prefs::GetInt("BestScore", -1),
               std::max(lines[0]["score"].get<int>(), lines[1]["score"].get<int>()));
     platform::Prefs::Close();

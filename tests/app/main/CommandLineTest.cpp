@@ -82,7 +82,8 @@ TEST_P(BadOptions, ExitWithCodeTwoAndOneLineSayingWhatTheOptionTakes) {
     EXPECT_EQ(run.errors, std::string("quellix: ") + GetParam().error + "\n");
 }
 
-const std::string kCanvas = "--canvas: expected WIDTHxHEIGHT, two whole numbers from 1 to 10000 (e.g. 720x1280), got ";
+const std::string kCanvas =
+    "--canvas: expected WIDTHxHEIGHT, a width from 525 and a height from 500, each to 10000 (e.g. 720x1280), got ";
 const std::string kAutoplayTakes = "--autoplay: expected a whole number from 1 to 1000000, got ";
 const std::string kSeedTakes = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
 const std::string kNoSuchOption =
@@ -98,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"--board 8 --board 10", "--board: expected 10 or 8 once, given 2 times"},
         BadLine{"--canvas 720", kCanvas + "720"}, BadLine{"--canvas 0x1280", kCanvas + "0x1280"},
         BadLine{"--canvas 720x-5", kCanvas + "720x-5"}, BadLine{"--canvas 10001x1280", kCanvas + "10001x1280"},
+        // Canvases the game cannot lay out: the board and its frame need 525 across, the dialogs 500 up.
+        BadLine{"--canvas 1x1", kCanvas + "1x1"}, BadLine{"--canvas 10x10", kCanvas + "10x10"},
+        BadLine{"--canvas 30x1280", kCanvas + "30x1280"}, BadLine{"--canvas 524x1280", kCanvas + "524x1280"},
+        BadLine{"--canvas 1x10000", kCanvas + "1x10000"}, BadLine{"--canvas 720x499", kCanvas + "720x499"},
         BadLine{"--autoplay 0", kAutoplayTakes + "0"}, BadLine{"--autoplay 1000001", kAutoplayTakes + "1000001"},
         BadLine{"--autoplay 99999999999", kAutoplayTakes + "99999999999"},
         BadLine{"--autoplay -3", kAutoplayTakes + "-3"}, BadLine{"--autoplay", kAutoplayTakes + "nothing"},
@@ -127,6 +132,37 @@ TEST(CommandLine, HelpListsEveryOptionWithWhatItTakes) {
     for (const char* option : {"--data-dir DIR", "--board 10|8", "--canvas WIDTHxHEIGHT", "--screenshot FILE",
                                "--autoplay N", "--frame-times FILE", "--headless", "--fps", "--reminders"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option << " is not in\n" << run.output;
+}
+
+// What is asked for on standard output and cannot be written there is no success: one line says what
+// failed, and the exit code is 1.
+TEST(CommandLine, OutputThatCannotBeWrittenIsOneLineAndExitCodeOne) {
+    const std::string folder = std::filesystem::temp_directory_path() / ("quellix-full-" + std::to_string(::getpid()));
+    for (const std::string& arguments : {std::string("--help"), "--reminders --data-dir " + folder}) {
+        SCOPED_TRACE(arguments);
+        // The game's standard output goes to the full device: the shell puts it there and runs the game.
+        const QuellixProcess run = QuellixProcess::Run(
+            arguments, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy sh -c 'exec \"$0\" \"$@\" >/dev/full'");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors, "quellix: cannot write to standard output: No space left on device\n");
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The smallest canvas accepted is one the game lays out: its scene opens and its picture is taken.
+TEST(CommandLine, TheSmallestCanvasIsLaidOut) {
+    namespace fs = std::filesystem;
+    const fs::path stem = fs::temp_directory_path() / ("quellix-small-canvas-" + std::to_string(::getpid()));
+    fs::remove_all(stem);
+    for (const char* board : {"10", "8"}) {
+        SCOPED_TRACE(board);
+        const QuellixProcess run = QuellixProcess::Run("--canvas 525x500 --board " + std::string(board) +
+                                                       " --data-dir " + (stem / board).string() + " --screenshot " +
+                                                       (stem / (std::string(board) + ".png")).string());
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_TRUE(fs::exists(stem / (std::string(board) + ".png")));
+    }
+    fs::remove_all(stem);
 }
 
 // The window, stopped as a launcher stops it, writes its frame times: one JSON object to the file named

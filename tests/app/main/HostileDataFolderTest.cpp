@@ -31,8 +31,13 @@ struct DataFile {
 };
 
 constexpr DataFile kFiles[] = {
-    {"prefs.db", Fate::SetAside},      {"reminders.json", Fate::SetAside}, {"remote-config.json", Fate::SetAside},
-    {"analytics.jsonl", Fate::Either}, {"ads-sandbox.json", Fate::Stays},  {"promotion-catalogue.json", Fate::Stays},
+    {"prefs.db", Fate::SetAside},
+    {"prefs-8x8.db", Fate::SetAside},
+    {"reminders.json", Fate::SetAside},
+    {"remote-config.json", Fate::SetAside},
+    {"analytics.jsonl", Fate::Either},
+    {"ads-sandbox.json", Fate::Stays},
+    {"promotion-catalogue.json", Fate::Stays},
 };
 
 class HostileDataFolder : public ::testing::TestWithParam<hostile::Kind> {

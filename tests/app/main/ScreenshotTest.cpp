@@ -27,7 +27,7 @@ using namespace game;
 
 namespace {
 
-// A fresh data folder whose store holds the given cells and theme, as a saved game leaves them.
+// A fresh data folder whose stores hold the given cells and theme, as a saved game leaves them.
 class ScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,8 +39,9 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    void Store(const std::map<std::pair<int, int>, int>& cells, int night) {
-        Prefs::Open((dir / "prefs.db").string());
+    // The stores of a game on a board of `board` (each board size keeps its own saved game).
+    void Store(const std::map<std::pair<int, int>, int>& cells, int night, int board = 10) {
+        OpenSavedGames(dir.string(), board);
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), -1);
         for (const auto& [rc, sprite] : cells) Prefs::SetInt(CellKey(rc.first, rc.second), sprite);
@@ -124,7 +125,7 @@ TEST_F(ScreenshotTest, NightShowsTheSameCellsOverTheNightBackdrop) {
 TEST_F(ScreenshotTest, EightByEightBoardReadsOnlyItsOwnCells) {
     // Row 9 and column 8 lie outside an 8 x 8 board: their values must not show anywhere.
     const std::map<std::pair<int, int>, int> cells{{{7, 7}, 2}, {{0, 3}, 6}, {{9, 9}, 4}, {{1, 8}, 4}};
-    Store(cells, 0);
+    Store(cells, 0, 8);
     const auto shot = Shoot("--board 8");
     ASSERT_TRUE(shot);
     ExpectBoard(*shot, SpriteFactory::DayCell(), 8, {{{7, 7}, 2}, {{0, 3}, 6}});

@@ -30,13 +30,16 @@ TEST(SoundDevice, WithoutOneTheGameSaysSoInOneLineOfItsOwn) {
         {"a device that does not exist", "AUDIODEV=no-such-device"},
         {"no ALSA configuration at all", "ALSA_CONFIG_PATH=" + emptyConfig.string()},
     };
+    int index = 0;
     for (const Case& c : cases) {
-        const fs::path errors = folder / "errors.txt";
+        // A file of its own per case: the shell starts the game in the background before the game's
+        // redirection has made the file, so a shared one would still show the last case's line.
+        const fs::path errors = folder / ("errors-" + std::to_string(index++) + ".txt");
         // The game without a window opens its sound at start; once it has said so (at most 20 s on a
         // loaded machine), a quit signal ends it cleanly.
         const std::string command = "sh -c 'env SDL_AUDIODRIVER=alsa " + c.environment + " " + QUELLIX_BINARY +
                                     " --headless --data-dir " + (folder / "data").string() + " >/dev/null 2>" +
-                                    errors.string() + " & game=$!; for i in $(seq 200); do grep -q \"runs silent\" " +
+                                    errors.string() + " & game=$!; for i in $(seq 200); do grep -qs \"runs silent\" " +
                                     errors.string() +
                                     " && break; sleep 0.1; done; sleep 0.2; kill -TERM $game; wait $game'";
         const int status = std::system(command.c_str());

@@ -4,17 +4,19 @@
 #   - the window opens and shows the board (a few known pixels of a screenshot, kept as an artefact);
 #   - Play on the home panel, then a tray piece dragged onto the board with the mouse, fills cells that
 #     the store keeps;
-#   - idle, it sleeps: little CPU, no OpenGL rasteriser on the CPU loaded, and (unsanitised builds) at
-#     most RSS_LIMIT_MB of memory;
+#   - idle, it sleeps: at most IDLE_LIMIT_PERCENT of a core, no OpenGL rasteriser on the CPU loaded, and
+#     (unsanitised builds) at most RSS_LIMIT_MB of memory;
 #   - unmapped (hidden), it draws nothing; mapped again it shows its pause panel, and Continue the board;
 #   - closing the window quits the game with exit code 0 and leaves a readable store.
-# Usage: window-test.sh QUELLIX SEND_WINDOW_CLOSE ARTIFACT_DIR [RSS_LIMIT_MB]   (0 or none: no limit)
+# Usage: window-test.sh QUELLIX SEND_WINDOW_CLOSE ARTIFACT_DIR [RSS_LIMIT_MB] [IDLE_LIMIT_PERCENT]
+#   RSS_LIMIT_MB: 0 or none, no limit; IDLE_LIMIT_PERCENT: 10 when none
 # Exit code 77 (CTest's skip) when a tool it needs is not installed (scripts/packages.sh lists them).
 set -uo pipefail
 quellix=$1
 send_close=$2
 artifacts=$3
 rss_limit=${4:-0}
+idle_limit=${5:-10}
 
 for tool in Xvfb xdotool import convert sqlite3; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -53,8 +55,10 @@ window=$(timeout 60 xdotool search --sync --name '^Quellix Mordu$' | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 echo "window $window: ${WIDTH} x ${HEIGHT} at ${X},${Y} on display $DISPLAY"
 # The desktop's task bar and window list show the game's own icon, not a blank one. The game sets it
-# once its renderer is made, which may be just after the window is found.
-has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)"; }
+# once its renderer is made, which may be just after the window is found. The listing is read whole:
+# with pipefail, grep -q quitting at the first match would fail the pipe whenever xprop was still
+# writing the larger icons (SIGPIPE).
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep "Icon (64 x 64)" >/dev/null; }
 for _ in $(seq 200); do has_icon && break; sleep 0.05; done
 has_icon || fail "the window has no 64 x 64 icon"
 
@@ -151,7 +155,8 @@ cpu_over() {
 idle=$(cpu_over 3)
 rss=$(awk '/^VmRSS/ {print int($2 / 1024)}' "/proc/$game/status")
 echo "idle: ${idle} % of a core, VmRSS ${rss} MB"
-awk -v c="$idle" 'BEGIN { exit !(c <= 10) }' || fail "idle, the window used ${idle} % of a core (at most 10)"
+awk -v c="$idle" -v l="$idle_limit" 'BEGIN { exit !(c <= l) }' ||
+  fail "idle, the window used ${idle} % of a core (at most ${idle_limit})"
 if grep -Eq 'libLLVM|llvmpipe|swrast_dri' "/proc/$game/maps"; then
   fail "an OpenGL rasteriser on the CPU is loaded: $(grep -Eo '[^ ]*(libLLVM|swrast_dri)[^ ]*' "/proc/$game/maps" | sort -u | tr '\n' ' ')"
 fi

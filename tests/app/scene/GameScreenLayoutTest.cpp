@@ -5,8 +5,10 @@
 
 #include "app/scene/GameScreenLayout.h"
 #include "app/scene/ItemBarBuilder.h"
+#include "app/scene/PromotionBuilder.h"
 #include "engine/DataMatrix.h"
 #include "game/ads/sdk/AdSize.h"
+#include "platform/ui/RawImage.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
 
 using namespace platform;
@@ -173,6 +175,32 @@ TEST_F(GameScreenLayoutTest, HomePlatesFrameTheBoardAndCoverTheTrayAndTheBar) {
             const Box button = BoxOf(*Named(corner)->GetComponent<Image>(), corner);
             EXPECT_TRUE(button.left >= title.left && button.right <= title.right && button.top <= title.top) << button;
             EXPECT_GE(button.bottom, titleTop) << button;
+        }
+    }
+}
+
+// What a player presses on the home panel's lower plate (the promotion's parts too, although they show
+// later) lies on the plate and apart, the narrow canvas's smaller plate included.
+TEST_F(GameScreenLayoutTest, HomeButtonsAndThePromotionLieApartOnTheirPlate) {
+    for (const Screen& k : kScreens) {
+        SCOPED_TRACE(std::to_string(int(k.canvas.x)) + "x" + std::to_string(int(k.canvas.y)) + ", board " +
+                     std::to_string(k.board));
+        OpenOn(k.canvas, k.board);
+        backend->AdvanceSeconds(1.5f);  // the buttons have popped in to their full size
+        const Box plate = BoxOf(*Named("PnButtonHome")->GetComponent<Image>(), "buttons plate");
+        std::vector<Box> pressed;
+        for (const char* name : {"Play", "Ranking", "Rating", "Settings", PromotionBuilder::kMoreAppsName})
+            if (SceneObject* o = Named(name)) pressed.push_back(BoxOf(*o->GetComponent<Image>(), name));
+        SceneObject* app = Named(PromotionBuilder::kButtonName)->Find("Button");
+        ASSERT_NE(app, nullptr);
+        pressed.push_back(BoxOf(*app->GetComponent<RawImage>(), "promoted app"));
+        for (size_t i = 0; i < pressed.size(); ++i) {
+            const Box& b = pressed[i];
+            EXPECT_TRUE(b.left >= plate.left && b.right <= plate.right && b.bottom >= plate.bottom &&
+                        b.top <= plate.top)
+                << b << " outside " << plate;
+            for (size_t j = i + 1; j < pressed.size(); ++j)
+                EXPECT_FALSE(b.Overlaps(pressed[j])) << b << " and " << pressed[j];
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "app/scene/SceneList.h"
 #include "game/messaging/ConfirmPopup.h"
 #include "game/promotion/GetAppPromotion.h"
+#include "tests/app/scene/PromotionScene.h"
 #include "tests/app/scene/ScenePixels.h"
 #include "tests/app/scene/ShotsFixture.h"
 
@@ -75,19 +76,6 @@ public:
         return Pixel(spot);
     }
 
-    // A catalogue of one app whose pictures are PNG files in the data folder, shown with ShowCross 1.
-    void OneAppCatalogue() {
-        const auto write = [this](const std::string& file, int side) {
-            EXPECT_EQ(SpriteFactory::AppIcon(side).texture()->SavePng((dataDir / file).string()), "");
-            return "file://" + (dataDir / file).string();
-        };
-        GetAppPromotion::Instance()->listAppData = {AppPromotionData("sample.one", "Sample App One", "com.example.one",
-                                                                     write("icon.png", 96), write("full.png", 500),
-                                                                     "https://example.com/one", 1)};
-        // The start-up's remote configuration decides ShowCross: a document of the data folder says 1.
-        std::ofstream(dataDir / "remote.json") << R"({"ShowCross": 1})";
-        Prefs::SetString("remote_config_url", "file://" + (dataDir / "remote.json").string());
-    }
     SceneObject* Named(const std::string& name) { return ShellPanels::FindNamed(SceneManager::GetActiveScene(), name); }
     bool Revealed(const std::string& holder) {
         SceneObject* o = Named(holder);
@@ -103,14 +91,14 @@ public:
         return done();
     }
     uint32_t PromotionHome(bool night) {
-        OneAppCatalogue();
+        OneAppCatalogue(dataDir);
         const uint32_t plate = Home(night);
         EXPECT_TRUE(FramesUntil([this] { return Revealed(PromotionBuilder::kButtonName); }));
         return plate;
     }
     uint32_t PromotionPanel(bool night) {
         PromotionHome(night);
-        backend->Tap(Where(PromotionBuilder::kButtonName));
+        backend->Tap(Where(PromotionBuilder::kMoreAppsName));
         SceneObject* plate = Named(PromotionBuilder::kPanelName)->Find("Fit/Plate");
         EXPECT_TRUE(FramesUntil([plate] { return plate->Find("Button")->activeInHierarchy(); }));
         backend->AdvanceSeconds(0.5f);

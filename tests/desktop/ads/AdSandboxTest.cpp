@@ -59,6 +59,7 @@ TEST_F(AdSandboxTest, AFileItCannotUseIsOneErrorLineAndEveryAdOnTheDefaults) {
     const std::string banner = R"({"admob": {"banner": )";
     const Case cases[] = {
         {"not JSON", R"({"admob": {"banner": ["fail-load"]})", "not JSON"},
+        {"a document, then a NUL and more", std::string(R"({"admob": {}})") + '\0' + "junk", "not JSON"},
         {"a list, not an object", R"(["fail-load"])", "the document is a JSON array, not an object"},
         {"a network that is a number", R"({"admob": 3})", "admob is a JSON number, not an object"},
         {"an unknown network", R"({"adnet": {}})", "unknown network \"adnet\""},

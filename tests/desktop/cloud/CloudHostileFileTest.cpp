@@ -138,6 +138,38 @@ TEST_F(CloudHostileFile, AnalyticsThatCannotBeAppendedAreSetAsideOrReportedOnceP
     }
 }
 
+// Links out of the data folder where the new copy is written first and where it ends up: neither file
+// they point at is ever written. A link at the copy's own place is replaced by the new copy; one at the
+// place it is written first refuses that write with one line and is removed, so the next start stores it.
+TEST_F(CloudHostileFile, ALinkWhereTheCopyGoesIsNeverWrittenThrough) {
+    const std::string outside = dataDir + "-outside";
+    const struct {
+        const char* name;
+        std::string link;
+        bool storedAtOnce;
+    } cases[] = {{"at the copy", StorePath(), true}, {"where it is written first", StorePath() + ".tmp", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewProcess();
+        std::ofstream(outside) << "kept";
+        std::filesystem::remove(StorePath());
+        std::filesystem::create_symlink(outside, c.link);
+        ServeDocument(R"({"ShowAd":0})");
+        StartApp();
+        std::ifstream in(outside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+        EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(c.link)));
+        if (!c.storedAtOnce) {
+            EXPECT_EQ(log->Count(Level::Error, "Cannot write the active remote configuration"), 1);
+            NewProcess();
+            ServeDocument(R"({"ShowAd":0})");
+            StartApp();
+        }
+        EXPECT_EQ(Stored(), R"({"ShowAd":0})");
+    }
+    std::filesystem::remove(outside);
+}
+
 }  // namespace
 
 }  // namespace desktop

@@ -162,6 +162,40 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesAcrossStarts) {
               (std::vector<std::string>{"SHOW_Sample_App_One", "CLICK_Sample_App_One", "SHOW_\"Quoted\"\napp"}));
 }
 
+// A hostile catalogue names its apps with up to a megabyte each, and the game logs an event at every
+// display: each name is cut at a character boundary (and the event says how long it was), and the file
+// rolls over to one old copy, so the two stay within their cap however long the flood goes on.
+TEST_F(AnalyticsTest, AFloodOfLongNamesStaysWithinTheCap) {
+    const std::string path = dataDir + "/analytics.jsonl";
+    std::string name = "SHOW_";
+    while (name.size() < size_t{1024} * 1024) name += "\xC3\xA9";  // é, two bytes: some cut falls inside one
+    const std::string_view hostile(name);
+    const uint64_t cap = DesktopAnalytics::kMaxFileBytes;
+    const size_t events = size_t(3 * cap / DesktopAnalytics::kMaxNameBytes);  // past the cap more than once
+    const auto within = [&](const std::string& file) {
+        return !std::filesystem::exists(file) || std::filesystem::file_size(file) <= cap;
+    };
+    for (size_t i = 0; i < events; ++i) {
+        cloud::CloudSdk::Instance().LogEvent(hostile.substr(0, name.size() - i % 2));
+        if (i % 64 == 0) {
+            ASSERT_TRUE(within(path) && within(path + ".1")) << "after " << i + 1 << " events";
+        }
+    }
+    EXPECT_TRUE(within(path) && within(path + ".1"));
+    EXPECT_TRUE(std::filesystem::exists(path + ".1"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".2"));
+    const std::vector<nlohmann::json> lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    for (const nlohmann::json& line : {lines.front(), lines.back()}) {
+        const std::string event = line.at("event");
+        EXPECT_LE(event.size(), DesktopAnalytics::kMaxNameBytes);
+        EXPECT_GE(event.size(), DesktopAnalytics::kMaxNameBytes - 1);
+        EXPECT_EQ(name.compare(0, event.size(), event), 0) << "not a whole-character start of the name: " << event;
+        EXPECT_GE(line.at("event_bytes").get<size_t>(), name.size() - 1);
+    }
+    EXPECT_EQ(log->Count(Level::Error, "analytics"), 0);
+}
+
 // Something other than a regular file where the events go (a FIFO nobody reads, a folder) costs the
 // event, never the game: the call returns at once with one error line.
 TEST_F(AnalyticsTest, AnythingButARegularFileIsRefusedAtOnce) {

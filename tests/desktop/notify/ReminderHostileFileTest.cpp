@@ -1,6 +1,8 @@
 // The reminders' file in every state a player's machine can leave it: the game starts and plays on,
 // says so once, and keeps what the player had.
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "desktop/notify/DesktopNotifications.h"
 #include "desktop/notify/ReminderFile.h"
 #include "platform/services/Application.h"
+#include "platform/services/DataFile.h"
 #include "platform/services/LogCapture.h"
 #include "tests/platform/support/HeadlessFixture.h"
 #include "tests/support/HostileFiles.h"
@@ -133,6 +136,46 @@ TEST_F(ReminderHostileFile, AFileThatCannotChangeIsReadKeptAndReportedOnce) {
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), before);
         EXPECT_TRUE(hostile::SetAside(path).empty());
     }
+}
+
+// A read that fails for a reason that is not the file's content (a failing disk, a process or a system
+// out of descriptors): the start plays on with no pending reminders and one line naming the system's
+// error, and the file stays where it is, as it was.
+TEST_F(ReminderHostileFile, AReadThatFailsKeepsTheFileAndNamesTheError) {
+    const struct {
+        platform::DataFile::Call call;
+        int error;
+    } failures[] = {{platform::DataFile::Call::Read, EIO},
+                    {platform::DataFile::Call::Open, EMFILE},
+                    {platform::DataFile::Call::Open, ENFILE}};
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(std::strerror(failure.error));
+        std::ofstream(path) << kOneReminder;
+        platform::DataFile::FailForTests(path, failure.call, failure.error);
+        LogCapture log;
+        {
+            DesktopNotifications sdk;
+            platform::DataFile::FailForTests({}, failure.call, 0);
+            EXPECT_TRUE(sdk.Pending().empty());
+            EXPECT_EQ(ReminderFile::Load(path).size(), 1u);
+        }
+        const std::vector<std::string> errors = log.Texts(Level::Error);
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(std::strerror(failure.error)), std::string::npos) << errors[0];
+        EXPECT_TRUE(hostile::SetAside(path).empty());
+    }
+}
+
+// A link in the reminders' place that points out of the data folder, at a file that is not there: the
+// saves replace the link with the reminders' own file and never create the one it points at.
+TEST_F(ReminderHostileFile, ALinkInTheFilesPlaceIsReplacedAndNeverWrittenThrough) {
+    const std::string outside = folder + "-outside";
+    std::filesystem::create_symlink(outside, path);
+    StartAndSchedule();
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(ReminderFile::Load(path).size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
 }
 
 }  // namespace

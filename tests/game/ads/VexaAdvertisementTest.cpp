@@ -1,11 +1,15 @@
 // The second network's client on its desktop stand-in: how shows end, what is loaded again, and
 // events of placements it does not have.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/ads/AdsManager.h"
 #include "game/ads/GameAdConfig.h"
 #include "game/ads/VexaAdvertisement.h"
+#include "game/ads/VexaNetwork.h"
+#include "game/config/DataManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/LogCapture.h"
 #include "tests/game/ads/AdSandboxFixture.h"
@@ -73,8 +77,39 @@ TEST_F(VexaAdvertisementTest, AShowEndsAsItWentAndOnlySomeEndsLoadThePlacementAg
         if (k.rewarded) {
             EXPECT_EQ(results, std::vector<VideoResult>{*k.result});
         }
-        EXPECT_EQ(ready, !k.loadsAgain);  // a new load clears the flag; after a show it stays set
-        EXPECT_TRUE(AdvanceUntil([&ready] { return ready; }, 1.5f));
+        EXPECT_FALSE(ready);  // the ad has been used, by this show or by its failure
+        // Not loaded again, the placement stays unready: a second load would have come within 1.5 s.
+        EXPECT_EQ(AdvanceUntil([&ready] { return ready; }, 1.5f), k.loadsAgain);
+    }
+}
+
+// An interstitial that ends without being loaded again leaves nothing to show: the ad policy, asked
+// later (with the first network out of ads), must not take a request it can only answer with nothing.
+TEST_F(VexaAdvertisementTest, AnInterstitialNotLoadedAgainAfterItsShowNoLongerOpensTheGate) {
+    for (const char* outcome : {"skip", "indeterminate", "fail-show"}) {
+        SCOPED_TRACE(outcome);
+        Restart();
+        WriteSandbox(std::string(R"({"vexa": {"interstitial": [")") + outcome + R"("]}})");
+        DataManager::SetShowAd(1);
+        DataManager::SetDelayFullBanner(1.0f);
+        Start();
+        AdsManager* ads = AdsManager::Instance();
+        ads->AddNetwork(std::make_unique<VexaNetwork>());
+        ASSERT_TRUE(AdvanceUntil([ads] { return ads->CheckInterstitial(); }));
+        int completions = 0;
+        ads->ShowInterstitial([&completions] { ++completions; });
+        backend->AdvanceFrame(0.1f);
+        if (Overlay() != nullptr) TapClose();
+        ASSERT_TRUE(AdvanceUntil([&completions] { return completions > 0; }, 0.3f));
+        const float shownAt = ads->lastTimeAds;
+
+        backend->AdvanceSeconds(3.0f, 0.1f);  // past the delay, and past any load that could have come
+        EXPECT_FALSE(ads->CheckInterstitial());
+        ads->ShowInterstitial([&completions] { ++completions; });
+        backend->AdvanceSeconds(0.3f, 0.1f);
+        EXPECT_EQ(ads->lastTimeAds, shownAt);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(Overlay(), nullptr);
     }
 }
 

@@ -68,6 +68,29 @@ TEST_F(AdTriggersTest, EveryLostGameIsFollowedByAnInterstitialOnceItsScoreIsCoun
     EXPECT_EQ(Interstitials(), 1);
 }
 
+// The interstitial that follows a lost game is the game's, not its panel's: a button that leaves the
+// panel before DelayAd has passed does not lose it. DelayAd here outlasts the 1.1 s the panel stays
+// after Replay.
+TEST_F(AdTriggersTest, TheInterstitialAfterALostGameComesWhicheverButtonLeavesThePanelAtOnce) {
+    for (const char* button : {"ContinueButton", "HomeButton", "ReplayButton"}) {
+        SCOPED_TRACE(button);
+        EndApp();
+        StartApp();
+        InstallNetwork();
+        DataManager::SetDelayAd(2.0f);
+        LoseAGame(150);
+        ASSERT_TRUE(AdvanceUntil([this] { return gameOver->buttons->activeInHierarchy(); }, 5.0f));
+        const double counted = Time::timeAsDouble;
+        Tap(std::string("GameOverPanel/PnGameOver/Buttons/") + button);
+        AdvanceTo(counted + 1.95);
+        EXPECT_EQ(Interstitials(), 0);
+        AdvanceTo(counted + 2.05);
+        EXPECT_EQ(Interstitials(), 1);
+        AdvanceTo(counted + 4.0);
+        EXPECT_EQ(Interstitials(), 1);
+    }
+}
+
 TEST_F(AdTriggersTest, ComingBackMoreThanAMinuteAfterStartUpAsksForAnInterstitial) {
     struct Case {
         const char* name;

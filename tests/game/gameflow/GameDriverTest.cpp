@@ -11,6 +11,7 @@
 #include "game/gameflow/GameBoard.h"
 #include "game/shell/RankingController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
@@ -182,7 +183,11 @@ TEST_F(GameDriverTest, TheThirdPlacedPieceHandsBackItsCellsAndTheNextTrayIsTeste
     EXPECT_FALSE(Shown(1));
     EXPECT_EQ(pool->ListOnePiceUsed.size(), 1u + 2u + 2u);  // placed pieces keep theirs until the tray is empty
     EXPECT_FALSE(Outstanding());
-    DropOn(2, 5, 5);
+    // Up to the frame in which the slot is marked placed, and no further: the worker's pieces are dealt
+    // at a fixed step, and that frame's fixed steps ran before the request, so none can have come yet
+    // however soon the worker delivers.
+    DropOn(2, 5, 5, false);
+    ASSERT_TRUE(AdvanceUntil([this] { return Outstanding(); }));
     EXPECT_TRUE(pool->ListOnePiceUsed.empty());
     EXPECT_FALSE(driver->CheckGameOver());  // no piece shown
     EXPECT_EQ(driver->Replay, DealMode::kNextDeal);
@@ -358,6 +363,67 @@ TEST_F(GameOverTest, TheLostGameIsRankedOnce) {
     LoseAGame(150);
     backend->AdvanceSeconds(5.0f);
     EXPECT_EQ(RankingController::Read(), (std::vector<RankingController::Entry>{{150, RankingController::Today()}}));
+}
+
+// The app left during the sequence may be closed there: the game is ranked then, and not again when
+// the panel shows on its return.
+TEST_F(GameOverTest, AGameLeftDuringTheSequenceIsRankedOnce) {
+    LoseAGame(150);
+    Runtime::Pause(true);
+    backend->AdvanceFrame();
+    EXPECT_EQ(RankingController::Read(), (std::vector<RankingController::Entry>{{150, RankingController::Today()}}));
+    Runtime::Pause(false);
+    backend->AdvanceSeconds(5.0f);
+    EXPECT_TRUE(driver->GameOverPanel->activeSelf());
+    EXPECT_EQ(RankingController::Read(), (std::vector<RankingController::Entry>{{150, RankingController::Today()}}));
+}
+
+// Continued after its loss, a game that is lost again is still one game: its one entry takes the later
+// score, also when the app was closed and opened again between the two losses. The next game's loss is
+// an entry of its own.
+TEST_F(GameOverTest, AGameContinuedAndLostAgainIsOneRankingEntry) {
+    const std::string today = RankingController::Today();
+    const auto ranking = [] { return Prefs::GetString(RankingController::kKey, ""); };
+    const auto lostAndShown = [this] {
+        return AdvanceUntil([] { return Prefs::GetInt("GameOver") == 1; }) &&
+               AdvanceUntil([this] { return gameOver->buttons->activeInHierarchy(); }, 5.0f);
+    };
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "the app closed between the losses" : "one run");
+        EndApp();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        StartApp();
+        LoseAGame(150);
+        ASSERT_TRUE(lostAndShown());
+        ASSERT_EQ(ranking(), "150@" + today);
+        Tap("GameOverPanel/PnGameOver/Buttons/ContinueButton");
+        // The change-blocks item deals a single cell, which fits, beside a square, which does not.
+        driver->GameCtr(DealMode::kChangeBlocks);
+        ASSERT_TRUE(driver->BackEnd->WaitIdle(std::chrono::seconds(10)));
+        driver->BackEnd->patternsChar = GameController::PieceChars{u'.', u'.', u'O'};
+        backend->AdvanceSeconds(0.5f);
+        ASSERT_TRUE(Shown(0));
+        if (reopened) {
+            Restart();
+            Play();
+        }
+        DropOn(0, 0, 3, false);
+        ASSERT_TRUE(lostAndShown());
+        EXPECT_EQ(Prefs::GetInt("NowScore"), 151);
+        EXPECT_EQ(ranking(), "151@" + today);
+
+        Tap("GameOverPanel/PnGameOver/Buttons/ReplayButton");
+        ASSERT_TRUE(AdvanceUntil([this] { return driver->Replay == DealMode::kNewGame; }));
+        ASSERT_TRUE(AwaitDeal());
+        SaveGame({{1, 0, "O"}, {1, 3, "."}, {1, 2, "H"}}, 150, 200);
+        SaveCheckerboard();
+        Restart();
+        Play();
+        DropOn(1, 0, 1, false);
+        ASSERT_TRUE(lostAndShown());
+        EXPECT_EQ(ranking(), "151@" + today + ";151@" + today);
+    }
 }
 
 TEST_F(GameOverTest, OpeningTheAppAgainOnThePanelStartsANewGameAtPlay) {

@@ -1,13 +1,16 @@
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "game/config/DataManager.h"
+#include "game/gameflow/DealMode.h"
 #include "game/gameflow/ItemBlock1x1.h"
 #include "game/gameflow/ItemBoom.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Time.h"
 #include "platform/services/LogCapture.h"
 #include "tests/game/gameflow/ItemsFixture.h"
 
@@ -29,14 +32,15 @@ protected:
         Play();
     }
     Vector3 ItemAt() const { return Button(2)->gameObject()->position(); }
-    // Drags the square from its slot so that the piece (170 units above the finger) is at `at`, and
-    // lets go there; then the piece's way back to its slot.
-    void LetGoAt(Vector2 at) {
-        PieceController* piece = Piece(0);
+    // Drags the piece of a slot (the square's unless told) so that the piece (170 units above the
+    // finger) is at `at`, and lets go there; then `after` seconds, by default the piece's way back to its
+    // slot.
+    void LetGoAt(Vector2 at, int slot = 0, float after = 0.4f) {
+        PieceController* piece = Piece(slot);
         const float shift = PieceController::SizeOnePiecese * float(piece->IndexVt) * 0.5f;
         backend->Drag(Vector2(piece->PositionStartPiece),
                       Vector2(at.x + piece->posCenterPiece.x + shift, at.y - PieceController::kDragLift));
-        backend->AdvanceSeconds(0.4f);
+        backend->AdvanceSeconds(after);
     }
     bool BackInItsSlot() const {
         return Vector3::Distance(Piece(0)->gameObject()->position(), Piece(0)->PositionStartPiece) < 0.01f &&
@@ -45,6 +49,36 @@ protected:
     ItemBoom* Bomb() const { return Button(1)->GetComponent<ItemBoom>(); }
     float Alpha(int r, int c) const { return Cell(r, c)->image->color.a; }
 };
+
+// A piece picked up as the last placement of a lost game goes down, and let go over the item once the
+// game-over test has run: the single cell fits, so the game goes on instead of showing its panel.
+TEST_F(ItemHandlersTest, APieceTurnedIntoTheSingleCellDuringTheGameOverSequenceLetsTheGameGoOn) {
+    SaveGame({{1, 0, "O"}, {1, 3, "."}, {1, 2, "H"}}, 149, 200);
+    SaveCheckerboard();
+    Open();
+    Play();
+    DropOn(1, 0, 1, false);
+    PieceController* square = Piece(0);
+    const Vector2 from(square->PositionStartPiece);
+    backend->PointerDown(from);  // before the test, which comes 0.01 s after the drop
+    backend->AdvanceFrame(0.001f);
+    ASSERT_TRUE(AdvanceUntil([] { return Prefs::GetInt("GameOver") == 1; }));
+    const double lost = Time::timeAsDouble;
+    const Vector2 at(ItemAt());
+    const float shift = PieceController::SizeOnePiecese * float(square->IndexVt) * 0.5f;
+    const Vector2 over(at.x + square->posCenterPiece.x + shift, at.y - PieceController::kDragLift);
+    backend->PointerMove(over);
+    backend->AdvanceFrame();
+    backend->PointerUp(over);
+    backend->AdvanceSeconds(0.2f);  // it shrinks over the item, then turns into the single cell
+    ASSERT_EQ(square->numberBlock, u'.');
+    backend->AdvanceSeconds(float(lost + 3.0 - Time::timeAsDouble));
+    EXPECT_FALSE(driver->GameOverPanel->activeSelf());
+    EXPECT_EQ(Prefs::GetInt("GameOver"), 0);
+    EXPECT_FALSE(BlockerTakesHits());
+    EXPECT_TRUE(square->canPut);
+    EXPECT_EQ(Cell(0, 0)->image->color, Color::white);
+}
 
 // Strictly within 70 units of the item, with a use left, the piece becomes the single cell; otherwise
 // it is dropped as usual: off the board, it flies back unchanged.
@@ -79,6 +113,80 @@ TEST_F(ItemHandlersTest, APieceLetGoOverTheSingleCellItemBecomesTheSingleCell) {
         if (k.becomesSingle) {
             EXPECT_EQ(LookOf(2), (Look{"", true, false, true}));
         }
+    }
+}
+
+// A deal that comes while the piece let go over the single-cell item shrinks away: the piece still
+// ends at rest in its slot. A new game ends the swap, which belonged to the lost game; the change-blocks
+// deal does not, so the swap lands on the piece it dealt.
+TEST_F(ItemHandlersTest, ADealDuringTheSingleCellsSwapLeavesThePieceAtRestInItsSlot) {
+    const struct {
+        const char* name;
+        int32_t deal;
+        bool becomesSingle;
+    } cases[] = {
+        {"a new game", DealMode::kNewGame, false},
+        {"the change-blocks deal", DealMode::kChangeBlocks, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        FreshApp();
+        GameController::pieceSeed = 7;  // a deal with no single cell in slot 0
+        OpenGame();
+        LetGoAt(Vector2(ItemAt()), 0, 0.0f);
+        ASSERT_EQ(Piece(0)->numberBlock, u'O');  // still shrinking: the swap waits 0.1 s
+        driver->GameCtr(k.deal);
+        ASSERT_TRUE(AwaitDeal());
+        const char16_t dealt = (*driver->BackEnd->patternsChar)[0];
+        ASSERT_NE(dealt, u'.');
+        ASSERT_EQ(Piece(0)->numberBlock, dealt) << "the swap came before the deal";
+        backend->AdvanceSeconds(0.5f);
+        EXPECT_EQ(Piece(0)->numberBlock, k.becomesSingle ? u'.' : dealt);
+        EXPECT_EQ(SavedShape(0), std::string(1, char(Piece(0)->numberBlock)));
+        EXPECT_TRUE(Shown(0));
+        EXPECT_TRUE(BackInItsSlot());
+    }
+}
+
+// The single cell and the change-blocks deal rebuild the pieces in their slots. Each piece then looks
+// as it fits on the board: one that fits nowhere is faded, one that fits shows in full, whatever the
+// piece in its slot looked like before.
+TEST_F(ItemHandlersTest, AfterAnItemRebuildsTheTrayEachPieceLooksAsItFits) {
+    const struct {
+        const char* name;
+        std::function<void()> use;
+    } cases[] = {
+        {"the single cell over the faded square", [this] { LetGoAt(Vector2(ItemAt()), 0); }},
+        {"the single cell over a single cell", [this] { LetGoAt(Vector2(ItemAt()), 1); }},
+        {"the change-blocks deal",
+         [this] {
+             driver->GameCtr(DealMode::kChangeBlocks);
+             ASSERT_TRUE(AwaitDeal());
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        FreshApp();
+        GameController::pieceSeed = 7;  // the change-blocks deal brings pieces that do not fit
+        SaveGame({{1, 0, "O"}, {1, 3, "."}, {1, 2, "H"}});
+        SaveCheckerboard();  // only a single cell fits
+        Open();
+        Play();
+        ASSERT_FALSE(Piece(0)->canPut);
+        ASSERT_FALSE(Piece(2)->canPut);
+        k.use();
+        backend->AdvanceSeconds(0.5f);  // a fade takes 0.4 s
+        int blocked = 0;
+        for (int n = 0; n < 3; ++n) {
+            SCOPED_TRACE(n);
+            const bool fits = driver->CheckCanPutPiece(Piece(n)->numberBlock);
+            blocked += fits ? 0 : 1;
+            EXPECT_EQ(Piece(n)->canPut, fits);
+            ASSERT_FALSE(Piece(n)->listOnePiece.empty());
+            for (SceneObject* cell : Piece(n)->listOnePiece)
+                EXPECT_FLOAT_EQ(cell->GetComponent<Image>()->color.a, fits ? 1.0f : 0.3f);
+        }
+        EXPECT_GT(blocked, 0);  // a piece that does not fit stays in the tray
     }
 }
 

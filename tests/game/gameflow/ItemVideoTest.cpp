@@ -1,3 +1,5 @@
+#include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +9,9 @@
 #include "game/common/SavedGameKeys.h"
 #include "game/gameflow/DealMode.h"
 #include "game/gameflow/ItemBoom.h"
+#include "game/playfield/SquareController.h"
+#include "game/shell/RankingController.h"
+#include "platform/scene/Time.h"
 #include "tests/game/gameflow/ItemsFixture.h"
 
 using namespace platform;
@@ -122,6 +127,96 @@ TEST_F(ItemVideoTest, BombGoesOffOneSecondOfRealTimeAfterTheVideoAndClearsOnlyIt
     EXPECT_FALSE(BlastShown());  // a burst, not a fire that stays
 }
 
+// A bomb whose blast gives a piece of a lost game room again: before the panel is up, the loss is called
+// off and play goes on on the board as it was; once the panel is up, its choice stands.
+TEST_F(ItemVideoTest, ABlastBeforeTheGameOverPanelGivesTheLostGameBackToPlay) {
+    const struct {
+        const char* name;
+        bool beforePanel;
+    } cases[] = {{"the video watched as the last piece goes down", true}, {"the panel already up", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        FreshApp();
+        // The single cell is the only piece that fits; the bomb's cross then makes room for the square.
+        SaveGame({{1, 0, "O"}, {1, 3, "."}, {1, 2, "H"}}, 149, 200);
+        SaveCheckerboard();
+        OpenWithVideos();
+        Play();
+        if (k.beforePanel) {
+            Tap(PathOf(1));
+            Answer(true);  // the fuse burns for 1 s of real time
+        }
+        DropOn(1, 0, 1, false);
+        ASSERT_TRUE(AdvanceUntil([] { return Prefs::GetInt("GameOver") == 1; }));
+        const double lost = Time::timeAsDouble;
+        if (!k.beforePanel) {
+            backend->AdvanceSeconds(2.5f);
+            Bomb()->OncLickBoom();
+        }
+        backend->AdvanceSeconds(float(lost + 4.0 - Time::timeAsDouble));
+        ASSERT_TRUE(CellFreed(3, 3));
+        EXPECT_TRUE(driver->CheckCanPutPiece(Piece(0)->numberBlock));
+        EXPECT_EQ(driver->GameOverPanel->activeSelf(), !k.beforePanel);
+        EXPECT_EQ(Prefs::GetInt("GameOver"), k.beforePanel ? 0 : 1);
+        EXPECT_EQ(BlockerTakesHits(), !k.beforePanel);
+        if (!k.beforePanel) {
+            EXPECT_EQ(RankingController::Read(),
+                      (std::vector<RankingController::Entry>{{150, RankingController::Today()}}));
+            continue;
+        }
+        EXPECT_TRUE(RankingController::Read().empty());  // not lost yet
+        EXPECT_TRUE(Piece(0)->canPut);  // the square shows that it fits again
+        EXPECT_EQ(Cell(0, 0)->image->color, Color::white);  // no game-over tint left on the board
+        const Image* emptied = Cell(3, 3)->image.get();
+        EXPECT_TRUE(!emptied->gameObject()->activeInHierarchy() || emptied->color.a < 0.05f ||
+                    std::abs(Cell(3, 3)->gameObject()->lossyScale().x) < 0.05f)
+            << "alpha " << emptied->color.a;
+    }
+}
+
+// A blast during the lost game's sequence that makes room for no piece: the loss stands, and the cells it
+// emptied show empty under the panel, not in the grey the board turns to as the game is lost.
+TEST_F(ItemVideoTest, CellsABlastEmptiesAsTheGameIsLostShowNoGameOverTint) {
+    using Cells = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* name;
+        const char* pieces;  // slots 0 and 2: neither fits after the blast
+        std::function<void()> blast;
+        Cells emptied;
+    } cases[] = {
+        {"the cross", "O", [this] { Bomb()->OncLickBoom(); }, Cells{{3, 4}, {4, 3}, {0, 4}, {3, 5}}},
+        {"a 3 x 3 blast", "H", [] { SquareController::SquareControllerIns->Destroy3x3Matrix(6, 6); },
+         Cells{{5, 5}, {5, 6}, {7, 7}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        FreshApp();
+        // Every third diagonal empty: the single cell fits, and no blast leaves three rows and three
+        // columns free together, nor five cells in a line outside the cross.
+        SaveGame({{1, 0, k.pieces}, {1, 3, "."}, {1, 2, k.pieces}}, 149, 200);
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 10; ++c)
+                if ((r + c) % 3 != 0) SaveCell(r, c, 1);
+        OpenWithVideos();
+        Play();
+        DropOn(1, 0, 0, false);
+        ASSERT_TRUE(AdvanceUntil([] { return Prefs::GetInt("GameOver") == 1; }));
+        const double lost = Time::timeAsDouble;
+        backend->AdvanceSeconds(1.0f);  // the board is turning grey
+        k.blast();
+        backend->AdvanceSeconds(float(lost + 4.0 - Time::timeAsDouble));
+        ASSERT_TRUE(driver->GameOverPanel->activeSelf());
+        for (const auto& [r, c] : k.emptied) {
+            SCOPED_TRACE(testing::Message() << r << "," << c);
+            ASSERT_TRUE(CellFreed(r, c));
+            const Image* emptied = Cell(r, c)->image.get();
+            EXPECT_TRUE(!emptied->gameObject()->activeInHierarchy() || emptied->color.a < 0.05f ||
+                        std::abs(Cell(r, c)->gameObject()->lossyScale().x) < 0.05f)
+                << "alpha " << emptied->color.a;
+        }
+    }
+}
+
 // Without a video watched to the end the player is told why, and nothing of the item happens.
 TEST_F(ItemVideoTest, AVideoNotWatchedToTheEndAppliesNothing) {
     const struct {
@@ -158,6 +253,51 @@ TEST_F(ItemVideoTest, AVideoNotWatchedToTheEndAppliesNothing) {
             EXPECT_FALSE(Outstanding());
             EXPECT_FALSE(BombShown());
             for (const auto& [r, c] : kInCross) EXPECT_TRUE(CellFilled(r, c)) << r << "," << c;
+        }
+    }
+}
+
+// A board filled but for its last cell leaves room only for the single cell, so the bar and the square
+// show faded. Whichever
+// way the bomb empties cells, each piece then looks as it now fits: the one it made room for shows in
+// full, the other stays faded.
+TEST_F(ItemVideoTest, APieceTheBombMakesRoomForShowsInFullOnceItWentOff) {
+    const struct {
+        const char* name;
+        std::function<void()> setOff;
+        bool barFits, squareFits;
+    } ways[] = {
+        {"the video's bomb: rows 3 and 4 empty",
+         [this] {
+             Tap(PathOf(1));
+             Answer(true);
+             RealSeconds(1.0f);
+         },
+         true, false},
+        {"the direct press: rows 3 and 4 empty", [this] { Bomb()->OncLickBoom(); }, true, false},
+        {"the 3 x 3 clear: a block empty", [this] { board->Destroy3x3Matrix(3, 5); }, false, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        FreshApp();
+        SaveGame({{1, 0, "H"}, {1, 1, "O"}, {1, 2, "."}});
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 10; ++c)
+                if (r + c < 18) SaveCell(r, c, 1);
+        OpenWithVideos();
+        Play();
+        ASSERT_FALSE(Piece(0)->canPut);
+        ASSERT_FALSE(Piece(1)->canPut);
+        way.setOff();
+        ASSERT_EQ(driver->CheckCanPutPiece(u'H'), way.barFits);
+        ASSERT_EQ(driver->CheckCanPutPiece(u'O'), way.squareFits);
+        backend->AdvanceSeconds(0.5f);  // a fade takes 0.4 s
+        for (int n = 0; n < 3; ++n) {
+            SCOPED_TRACE(n);
+            const bool fits = driver->CheckCanPutPiece(Piece(n)->numberBlock);
+            EXPECT_EQ(Piece(n)->canPut, fits);
+            for (SceneObject* cell : Piece(n)->listOnePiece)
+                EXPECT_FLOAT_EQ(cell->GetComponent<Image>()->color.a, fits ? 1.0f : 0.3f);
         }
     }
 }

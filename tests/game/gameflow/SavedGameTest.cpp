@@ -1,11 +1,13 @@
 #include <climits>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/art/SpriteFactory.h"
 #include "engine/DataMatrix.h"
+#include "engine/PatternGenerate.h"
 #include "game/common/SavedGameKeys.h"
 #include "game/gameflow/DealMode.h"
 #include "tests/game/gameflow/GameSceneFixture.h"
@@ -146,6 +148,44 @@ TEST_F(SavedGameTest, SlotInPlayWithoutAUsableShapeGetsAFreshPieceAndAPlacedSlot
         EXPECT_EQ(Piece(1)->listOnePiece.size(), CellsOf(Piece(1)->numberBlock));
         EXPECT_EQ(Piece(1)->NumberSPrite, 2);
         EXPECT_EQ(Piece(2)->numberBlock, u'I');
+    }
+}
+
+// No slot's saved shape can be used (a damaged store): the tray gets one fresh set, drawn once, as a
+// deal is. Three draws, each from its own clock-seeded source, would all be seeded in the same
+// millisecond and give the same piece three times.
+TEST_F(SavedGameTest, ATrayWithNoUsableShapeGetsOneFreshSetOfPieces) {
+    struct Case {
+        const char* name;
+        std::optional<uint64_t> seed;  // the game's piece generation; none: drawn from the clock
+    };
+    const Case cases[] = {{"pieces drawn from the clock", std::nullopt}, {"a seeded game", 20261224}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Prefs::DeleteAll();
+        SaveGame({{1, 0, ""}, {1, 1, ""}, {1, 2, "?x"}});  // missing, then empty, then no piece
+        Prefs::SetString(SlotKey(SavedGameKeys::kPieceShape, 1), "");
+        EndApp();
+        StartApp();
+        GameController::pieceSeed = k.seed;
+        Open();
+        Play();
+        std::string tray;
+        for (int n = 0; n < 3; ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_TRUE(Shown(n));
+            ASSERT_TRUE(IsPiece(Piece(n)->numberBlock));
+            tray += char(Piece(n)->numberBlock);
+            EXPECT_EQ(SavedShape(n), tray.substr(size_t(n), 1));
+        }
+        EXPECT_NE(tray[0], tray[1]) << tray;
+        EXPECT_NE(tray[1], tray[2]) << tray;
+        EXPECT_NE(tray[0], tray[2]) << tray;
+        if (k.seed) {
+            // The restore is the seeded generator's first draw: the tray is that draw's set, in order.
+            const GameBrixoCore::PieceSet first = GameBrixoCore::PatternGenerate(*k.seed).GenerateRandomPattern();
+            EXPECT_EQ(tray, std::string({char(first[0]), char(first[1]), char(first[2])}));
+        }
     }
 }
 

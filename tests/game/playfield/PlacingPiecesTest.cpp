@@ -171,6 +171,43 @@ TEST_F(PlacingPiecesTest, EmptiedCellLosesItsClipAtTheNextRefresh) {
     EXPECT_EQ(Cell(0, 0)->image->gameObject()->localPosition, Vector3(0.0f, 0.0f, 0.0f));
 }
 
+// A column's clear reaches its lowest cell 0.45 s after the placement. A piece placed into the column
+// meanwhile fills a cell whose clip is still to come, or one whose clip is playing: either way the cell
+// ends in sight, as the piece filled it.
+TEST_F(PlacingPiecesTest, ACellRefilledWhileItsColumnClearsStaysInSight) {
+    const struct {
+        const char* name;
+        int row;
+    } cases[] = {
+        {"the clear has not reached it", 9},
+        {"its clip plays", 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        TearDown();
+        SetUp();
+        BuildEmpty();
+        for (int r = 1; r < 10; ++r) Put(r, 0);
+        Place(Shape(u'.'), 0, 0, true);
+        ASSERT_EQ(board->ListCollumWin, std::vector<int32_t>{0});
+        backend->AdvanceSeconds(0.1f);
+        ASSERT_EQ(Eating(k.row, 0), k.row == 0);
+        Place(Shape(u'.'), k.row, 0, true, 4);
+        backend->AdvanceSeconds(1.0f);  // the column's clear and every clip are over
+        const OneSquare* cell = Cell(k.row, 0);
+        EXPECT_TRUE(cell->IsBlock);
+        EXPECT_EQ(Prefs::GetInt(CellKey(k.row, 0)), 4);
+        EXPECT_EQ(cell->image->sprite, driver->SpriteOnePiece[4]);
+        EXPECT_EQ(cell->image->color, Color::white);
+        EXPECT_EQ(cell->image->gameObject()->localPosition, Vector3(0.0f, 0.0f, 0.0f));
+        EXPECT_EQ(cell->image->gameObject()->localEulerAngles, Vector3(0.0f, 0.0f, 0.0f));
+        for (int r = 0; r < 10; ++r) {
+            if (r == k.row) continue;
+            EXPECT_EQ(Cell(r, 0)->image->color.a, 0.0f) << r;  // the rest of the column cleared as usual
+        }
+    }
+}
+
 TEST_F(PlacingPiecesTest, EightByEightCompletesAtEightAndLeavesRowsEightAndNine) {
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c) Prefs::SetInt(CellKey(r, c), r >= 8 || c >= 8 ? 4 : -1);

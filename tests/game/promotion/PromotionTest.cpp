@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -194,7 +197,7 @@ TEST_F(PromotionTest, EmptyCatalogueSetsNothingUp) {
 TEST_F(PromotionTest, ScoresWeighTheChoiceOnShowing) {
     Catalogue() = {App("a", "A", 3), App("b", "B", 1), App("z", "Z", 0)};
     AppPromotionController* button = Make<AppPromotionController>();
-    EXPECT_EQ(button->listAppID, (std::vector<int>{0, 0, 0, 1}));
+    EXPECT_EQ(button->scoreTotals, (std::vector<int64_t>{3, 4, 4}));
     int first = 0;
     constexpr int kShowings = 2000;
     for (int i = 0; i < kShowings; ++i) {
@@ -204,6 +207,53 @@ TEST_F(PromotionTest, ScoresWeighTheChoiceOnShowing) {
         first += button->appData.id == "a";
     }
     EXPECT_NEAR(double(first) / kShowings, 0.75, 0.04);
+}
+
+// The position a draw k of [0, sum of the scores) stands for: scores of 0 or less have no share.
+int PositionOfDraw(const std::vector<int32_t>& scores, int64_t k) {
+    for (size_t i = 0; i < scores.size(); ++i) {
+        k -= std::max<int64_t>(scores[i], 0);
+        if (k < 0) return int(i);
+    }
+    return -1;
+}
+
+// From the same random state a showing picks what one ticket per point of score, drawn with the int
+// range, picked; a sum past the int range draws with the wide one and reaches the apps beyond it.
+TEST_F(PromotionTest, ChoiceOnShowingIsTheWeightedDrawWhateverTheScores) {
+    constexpr int32_t kTop = INT32_MAX;
+    const struct {
+        const char* name;
+        std::vector<int32_t> scores;
+    } cases[] = {{"one app of the top score", {kTop}},
+                 {"top scores adding past the int range", {kTop, 0, kTop, -5, kTop, 1}},
+                 {"many apps adding past the int range", std::vector<int32_t>(1000, 3'000'000)},
+                 {"ordinary scores", {3, 1, 0}},
+                 {"ordinary scores with one below 0", {0, 2, -1, 5, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Catalogue().clear();
+        int64_t total = 0;
+        for (size_t i = 0; i < c.scores.size(); ++i) {
+            Catalogue().push_back(App(std::to_string(i), "App", c.scores[i]));
+            total += std::max<int32_t>(c.scores[i], 0);
+        }
+        AppPromotionController* button = Make<AppPromotionController>();
+        bool beyondIntRange = false;
+        for (uint64_t seed = 1; seed <= 50; ++seed) {
+            Random::InitState(seed);
+            const int64_t k = total <= INT32_MAX ? Random::Range(0, int(total)) : Random::Range(int64_t{0}, total);
+            const int expected = PositionOfDraw(c.scores, k);
+            beyondIntRange |= k > INT32_MAX;
+            Random::InitState(seed);
+            button->gameObject()->SetActive(false);
+            button->gameObject()->SetActive(true);
+            ASSERT_EQ(button->currentDataIndex, expected) << "seed " << seed;
+            EXPECT_EQ(button->appData.id, std::to_string(expected));
+        }
+        EXPECT_EQ(beyondIntRange, total > INT32_MAX);
+        Destroy(button->gameObject());
+    }
 }
 
 TEST_F(PromotionTest, RotationAfterThirtySecondsMovesTheAppOnDisplayToTheEnd) {

@@ -128,6 +128,27 @@ TEST_F(QuitControllerTest, BackKeyDuringTheFadeOutIsIgnored) {
     EXPECT_FALSE(BackdropShown());
 }
 
+// The fade out is over after eight steps, the backdrop is hidden 0.2 s after No: a back key between
+// the two asks again, and that question stays on screen.
+TEST_F(QuitControllerTest, BackKeyAfterTheFadeOutButBeforeTheBackdropHidesAsksAgainAndStaysOpen) {
+    OpenConfirmation();
+    quit->OnButtonNoQuit();
+    Steps(8);
+    ASSERT_EQ(backdrop->color.a, 0.0f);
+    ASSERT_TRUE(BackdropShown());
+    backend->PressKey(KeyCode::Escape);
+    Steps(20);
+    EXPECT_TRUE(BackdropShown());
+    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_EQ(panel->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(backdrop->color.a, QuitController::kBackdropAlpha);
+    // The question reopened this way closes as any other does.
+    quit->OnButtonNoQuit();
+    Steps(11);
+    EXPECT_FALSE(BackdropShown());
+    EXPECT_EQ(backdrop->color.a, 0.0f);
+}
+
 TEST_F(QuitControllerTest, BackKeyWhileOpenPopsThePanelAgain) {
     OpenConfirmation();
     panel->localScale = Vector3(0.5f, 0.5f, 0.5f);

@@ -124,6 +124,29 @@ TEST_F(RankingControllerTest, RecordKeepsTheTenBestInOrderWithTheirDates) {
     EXPECT_EQ(ranking[9], (Entry{250, "2026-03-02"}));
 }
 
+// A game lost again after Continue is one entry, moved to its latest score; a new game's loss is an
+// entry of its own, also when it ties with the last game's.
+TEST_F(RankingControllerTest, AGameIsOneEntryUntilANewGameBegins) {
+    RankingController::Record(500, "2026-01-01");
+    RankingController::RecordGame(300, "2026-01-02");
+    RankingController::RecordGame(755, "2026-01-02");
+    RankingController::RecordGame(1597, "2026-01-03");
+    EXPECT_EQ(Prefs::GetString(RankingController::kKey, ""), "1597@2026-01-03;500@2026-01-01");
+    RankingController::ForgetGame();
+    RankingController::RecordGame(1597, "2026-01-03");
+    RankingController::RecordGame(1600, "2026-01-03");
+    EXPECT_EQ(Prefs::GetString(RankingController::kKey, ""), "1600@2026-01-03;1597@2026-01-03;500@2026-01-01");
+
+    // The game's first score fell out of the ten best: its later one is ranked as any score is.
+    Prefs::SetString(RankingController::kKey, RankingController::Format(Falling(10, 900)));
+    RankingController::ForgetGame();
+    RankingController::RecordGame(20, "2026-02-01");
+    RankingController::RecordGame(950, "2026-02-01");
+    const std::vector<Entry> ranking = RankingController::Read();
+    EXPECT_EQ(ranking.front(), (Entry{950, "2026-02-01"}));
+    EXPECT_EQ(ranking.back(), (Entry{892, "2026-01-09"}));
+}
+
 TEST_F(RankingControllerTest, RecordWithoutADateUsesToday) {
     const std::string today = RankingController::Today();
     EXPECT_TRUE(std::regex_match(today, std::regex(R"(\d{4}-\d{2}-\d{2})"))) << today;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/prefs/PrefsStore.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -20,22 +21,15 @@ uintmax_t LogSize(const std::string& path) {
 }
 
 // A scratch folder, removed even when an assertion ends the test early.
-struct ScratchFolder {
-    std::string path;
-    ScratchFolder() {
-        char pattern[] = "/tmp/prefs-checkpoint-XXXXXX";
-        path = mkdtemp(pattern) ? pattern : "";
-    }
-    ~ScratchFolder() { fs::remove_all(path); }
-};
+using support::ScratchFolder;
 
 // A burst of large frames fills the write-ahead log far past the checkpoint threshold. The background
 // thread folds it into the file, so at a later quiet frame the log starts over (and is cut back to its
 // size limit) instead of keeping everything ever written; every value survives.
 TEST(PrefsCheckpointThreadTest, BackgroundCheckpointsLetTheLogStartOver) {
     ScratchFolder folder;
-    ASSERT_FALSE(folder.path.empty());
-    const std::string path = folder.path + "/prefs.db";
+    ASSERT_FALSE(folder.Path().empty());
+    const std::string path = folder.Path() + "/prefs.db";
     const std::string filler(1500, 'f');
     constexpr uintmax_t kLogLimit = uintmax_t{4} * 1024 * 1024;
     int frame = 0;

@@ -216,6 +216,56 @@ TEST_F(PrefsTest, FacadeUsesMemoryUntilOpenedAndCommitsOnClose) {
     EXPECT_FALSE(Prefs::HasKey("NowScore"));
 }
 
+// A second store takes the keys its filter picks, in its own file: each frame's commit reaches both
+// files, a wipe empties both, and Close or the next Open ends it, so that its keys go back to the first.
+TEST_F(PrefsTest, SecondStoreHoldsTheKeysItsFilterPicks) {
+    const std::string side = folder + "/side.db";
+    const auto owned = [](std::string_view key) { return key.starts_with("Board"); };
+    const auto onFile = [](const std::string& file, const char* key) {
+        return PrefsStore::Open(file)->GetInt(key, -1);
+    };
+    Prefs::Open(path);
+    Prefs::OpenSecond(side, owned);
+    Prefs::SetInt("BoardScore", 7);
+    Prefs::SetInt("Sound", 1);
+    EXPECT_EQ(Prefs::GetInt("BoardScore"), 7);
+    Prefs::CommitFrame();
+    EXPECT_EQ(onFile(side, "BoardScore"), 7);
+    EXPECT_EQ(onFile(side, "Sound"), -1);
+    EXPECT_EQ(onFile(path, "Sound"), 1);
+    EXPECT_EQ(onFile(path, "BoardScore"), -1);
+
+    Prefs::Close();
+    EXPECT_FALSE(Prefs::HasKey("BoardScore"));
+    Prefs::Open(path);  // no second store: its keys are the first's again
+    EXPECT_FALSE(Prefs::HasKey("BoardScore"));
+    Prefs::SetInt("BoardScore", 3);
+    Prefs::OpenSecond(side, owned);
+    EXPECT_EQ(Prefs::GetInt("BoardScore"), 7);
+    Prefs::DeleteAll();
+    Prefs::Close();
+    EXPECT_EQ(onFile(side, "BoardScore"), -1);
+    EXPECT_EQ(onFile(path, "BoardScore"), -1);
+    EXPECT_EQ(onFile(path, "Sound"), -1);
+}
+
+// The second store is a store like the first: a file with nothing readable in its place is moved aside
+// and a fresh store takes the path.
+TEST_F(PrefsTest, SecondStoreSetsADamagedFileAsideAsTheFirstDoes) {
+    const std::string side = folder + "/side.db";
+    WriteFile(side, std::string(4096, '\x5a'));
+    LogCapture log;
+    Prefs::Open(path);
+    Prefs::OpenSecond(side, [](std::string_view) { return true; });
+    Prefs::SetInt("NowScore", 5);
+    Prefs::Close();
+    EXPECT_EQ(PrefsStore::Open(side)->GetInt("NowScore", -1), 5);
+    size_t aside = 0;
+    for (auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("side.db.corrupt-")) ++aside;
+    EXPECT_EQ(aside, 1u);
+}
+
 // A child writes frames and is killed without warning: every frame it finished is on file, nothing of the
 // frame in progress is.
 TEST_F(PrefsTest, KilledProcessKeepsEveryCommittedFrameAndNothingAfter) {

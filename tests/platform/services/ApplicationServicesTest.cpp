@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -176,6 +179,31 @@ TEST(RandomTest, IntegerRangeExcludesItsUpperEndAndHitsEveryValueEvenly) {
     EXPECT_EQ(Random::Range(5, 2), 5);
     int low = Random::Range(INT32_MIN, INT32_MAX);  // the widest span does not overflow
     EXPECT_LT(low, INT32_MAX);
+}
+
+// A weighted choice over sums of scores may need more than an int; bounds that fit one draw as the int
+// range does from the same state.
+TEST(RandomTest, WideIntegerRangeDrawsAsTheIntOneAndReachesPastIt) {
+    std::vector<int64_t> wide, narrow;
+    Random::InitState(42);
+    for (int i = 0; i < 50; ++i) wide.push_back(Random::Range(int64_t{-3}, int64_t{1'000'000}));
+    Random::InitState(42);
+    for (int i = 0; i < 50; ++i) narrow.push_back(Random::Range(-3, 1'000'000));
+    EXPECT_EQ(wide, narrow);
+
+    constexpr int64_t kEnd = int64_t{3} << 32;
+    int64_t lowest = kEnd, highest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const int64_t v = Random::Range(int64_t{0}, kEnd);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, kEnd);
+        lowest = std::min(lowest, v);
+        highest = std::max(highest, v);
+    }
+    EXPECT_LT(lowest, kEnd / 100);
+    EXPECT_GT(highest, kEnd - kEnd / 100);
+    EXPECT_EQ(Random::Range(int64_t{5}, int64_t{5}), 5);
+    EXPECT_LT(Random::Range(INT64_MIN, INT64_MAX), INT64_MAX);  // the widest span does not overflow
 }
 
 TEST(RandomTest, FloatRangeIsClosedAndCoversItsSpan) {

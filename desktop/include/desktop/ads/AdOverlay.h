@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ResetRegistry.h"
 #include "platform/scene/WeakRef.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -33,6 +35,9 @@ public:
     // closed, with whether the reward was earned by then. Either may be empty.
     static AdOverlay* Open(const Content& content, std::function<void()> countdownEnded,
                            std::function<void(bool rewardEarned)> closed);
+    // How many overlays have opened since the start: one opened and closed by a press within a single
+    // frame is never seen active between frames.
+    static int64_t openedCount() { return opened_; }
 
     bool rewarded() const { return content_.rewarded; }
     float secondsLeft() const;  // 0 for an interstitial
@@ -60,6 +65,9 @@ private:
     platform::WeakRef<platform::Text> closeLabel_;
     platform::WeakRef<platform::Text> countdownLabel_;
     platform::WeakRef<platform::Slider> progress_;
+
+    inline static int64_t opened_ = 0;
+    inline static const platform::RestoredOnReset classState{opened_};
 };
 
 }  // namespace desktop

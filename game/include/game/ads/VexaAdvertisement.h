@@ -16,9 +16,10 @@ namespace game {
 // interstitial's completion and the rewarded video's VideoResult.
 //
 // A failed load is retried at once, without a limit. A show failure still finishes: the interstitial's
-// completion runs, a rewarded video reports Failed. After a show, a placement is loaded again only when
-// it completed, or when a rewarded video was skipped; its ready flag stays set until that new load is
-// requested. Events of any other placement change nothing.
+// completion runs, a rewarded video reports Failed. A loaded ad serves one show: showing a placement
+// clears its ready flag. After a show, a placement is loaded again only when it completed, or when a
+// rewarded video was skipped; otherwise its flag stays down, and the ad policy turns to the first
+// network, for the rest of the run. Events of any other placement change nothing.
 //
 // One is placed on a kept object in the first scene, before ads start: it is never made on demand.
 // `instance` is the last one made. Main thread only.

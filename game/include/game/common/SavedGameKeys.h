@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -25,5 +26,20 @@ std::string SlotKey(const char* prefix, int slot);
 std::string CellKey(int row, int column);
 // Whether the stored theme is night: the value reads kNight; a missing or any other value is day.
 bool IsNightTheme();
+
+// Each board size keeps a game of its own: its saved game, scores, ranking and item counts. The 10 x 10
+// game lives in prefs.db with everything else, as it always has; another board's game lives in a store
+// of its own beside it ("prefs-8x8.db"), under the same keys. What is the player's and not a game's
+// stays in prefs.db for every board: the sound and the theme, the settings the remote configuration
+// writes (ads, items shown, promotion), the ad and reminder state: a player does not expect the sound
+// he switched off, or the ads' pacing, to come back when he picks the other board.
+//
+// Whether `key` belongs to one board's game (and so to that board's store).
+bool IsBoardGameKey(std::string_view key);
+// The file, in the data folder, of the store that holds the game of a board of `boardSize`.
+std::string BoardGameFile(int boardSize);
+// Opens the preference stores of the data folder `dataDir` for a game on a board of `boardSize`:
+// prefs.db, and for a board other than 10 x 10 the store of that board's game.
+void OpenSavedGames(const std::string& dataDir, int boardSize);
 
 }  // namespace game

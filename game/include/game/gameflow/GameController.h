@@ -13,6 +13,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
 #include "platform/routine/Routine.h"
+#include "platform/routine/RoutineHandle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ResetRegistry.h"
 #include "platform/scene/SceneObject.h"
@@ -38,12 +39,29 @@ class PieceController;
 // Deal modes (Replay): see DealMode. A delivery is picked up at the first fixed step after the worker
 // publishes it and dealt in the mode of the latest request.
 //
+// A lost game holds the screen from the game-over test until the player has chosen on its panel
+// (LostGame): the app going to the background opens no pause panel over it, a pause panel already open
+// gives way to it, and the panel's buttons take one choice only, while the panel offers it. A game
+// continued after its loss keeps the grey board and the empty-looking tray until a deal, or a bomb
+// that makes room for a piece of that tray, lets play go on.
+// The lost game is ranked when its panel shows (or when the app leaves the screen during the
+// sequence), once per loss; a game continued and lost again keeps one entry, with its latest score.
+//
 // While a change-blocks or a new-game request is outstanding (Replay kChangeBlocks or kNewGame with a
 // generation running or its result not yet dealt), the tray takes no drag: AcceptsDrag() is false, and
 // the pieces ask it before a drag begins.
 class GameController : public platform::Component {
 public:
     using PieceChars = GameBrixoCore::PieceSet;
+    // Where a lost game stands, from the game-over test to the choice made on its panel.
+    enum class LostGame : uint8_t {
+        kNone,  // no lost game holds the screen
+        kSequence,  // no piece fits: the board greys, the panel comes 2 s after the test, unless an
+        // item (a bomb's blast, a changed tray) gives a piece room before then: play goes on
+        kChoosing,  // the panel is up: its Replay, Home or Continue decides
+        kReplaying,  // Replay chosen: the panel stays until the new game is in
+        kContinued,  // Continue chosen: the lost board stays grey until play can go on
+    };
 
     // The running driver; set on start when empty or when it refers to a driver that no longer exists.
     inline static platform::WeakRef<GameController> GameControllerIns;
@@ -81,6 +99,11 @@ public:
     platform::Vector2 PositionEatText();
     bool CheckCanPutPiece(char16_t c);
     void ChangOneBlock(PieceController* pie, char16_t c);
+    // Cells of the board emptied outside a placement (the bomb): a piece that now fits shows in full
+    // again, and a game continued after its loss goes on, its tray drawn again, once a piece of it fits.
+    void CellsFreed();
+    // After Continue: the tray is shown again as soon as a piece of it fits.
+    void PlayOnOnceAPieceFits();
     void UpdateBacken(int r, int c, bool free);
 
     // The deals.
@@ -104,6 +127,10 @@ public:
     // False while a change-blocks or new-game request is outstanding: the old tray must not be played.
     bool AcceptsDrag() const;
 
+    // The game-over panel's buttons ask before they act: true for the first one pressed while the panel
+    // offers its choice, and the lost game moves on to `next`; false for any other, which does nothing.
+    bool TakeGameOverChoice(LostGame next);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -112,18 +139,30 @@ protected:
 
 private:
     void Dispatch(const PieceChars& chars);
+    void EndContinuedGame();
+    bool AnyShownPieceFits();
+    void RebuildTray();
     void ClearEngineBoard();
     void ClearSavedBoard();
     int RandomColour() const;
     platform::Routine IEStartGame();
     platform::Routine DelayGameOver();
+    void CallOffLoss();
+    void RankTheLoss();
     platform::Routine DelayRePlayGameOver();
+
+    // The fit test of every piece on show, each faded or shown in full by its answer.
+    struct TrayFit {
+        int shown = 0, blocked = 0;
+    };
+    TrayFit ShowTrayFit();
+    void ShowFitAfterItem();
 
     void NewGameAtPlay();
     void RestoreTray();
-    // The saved shape of a slot; one that is missing, empty or no piece of the catalogue is replaced by
-    // a fresh draw, which is saved.
-    char16_t SavedPiece(int slot) const;
+    // The saved shapes of the three slots; a shape that is missing, empty or no piece of the catalogue
+    // is replaced by the slot's piece of one fresh set, drawn once for all such slots, and saved.
+    PieceChars SavedPieces() const;
     // The saved colour of a slot; -1 (none chosen yet) or a number no sprite has becomes a random
     // colour, which is saved.
     int SavedColour(int slot) const;
@@ -131,6 +170,12 @@ private:
     // Whether the board of cells shows the saved cell (r, c) filled: the engine must agree with it.
     bool SavedCellFilled(int r, int c) const;
     bool PanelShows(const platform::SceneObject* panel) const;
+    // From the game-over test until the choice on its panel has run its course.
+    bool LostGameHoldsScreen() const;
+
+    LostGame lostGame_ = LostGame::kNone;
+    platform::RoutineHandle gameOverSequence_;  // DelayGameOver while it runs
+    bool lossRanked_ = false;
 };
 
 }  // namespace game

@@ -12,8 +12,8 @@ namespace game {
 
 // The game-over panel: counts the final score up in real time, shows the best score, then offers its
 // buttons and, DataManager::DelayAd() seconds of game time later, asks for an interstitial that skips the
-// ad policy's frequency gate (hiding the panel before then drops the request). Home shows the home panel
-// and its appearance again, with a new game dealt behind it.
+// ad policy's frequency gate (the game driver runs that wait, so leaving the panel before it ends does not
+// drop the request). Home shows the home panel and its appearance again, with a new game dealt behind it.
 class PanelGameOver : public platform::Component {
 public:
     platform::WeakRef<HomeController> homeController;
@@ -38,7 +38,7 @@ protected:
 
 private:
     void ShowScore(int64_t value);
-    platform::Routine IEShowAd();
+    static platform::Routine IEShowAd();  // run by the game driver: it holds nothing of the panel
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/WeakRef.h"
+#include "platform/tween/TweenHandle.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/Image.h"
 
@@ -32,7 +33,10 @@ public:
     void SetStartGameSpriteSquare(int IMnumber);
     void ChangeSprite(const platform::Sprite& c);
     void gameOverColor();
-    void AnimationEat();
+    // A filled cell shows its sprite untinted again, a fade to the tint under way stopped; an empty cell
+    // is left as it is.
+    void EndGameOverColor();
+    void AnimationEat();  // the clear clip; never on a filled cell, which it would hide
     void EatAnimation(bool first);
     platform::Routine EatAni(float time);
 
@@ -42,6 +46,11 @@ public:
     // The debris flight: `chil` shows the cell's sprite, flies off on an arc, turning, shrinking and
     // fading for 0.7 s, then goes back to the cell's centre, hidden.
     platform::Routine SetEatBomAnimation();
+
+private:
+    void ShowSprite(const platform::Sprite& sprite);  // the filled look with this sprite, in place
+
+    platform::TweenHandle gameOverFade_;  // the latest fade to colorGameOver
 };
 
 }  // namespace game

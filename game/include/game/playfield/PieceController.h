@@ -66,6 +66,8 @@ public:
     void MoveStartPiece(platform::Vector3 vtPos);
     void CanPutPiece(bool IsContineu);
     void SetColorCanPutIntoBoard(bool canPut);
+    // A new game's tray: what the piece was still doing in the last game ends here.
+    void CallOff();
 
     // Input.
     void BeginMovePiece();

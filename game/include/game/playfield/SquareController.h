@@ -48,6 +48,9 @@ public:
     platform::Routine InitSquareAni4(float time);
     platform::Routine InitSquareAni5(float time);
     void GameOverSquareColor();
+    // Play goes on over a board that was lost (Continue on the game-over panel, then new pieces): every
+    // filled cell loses the game-over tint.
+    void EndGameOverSquareColor();
 
     // Placement test and highlight. Cells as (x, y) pairs hold the row in x and the column in y.
     using Shape = std::array<std::array<int32_t, 5>, 5>;  // [row][column], 1 where the piece has a cell
@@ -105,6 +108,7 @@ private:
     platform::Vector3 CellWorld(int r, int c) const;
     void EmptyByBomb(int r, int c);  // the view's flag and the saved value
     static void FreeInEngine(int r, int c);  // the engine's cell, through the game driver if there is one
+    static void TrayLooksAsItFits();  // the tray's fit look, after cells were emptied without a placement
     template <class F>
     void ForEachCell(F&& f) {
         for (int r = 0; r < MaxSquare; ++r)

@@ -16,8 +16,9 @@ namespace game {
 
 // The small promotion button: one app of the catalogue (GetAppPromotion) with its icon and name.
 //
-// When created it weighs the catalogue's positions by their scores (listAppID holds position i score
-// times; it is never rebuilt). Each time it is shown it draws one of those positions, sets that app up
+// When created it weighs the catalogue's positions by their scores (scoreTotals holds, for each
+// position, the sum of the scores up to it, a score of 0 or less counting as 0; it is never rebuilt).
+// Each time it is shown it draws a position with odds in proportion to its score, sets that app up
 // and gives it kRotationSeconds of game time; after them, with two apps or more, the app on display
 // leaves the catalogue for its end and one of the others, drawn without weights, takes its place.
 // Setting up an app logs "SHOW_<name>", shows its name and fetches its picture (PromotionPicture) into
@@ -37,7 +38,7 @@ public:
     std::string filePath;
     float timeOutApp = 0.0f;
     int currentDataIndex = 0;
-    std::vector<int> listAppID;
+    std::vector<int64_t> scoreTotals;
 
     void OnClick();
 

@@ -15,9 +15,11 @@ namespace game {
 // The cache file is the data folder, the folder string ("/Apps/", "/AppsPromotion/") and the app's id
 // with ".png", joined without separators. Cached files are never refreshed or deleted, which is why
 // bytes that are not an image are never written: cached junk would fail on every display. A cache file
-// that cannot be shown all the same (something other than a regular file, bytes that do not decode) is
+// that is no picture all the same (something other than a regular file, bytes that do not decode) is
 // set aside with one error line (FileAside) and that display shows nothing; the app's next display
-// finds no file and downloads the picture again, as the first one did.
+// finds no file and downloads the picture again, as the first one did. A file that could not be read
+// now, or whose picture is over the decoded budget, says nothing bad of its bytes: it stays, with one
+// line, and that display shows nothing.
 class PromotionPicture {
 public:
     static constexpr const char* kButtonFolder = "/Apps/";
@@ -35,7 +37,7 @@ public:
 
     // Starts the fetch of the picture at `url` for the app `id`; `loaded` runs on the main thread with
     // the picture once it has been read or downloaded and decoded, and never when that fails (a failed
-    // read of the cache file logs its error; a failed download only logs). Nothing runs once `owner`
+    // read of the cache file logs its error with the system's; a failed download only logs). Nothing runs once `owner`
     // is gone. An id that is not a plain file name fetches nothing.
     static void Fetch(const platform::WeakRef<platform::Object>& owner, const std::string& dataPath,
                       const std::string& folder, const std::string& id, const std::string& url, Loaded loaded);

@@ -33,10 +33,7 @@ public:
     static constexpr float kAppearSeconds = kAppearWait + kAppearGrow + kAppearSettle;
 
     void PlayHome();
-    void StartHome();  // the appearance, run by the panel itself
-    // The appearance as a routine for a component that runs it on its own object: the pause dialog,
-    // which brings the panel back. It ends by itself once the panel is hidden or gone.
-    platform::Routine Appearance();
+    void StartHome();  // the appearance, run by the panel itself, also when the pause dialog brings it back
     void ClickPlayBt();
     void OnUpButtonPlay();
     void OnbuttonPlayHome();
@@ -47,6 +44,7 @@ protected:
     void OnDisable() override;  // the panel is hidden
 
 private:
+    platform::Routine Appearance();
     platform::Routine ButtonPlayhome();
     platform::Routine PlayAfterPress();
     void ScaleButtons(float to, float seconds);

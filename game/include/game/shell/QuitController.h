@@ -46,6 +46,7 @@ protected:
     void Start() override;
 
 private:
+    void PopTo(platform::SceneObject& panel, float scale);
     struct BackKeyPanel {
         platform::WeakRef<platform::SceneObject> panel;
         std::function<void()> close;
@@ -54,9 +55,10 @@ private:
     bool BackKeyClosedPanel();
     void FadeIn(platform::Image& backdrop);
     void FadeOut(platform::Image& backdrop);
-    platform::Routine DelayNoQuit();
+    platform::Routine DelayNoQuit(uint32_t answered);
 
     int32_t exitGameColor = 0;  // backdrop fade: 0 idle, 1 fading in, -1 fading out
+    uint32_t question_ = 0;  // how many times the back key has asked; a No answers the latest
     std::vector<BackKeyPanel> backKeyPanels_;
 };
 

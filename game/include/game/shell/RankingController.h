@@ -17,8 +17,12 @@ namespace game {
 //
 // The stored text is read with bounds, whatever wrote it: a text longer than kMaxTextSize, or a key
 // holding another type, reads as an empty ranking; entries that are not a positive score and a valid
-// date are skipped, with one error line for them all; at most kMaxEntries entries are taken, best first. A game lost with a score above 0
-// is recorded once (Record, from the game driver's game-over sequence).
+// date are skipped, with one error line for them all; at most kMaxEntries entries are taken, best first.
+//
+// A game is one entry. A game lost with a score above 0 is ranked by the game driver's game-over
+// sequence (RecordGame), which keeps the game's entry under kGameEntryKey: lost again after Continue,
+// the same game's entry takes its new score, also when the app was closed between the two losses. A new
+// game forgets that entry (ForgetGame), so that its own loss is an entry of its own.
 //
 // The component sits on the ranking panel and shows the ranking each time the panel opens.
 class RankingController : public platform::Component {
@@ -30,6 +34,8 @@ public:
     };
 
     static constexpr const char* kKey = "Ranking";
+    // The entry of the game in progress, once it has been lost: "score@YYYY-MM-DD"; none before.
+    static constexpr const char* kGameEntryKey = "RankedGame";
     static constexpr size_t kMaxEntries = 10;
     // Ten entries of the longest score (10 digits) and a date, with their separators, fit well inside.
     static constexpr size_t kMaxTextSize = 256;
@@ -48,6 +54,11 @@ public:
     // Adds a final score made on `date` and keeps the ten best; a later equal score ranks below the
     // earlier one. A score of 0 or less is not a result worth a place and changes nothing.
     static void Record(int32_t score, const std::string& date = Today());
+    // The final score of the game in progress: its entry when it was lost before (and continued) is
+    // replaced by this one, otherwise it is recorded as Record does.
+    static void RecordGame(int32_t score, const std::string& date = Today());
+    // A new game begins: the next loss is not the last one's game.
+    static void ForgetGame();
     // The local date as YYYY-MM-DD.
     static std::string Today();
 

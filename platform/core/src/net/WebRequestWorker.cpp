@@ -260,6 +260,14 @@ void WebRequestWorker::EndRun() {
 }
 
 void WebRequestWorker::Start(Job& job) {
+    if (job.local) {
+        {
+            std::lock_guard lock(mutex_);
+            if (state_ == State::Aborting) return;  // dropped, as Deliver drops an answer
+        }
+        job.local();
+        return;
+    }
     if (std::string refusal = FileRefusal(job.url); !refusal.empty()) {
         Deliver(job, Failed(job.url, refusal));
         return;

@@ -1,10 +1,14 @@
 #include "platform/prefs/DataFolderLock.h"
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -14,18 +18,36 @@ namespace platform {
 
 namespace {
 
-// What the holder wrote into the lock file: its process id, or nothing yet.
-std::string Holder(int fd) {
+// The process id in the lock file's first line, when it names a process that is alive; 0 otherwise.
+pid_t LivePid(int fd) {
     char text[32] = {};
-    ssize_t n = pread(fd, text, sizeof text - 1, 0);
-    std::string_view pid(text, n > 0 ? size_t(n) : 0);
-    while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.remove_suffix(1);
-    return pid.empty() ? "" : " (process " + std::string(pid) + ")";
+    const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+    std::string_view line(text, n > 0 ? size_t(n) : 0);
+    line = line.substr(0, line.find('\n'));
+    int pid = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), pid);
+    if (error != std::errc() || end != line.data() + line.size() || pid <= 0) return 0;
+    return kill(pid, 0) == 0 || errno == EPERM ? pid_t(pid) : 0;
 }
 
+// Who holds the lock, for the line a second start gives. The holder writes its id just after taking the
+// lock, so a start in the same moment can find the file still empty, or still holding the id of a game
+// that ended: it looks again for a short while before it gives up on naming the holder.
+std::string Holder(int fd) {
+    constexpr auto kPatience = std::chrono::seconds(2);
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        if (const pid_t pid = LivePid(fd); pid != 0) return " (process " + std::to_string(pid) + ")";
+        if (std::chrono::steady_clock::now() >= giveUp) return "";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// The id goes over the start of the old one and the rest is cut off after, so the file is never empty
+// while the lock is held: a reader sees the old first line or the new one, never nothing.
 void WritePid(int fd) {
     std::string pid = std::to_string(getpid()) + "\n";
-    if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) != ssize_t(pid.size()))
+    if (pwrite(fd, pid.data(), pid.size(), 0) != ssize_t(pid.size()) || ftruncate(fd, off_t(pid.size())) != 0)
         Log::Warning("Data folder lock: cannot write the process id into the lock file");
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/prefs/PrefsLockLayer.h"
 #include "platform/services/Log.h"
 
 namespace platform {
@@ -26,7 +27,8 @@ void PrefsCheckpointer::Request() {
 
 void PrefsCheckpointer::Run() {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, PrefsLockLayer()) !=
+        SQLITE_OK) {
         Log::Error("Preference store " + path_ + ": no checkpoint connection (" + sqlite3_errmsg(db) +
                    "); frames will fold the log in themselves");
         sqlite3_close(db);

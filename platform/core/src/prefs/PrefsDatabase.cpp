@@ -13,6 +13,7 @@
 
 #include "platform/prefs/PrefsCheckpointer.h"
 #include "platform/prefs/PrefsFiles.h"
+#include "platform/prefs/PrefsLockLayer.h"
 #include "platform/prefs/PrefsLogText.h"
 #include "platform/services/Log.h"
 
@@ -248,7 +249,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Reopen(const std::string& path) {
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Connect(const std::string& name, int flags, int busyMs,
                                                       const std::string& path, std::string& why, int& code) {
     sqlite3* db = nullptr;
-    code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, PrefsLockLayer());
     if (code != SQLITE_OK) {
         why = PrefsLogText(db ? sqlite3_errmsg(db) : sqlite3_errstr(code), kVerdictLength);
         sqlite3_close(db);
@@ -278,9 +279,22 @@ bool PrefsDatabase::Fail(const std::string& why, int code) {
     return false;
 }
 
+// SQLite's message, and for an I/O error what the system said: "disk I/O error" alone does not tell a
+// full disk from a lock service that went away.
+bool PrefsDatabase::SqliteFailed(int code) {
+    std::string why = sqlite3_errmsg(db_);
+    const int error = sqlite3_system_errno(db_);
+    if (Primary(code) == SQLITE_IOERR && error != 0) why += std::string(": ") + std::strerror(error);
+    return Fail(why, code);
+}
+
+bool PrefsDatabase::LastErrorIsInputOutput() const {
+    return Primary(lastCode_) == SQLITE_IOERR || Primary(lastCode_) == SQLITE_PROTOCOL;
+}
+
 bool PrefsDatabase::Exec(const char* sql) {
     int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-    return code == SQLITE_OK || Fail(sqlite3_errmsg(db_), code);
+    return code == SQLITE_OK || SqliteFailed(code);
 }
 
 // Everything here only reads. A store whose rows can be read is Ours or Foreign; only one whose rows
@@ -334,7 +348,7 @@ bool PrefsDatabase::IntegrityVerdict(std::string& verdict) {
         std::string finding = ColumnText(check.handle, 0);
         if (finding != "ok") findings += (findings.empty() ? "" : "; ") + finding;
     }
-    if (code != SQLITE_DONE) return Fail(sqlite3_errmsg(db_), code);
+    if (code != SQLITE_DONE) return SqliteFailed(code);
     verdict = PrefsLogText(findings, kVerdictLength);
     return true;
 }
@@ -365,7 +379,7 @@ bool PrefsDatabase::ReadSchema(Schema& schema) {
         }
         if (schema.difference.empty()) schema.difference = difference;
     }
-    if (code != SQLITE_DONE) return Fail(sqlite3_errmsg(db_), code);
+    if (code != SQLITE_DONE) return SqliteFailed(code);
     if (schema.difference.empty() && table && !index) schema.difference = "its key has no index";
     schema.ours = table && index && schema.difference.empty();
     return true;
@@ -412,7 +426,7 @@ bool PrefsDatabase::UseWriteAheadLog() {
         sqlite3_reset(mode.handle);
         std::this_thread::sleep_for(std::chrono::milliseconds(kBusyRetryMs));
     }
-    if (code != SQLITE_ROW) return Fail(sqlite3_errmsg(db_), code);
+    if (code != SQLITE_ROW) return SqliteFailed(code);
     std::string journal = reinterpret_cast<const char*>(sqlite3_column_text(mode.handle, 0));
     if (journal != "wal") Log::Warning("Preference store: write-ahead log unavailable, journal mode is " + journal);
     // After a burst of writes the log is cut back to this size instead of keeping its largest size.
@@ -451,7 +465,7 @@ bool PrefsDatabase::LoadRows(Rows& rows) {
         }
         rows.emplace_back(std::move(key), std::move(value));
     }
-    if (code != SQLITE_DONE) return Fail(sqlite3_errmsg(db_), code);
+    if (code != SQLITE_DONE) return SqliteFailed(code);
     if (unreadable > 0)
         unreadableRows_ = std::to_string(unreadable) + (unreadable == 1 ? " row reads" : " rows read") +
                           " as missing and stay on file as they are: " + examples +
@@ -487,7 +501,7 @@ bool PrefsDatabase::FoldLogIn() {
     int logFrames = 0;
     int folded = 0;
     int code = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &folded);
-    if (code != SQLITE_OK) return Fail(sqlite3_errmsg(db_), code);
+    if (code != SQLITE_OK) return SqliteFailed(code);
     return logFrames == folded || Fail("its log could not be folded into it", SQLITE_BUSY);
 }
 
@@ -502,7 +516,7 @@ bool PrefsDatabase::PrepareWrites() {
 
 bool PrefsDatabase::Prepare(const char* sql, sqlite3_stmt** statement) {
     int code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
-    if (code != SQLITE_OK) return Fail(sqlite3_errmsg(db_), code);
+    if (code != SQLITE_OK) return SqliteFailed(code);
     return true;
 }
 
@@ -510,7 +524,7 @@ bool PrefsDatabase::Run(sqlite3_stmt* statement) {
     int code = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (code != SQLITE_DONE) return Fail(sqlite3_errmsg(db_), code);
+    if (code != SQLITE_DONE) return SqliteFailed(code);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefsStore.h"
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -16,12 +17,19 @@ namespace fs = std::filesystem;
 
 bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
+// After an I/O error (a lock service gone, a failing device) the file is tried this often, not at every
+// frame: each try may cost a frame up to its whole wait, and the cause rarely passes within seconds.
+constexpr auto kIoRetryInterval = std::chrono::seconds(3);
+
 }  // namespace
 
 PrefsStore::PrefsStore(std::string path, std::unique_ptr<PrefsDatabase> database)
     : path_(std::move(path)), database_(std::move(database)) {}
 
-PrefsStore::~PrefsStore() { Commit(); }
+// The last chance to write the changes: tried even while commits wait out an I/O error.
+PrefsStore::~PrefsStore() {
+    if (pendingChanges() > 0) CommitChanges(true);
+}
 
 std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<PrefsStore>(new PrefsStore({}, nullptr)); }
 
@@ -197,25 +205,37 @@ void PrefsStore::DeleteAll() {
 }
 
 // Most frames change nothing: that case is kept apart, so it costs no more than the test.
-bool PrefsStore::Commit() { return (dirty_.empty() && !wipeAll_) || CommitChanges(); }
+bool PrefsStore::Commit() { return (dirty_.empty() && !wipeAll_) || CommitChanges(false); }
 
-bool PrefsStore::CommitChanges() {
+bool PrefsStore::CommitChanges(bool final) {
+    if (!final && retryAt_ && Clock::now() < *retryAt_) return false;  // the changes stay pending
     if (reopen_ && !Reconnect()) return false;  // still cannot be written: the changes stay pending
     if (database_) {
         if (!WriteChanges()) {
+            Failed();  // before the rollback, which may fail too and leave its own error
             database_->Rollback();
-            if (!failing_)
-                Log::Error("Preference store " + path_ + ": commit failed (" + database_->LastError() +
-                           "); the changes stay pending");
-            failing_ = true;
             return false;
         }
+        retryAt_.reset();
         if (failing_) Log::Info("Preference store " + path_ + ": commits work again");
         failing_ = false;
         ++transactions_;
     }
     ForgetChanges();
     return true;
+}
+
+// A lock another connection holds is gone within moments, and a full disk may get room at any moment: the
+// next frame tries again. An I/O error is waited out, off the frames.
+void PrefsStore::Failed() {
+    const bool waitOut = database_->LastErrorIsInputOutput();
+    if (waitOut) retryAt_ = Clock::now() + kIoRetryInterval;
+    if (!failing_)
+        Log::Error("Preference store " + path_ + ": commit failed (" + database_->LastError() + "); " +
+                   (waitOut ? "the game plays on with the changes in memory and tries to write them every " +
+                                  std::to_string(kIoRetryInterval.count()) + " s"
+                            : "the changes stay pending"));
+    failing_ = true;
 }
 
 bool PrefsStore::Reconnect() {

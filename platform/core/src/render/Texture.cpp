@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <optional>
@@ -22,6 +23,19 @@ uint64_t NextVersion() {
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+std::atomic<size_t> decodedInUse{0};
+
+// Takes `bytes` from what the decoded pictures may hold in all; false, taking nothing, when they do not fit.
+bool Reserve(size_t bytes) {
+    size_t used = decodedInUse.load();
+    do {
+        if (bytes > Texture::kDecodedBytesInAll - std::min(used, Texture::kDecodedBytesInAll)) return false;
+    } while (!decodedInUse.compare_exchange_weak(used, used + bytes));
+    return true;
+}
+
+void GiveBack(size_t bytes) { decodedInUse.fetch_sub(bytes); }
+
 }  // namespace
 
 Texture::Texture(int width, int height)
@@ -34,7 +48,10 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
     rgba_.resize(size_t(width_) * size_t(height_) * 4, 0);
 }
 
-Texture::~Texture() { ReleaseUpload(); }
+Texture::~Texture() {
+    ReleaseUpload();
+    if (budgeted_ > 0) GiveBack(budgeted_);
+}
 
 std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface) {
     if (!surface) {
@@ -57,38 +74,68 @@ std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface) {
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t size, const std::string& what) {
-    if (!bytes || size == 0) {
-        Log::Error("Texture: " + what + " is empty");
-        return nullptr;
-    }
-    if (size > kMaxDecodeBytes) {
-        Log::Error("Texture: " + what + " is over " + std::to_string(kMaxDecodeBytes) + " bytes");
-        return nullptr;
-    }
+namespace {
+
+std::string Size(const PictureHeader& header) {
+    return std::to_string(header.width) + " x " + std::to_string(header.height);
+}
+
+// Why the bytes are not handed to the decoder, as one line; empty when they may be. Nothing here decodes.
+std::string Refusal(const uint8_t* bytes, size_t size, const std::string& what, size_t maxDecodedBytes,
+                    Texture::DecodeFault& fault, size_t& decoded) {
+    fault = Texture::DecodeFault::NotAPicture;
+    if (!bytes || size == 0) return "Texture: " + what + " is empty";
+    if (size > Texture::kMaxDecodeBytes)
+        return "Texture: " + what + " is over " + std::to_string(Texture::kMaxDecodeBytes) + " bytes";
     const std::optional<PictureHeader> header = PictureHeader::Read(bytes, size);
-    if (!header) {
-        Log::Error("Texture: " + what + " is not a PNG or JPEG image");
-        return nullptr;
-    }
-    if (header->width > kMaxDecodeSide || header->height > kMaxDecodeSide) {
-        Log::Error("Texture: " + what + " is " + std::to_string(header->width) + " x " +
-                   std::to_string(header->height) + ", over " + std::to_string(kMaxDecodeSide) + " on a side");
-        return nullptr;
-    }
-    if (PictureHeader::IsCutShort(bytes, size)) {
-        Log::Error("Texture: " + what + " is a PNG image cut short");
+    if (!header) return "Texture: " + what + " is not a PNG or JPEG image";
+    if (header->width > Texture::kMaxDecodeSide || header->height > Texture::kMaxDecodeSide)
+        return "Texture: " + what + " is " + Size(*header) + ", over " + std::to_string(Texture::kMaxDecodeSide) +
+               " on a side";
+    if (PictureHeader::IsCutShort(bytes, size)) return "Texture: " + what + " is a PNG image cut short";
+    fault = Texture::DecodeFault::OverBudget;
+    decoded = size_t(header->width) * size_t(header->height) * 4;
+    if (decoded > maxDecodedBytes)
+        return "Texture: " + what + " is " + Size(*header) + ", " + std::to_string(decoded) +
+               " bytes decoded, over the " + std::to_string(maxDecodedBytes) + " such a picture may take; not shown";
+    if (!Reserve(decoded))
+        return "Texture: " + what + " is " + Size(*header) + " and does not fit in the " +
+               std::to_string(Texture::kDecodedBytesInAll) + " bytes the pictures shown at once may take; not shown";
+    fault = Texture::DecodeFault::None;
+    return {};
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t size, const std::string& what,
+                                         size_t maxDecodedBytes, DecodeFault* fault) {
+    DecodeFault refused = DecodeFault::None;
+    size_t decoded = 0;
+    if (fault) *fault = DecodeFault::None;
+    if (const std::string why = Refusal(bytes, size, what, maxDecodedBytes, refused, decoded); !why.empty()) {
+        Log::Error(why);
+        if (fault) *fault = refused;
         return nullptr;
     }
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes, int(size)), 1);
-    if (!surface) {
+    std::shared_ptr<Texture> texture;
+    if (!surface)
         Log::Error("Texture: " + what + " is not a PNG or JPEG image: " + IMG_GetError());
-        return nullptr;
-    }
-    auto texture = TextureFromSurface(surface);
+    else
+        texture = TextureFromSurface(surface);
     SDL_FreeSurface(surface);
-    return texture;
+    // The header's size is what was reserved; a decoder that made another size of it still gives back
+    // exactly that when the picture goes.
+    if (texture) {
+        texture->budgeted_ = decoded;
+        return texture;
+    }
+    GiveBack(decoded);
+    if (fault) *fault = DecodeFault::NotAPicture;
+    return nullptr;
 }
+
+size_t Texture::DecodedBytesInUse() { return decodedInUse.load(); }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ void RoutineScheduler::Step(RoutineState& r) {
     if (r.error) {
         try {
             std::rethrow_exception(r.error);
+        } catch (const std::bad_alloc&) {
+            throw;  // out of memory ends the game before this frame is committed
         } catch (const std::exception& e) {
             Log::Error("Stopped a " + Describe(r) + " after an exception: " + e.what());
         } catch (...) {
@@ -150,6 +153,8 @@ void RoutineScheduler::RunPhase(bool endOfFrame) {
         bool due = false;
         try {
             due = Due(r, endOfFrame, phase);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& e) {
             Log::Error("Stopped a " + Describe(r) + " whose wait condition threw: " + e.what());
             Finish(r);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -38,6 +39,8 @@ void Enqueue(Work work) {
 void RunOne(Work& work) {
     try {
         work.run();
+    } catch (const std::bad_alloc&) {
+        throw;  // out of memory ends the game before this frame is committed
     } catch (const std::exception& e) {
         Log::Error(std::string("A main-thread callback threw: ") + e.what());
     } catch (...) {

@@ -29,9 +29,14 @@ uint64_t Below(uint64_t bound) {
 }  // namespace
 
 int Random::Range(int minInclusive, int maxExclusive) {
+    return static_cast<int>(Range(static_cast<int64_t>(minInclusive), static_cast<int64_t>(maxExclusive)));
+}
+
+int64_t Random::Range(int64_t minInclusive, int64_t maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    return static_cast<int>(minInclusive + static_cast<int64_t>(Below(span)));
+    // Unsigned arithmetic: the span of the widest range does not fit an int64_t.
+    const uint64_t span = static_cast<uint64_t>(maxExclusive) - static_cast<uint64_t>(minInclusive);
+    return static_cast<int64_t>(static_cast<uint64_t>(minInclusive) + Below(span));
 }
 
 // 2^24 + 1 equally likely steps from 0 to 1, both ends included: every step is an exact float.

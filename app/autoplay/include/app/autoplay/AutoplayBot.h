@@ -55,8 +55,9 @@ public:
         int games = 1;
         bool items = true;  // whether it uses the item bar
         float patience = 30.0f;
-        // A person is watching (the window): while the pause panel shows, the bot waits without counting
-        // the time, and a press the app cancels (it lost the window) is tried again.
+        // A person is watching (the window): while the pause panel shows, the bot does nothing and does
+        // not count the time (Continue is the person's), and a press the app cancels (it lost the window)
+        // is tried again.
         bool watched = false;
         std::string momentFile;  // where to keep the bot's moment (AutoplayMoment); empty: nowhere
     };

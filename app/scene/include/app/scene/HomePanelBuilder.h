@@ -2,6 +2,7 @@
 #include "game/shell/HomeController.h"
 #include "game/shell/NightOrDayImageController.h"
 #include "game/shell/SoundController.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -23,6 +24,8 @@ namespace app {
 class HomePanelBuilder {
 public:
     static constexpr const char* kTitle = "Quellix Mordu";
+    // Small texts on the plates (the best score, the captions beside Play): it reads on both themes' plate.
+    static constexpr platform::Color kPlateText = platform::Color::FromBytes(64, 60, 76);
 
     struct Home {
         game::HomeController* controller = nullptr;

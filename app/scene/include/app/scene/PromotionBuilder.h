@@ -11,7 +11,9 @@ namespace app {
 // Builds the cross-promotion into the game scene, after the shell (the home panel must exist):
 // - on the home panel's lower plate, left of Play, the promotion button: an icon with the app's name
 //   under it. Its holder is shown by a LoadAppController kShowButtonAfter seconds into the game, and
-//   its clickable part shows once the icon has loaded (and ShowCross is 1). Pressing it opens the panel.
+//   its clickable part shows once the icon has loaded (and ShowCross is 1). Pressing it logs the click
+//   and opens the app's link. With it, right of Play, shows a round "More apps" control that opens
+//   the panel.
 // - the promotion panel over everything: a dimmed screen with a plate holding the app's large picture
 //   (clickable once loaded: it logs the click and opens the app's link), its name and a close button.
 //   Each opening draws an app anew.
@@ -22,6 +24,7 @@ public:
     static constexpr float kShowButtonAfter = 1.5f;
     static constexpr const char* kButtonName = "AppPromotion";
     static constexpr const char* kPanelName = "PanelPromotion";
+    static constexpr const char* kMoreAppsName = "MoreApps";
     static constexpr const char* kIngameName = "AppPromoteIngame";
 
     struct Built {

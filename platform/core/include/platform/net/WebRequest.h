@@ -43,8 +43,26 @@ public:
     static void Get(const std::string& url, const Options& options, const WeakRef<Object>& owner, Done done);
     // Downloads and decodes an image (PNG or JPEG) on the download thread; texture is null when the
     // request or the decoding failed, and a body that is not an image also makes the response not ok.
+    // A picture whose decoded pixels would take more than `maxDecodedBytes` (Texture::Decode) is refused
+    // before it is decoded.
     static void GetTexture(const std::string& url, TextureDone done);
     static void GetTexture(const std::string& url, const WeakRef<Object>& owner, TextureDone done);
+    static void GetTexture(const std::string& url, const WeakRef<Object>& owner, size_t maxDecodedBytes,
+                           TextureDone done);
+
+    // A picture file read and decoded on the download thread, as a download is: the game's own cached
+    // pictures, read as files (DataFile::Read), whatever characters the data folder's path holds.
+    struct PictureFile {
+        // Decoded; the file is no picture (its bytes do not decode, or it is not a regular file or too
+        // large); its picture is over the decoded budget; it could not be read for a reason that is
+        // not its content (the read failed, or the download thread was stopped).
+        enum class Outcome { Decoded, NotAPicture, OverBudget, Unreadable };
+        Outcome outcome = Outcome::Unreadable;
+        std::string error;  // empty when decoded: otherwise one line naming the file and what failed
+    };
+    using PictureFileDone = std::function<void(const PictureFile&, std::shared_ptr<Texture> texture)>;
+    static void ReadPictureFile(const std::string& path, const WeakRef<Object>& owner, size_t maxDecodedBytes,
+                                PictureFileDone done);
     // Waits for the download thread to finish what is queued, then stops it and closes its connections
     // (shutdown and tests); the answers are then waiting in MainThread. It waits 2 s at most: what is
     // still going then ends with the error "cancelled: ...". The next request starts the thread again.

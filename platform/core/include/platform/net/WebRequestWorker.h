@@ -31,6 +31,10 @@ public:
         WebRequest::Options options;
         // Runs on the download thread when the transfer ends; hands the result on to the main thread.
         std::function<void(WebResponse&&)> finished;
+        // Work with no transfer (reading a file of the data folder), done on the download thread in its
+        // place; it hands its own result on. `finished` then answers only when the job is cancelled or
+        // refused before it ran (`url` names it in that answer).
+        std::function<void()> local = {};
     };
 
     // Never destroyed (a thread left behind may still use it); stopped at exit, see the .cpp.

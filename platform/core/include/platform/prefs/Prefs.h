@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,13 @@ public:
     static void Open(const std::string& path);
     static void Close();
     static PrefsStore& Current();
+
+    // A second store, for the keys `owns` picks: from now on every call on such a key goes to it, and
+    // every other key to the store Open gave. It is a PrefsStore like the first (the same rules for a
+    // file that cannot be used), committed with it by CommitFrame, wiped with it by DeleteAll, and
+    // closed with it by Close and by the next Open.
+    using KeyFilter = std::function<bool(std::string_view key)>;
+    static void OpenSecond(const std::string& path, KeyFilter owns);
 };
 
 }  // namespace platform

@@ -61,6 +61,9 @@ public:
     bool Commit();
     void Rollback();
     std::string LastError() const;
+    // The last failure was an I/O error, a lock the system could not take among them: a cause that
+    // may last a while, unlike a lock another connection holds for a moment.
+    bool LastErrorIsInputOutput() const;
     uint64_t checkpoints() const;  // log checkpoints finished by the background thread
 
     static constexpr int kCheckpointPages = 1000;  // SQLite's own default threshold
@@ -97,6 +100,7 @@ private:
     bool Prepare(const char* sql, sqlite3_stmt** statement);
     bool Run(sqlite3_stmt* statement);  // steps a statement that returns no rows, then resets it
     bool Fail(const std::string& why, int code);
+    bool SqliteFailed(int code);  // Fail with SQLite's own account of the failure
 
     sqlite3* db_;
     std::string path_;

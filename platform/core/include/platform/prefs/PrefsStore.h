@@ -1,7 +1,9 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,7 +49,9 @@ public:
     void DeleteAll();
 
     // Writes the changes in one transaction; true when they are on file (or there was nothing to write, or
-    // the store keeps them in memory only). On failure they stay pending for the next commit.
+    // the store keeps them in memory only). On failure they stay pending for the next commit; after an
+    // I/O error (a lock the system cannot take among them) the commits of the next few seconds leave them
+    // pending without trying the file, so that no frame waits for it.
     bool Commit();
 
     bool persistent() const { return database_ != nullptr; }  // commits reach the file
@@ -71,7 +75,9 @@ private:
     static std::unique_ptr<PrefsStore> Made(const std::string& path, PrefsDatabase::OpenResult&& opened);
     static std::unique_ptr<PrefsStore> Rebuilt(const std::string& path, PrefsDatabase::OpenResult&& opened);
     static std::unique_ptr<PrefsStore> Replaced(const std::string& path, const std::string& why);
-    bool CommitChanges();
+    using Clock = std::chrono::steady_clock;
+    bool CommitChanges(bool final);  // final: tried even while an I/O error is waited out
+    void Failed();
     bool Reconnect();
     template <typename T>
     const T* Find(std::string_view key) const;
@@ -88,6 +94,7 @@ private:
     bool wipeAll_ = false;  // DeleteAll since the last commit
     bool failing_ = false;  // the last commit failed (logged once until one succeeds)
     bool reopen_ = false;  // no connection yet, for a cause that may pass: each commit tries to make one
+    std::optional<Clock::time_point> retryAt_;  // after an I/O error: no commit tries the file before then
     uint64_t transactions_ = 0;
 };
 

@@ -24,9 +24,24 @@ public:
     // are more than kMaxDecodeBytes, or say in their header that the picture is wider or taller than
     // kMaxDecodeSide, or are a PNG cut short (PictureHeader::IsCutShort): all checked before the
     // decoder sees the bytes.
+    //
+    // The decoded pixels are budgeted as well, from the size the header gives, before anything is
+    // decoded: a picture takes at most `maxDecodedBytes` (4 bytes a pixel), and the decoded pictures
+    // alive at once at most kDecodedBytesInAll. A few bytes of a compressed picture can otherwise ask for
+    // hundreds of megabytes. `fault`, when given, says why nothing came back.
     static constexpr size_t kMaxDecodeBytes = size_t{16} * 1024 * 1024;
     static constexpr int kMaxDecodeSide = 4096;
-    static std::shared_ptr<Texture> Decode(const uint8_t* bytes, size_t size, const std::string& what);
+    // 2048 x 2048: the largest picture the game shows (the promotion panel's, 500 units on a side) needs
+    // fewer pixels than that on any screen it is laid out for.
+    static constexpr size_t kMaxDecodedBytes = size_t{16} * 1024 * 1024;
+    // The game shows a handful of downloaded pictures at once (the promotion button's and the panel's, and
+    // the next of each while it loads): room for three of the largest.
+    static constexpr size_t kDecodedBytesInAll = size_t{48} * 1024 * 1024;
+    enum class DecodeFault { None, NotAPicture, OverBudget };
+    static std::shared_ptr<Texture> Decode(const uint8_t* bytes, size_t size, const std::string& what,
+                                           size_t maxDecodedBytes = kMaxDecodedBytes, DecodeFault* fault = nullptr);
+    // The bytes of the decoded pictures alive now, as counted against kDecodedBytesInAll.
+    static size_t DecodedBytesInUse();
     static std::shared_ptr<Texture> Load(const std::string& path);
     // A 1 x 1 opaque white texture: what an image without a sprite shows (tinted by its colour).
     static const std::shared_ptr<Texture>& White();
@@ -60,6 +75,7 @@ private:
     std::vector<uint8_t> rgba_;
     uint64_t version_;
     std::unique_ptr<NativeTexture> uploaded_;  // made on the first upload, kept for the next ones
+    size_t budgeted_ = 0;  // what Decode counted for it against kDecodedBytesInAll, given back when it goes
 };
 
 }  // namespace platform

@@ -5,13 +5,13 @@
 
 #include <stdlib.h>
 
-namespace tools {
+namespace support {
 
 // A folder of its own for the files a test writes, removed with what it holds.
 class ScratchFolder {
 public:
     ScratchFolder() {
-        char path[] = "/tmp/quellix-engine-test-XXXXXX";
+        char path[] = "/tmp/quellix-test-XXXXXX";
         if (mkdtemp(path)) path_ = path;
     }
     ~ScratchFolder() {
@@ -31,4 +31,4 @@ private:
     std::string path_;
 };
 
-}  // namespace tools
+}  // namespace support
