@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -129,9 +131,19 @@ int PlayAndKill(Moment& moment, const std::string& dir, const std::string& outFi
     envp.push_back(nullptr);
     std::filesystem::remove(momentFile);
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, QUELLIX_BINARY, &files, nullptr, argv.data(), envp.data());
+    // A loaded machine can refuse a process for a moment (EAGAIN, ENOMEM); that is no fault of the game's,
+    // so the start is tried again a few times, and a start that still fails says why.
+    int spawned = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        spawned = posix_spawn(&pid, QUELLIX_BINARY, &files, nullptr, argv.data(), envp.data());
+        if (spawned != EAGAIN && spawned != ENOMEM && spawned != ETXTBSY) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
     posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return 127;
+    if (spawned != 0) {
+        ADD_FAILURE() << moment.Describe() << ": cannot start " << QUELLIX_BINARY << ": " << std::strerror(spawned);
+        return 127;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(moment.millis));
     MomentWatch watch(momentFile);
     // A phase that seldom comes (a game over of the best bot) is waited for a few seconds at most.
