@@ -25,6 +25,7 @@
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/WindowPlacement.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/Application.h"
@@ -128,9 +129,12 @@ int WriteFrameTimes(const CommandLineOptions& options, const SdlBackend& backend
     return code == 0 ? 1 : code;
 }
 
+// The window shows once the store is open, where the player left it (its size, place and fullscreen are
+// settings of prefs.db, the same for both boards).
 int RunWindow(const CommandLineOptions& options) {
-    SdlBackend backend;
+    SdlBackend backend(SdlBackend::Options{.hiddenUntilPlaced = true});
     if (!OpenWindow(backend) || !OpenStore(options)) return 1;
+    backend.Place(WindowPlacement::Load());
     SceneManager::LoadScene(LoadingSceneBuilder::kBuildIndex);
     return WriteFrameTimes(options, backend, backend.Run());
 }

@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include <SDL.h>
 
@@ -12,6 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/DirectRendering.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/WindowKeys.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
 #include "platform/services/ProcessSignals.h"
@@ -63,6 +66,20 @@ std::string VisibleDrivers() {
     return list;
 }
 
+// The usable area of every screen (without the desktop's panels).
+std::vector<WindowRect> UsableScreens() {
+    std::vector<WindowRect> screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0) screens.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    return screens;
+}
+
+double SecondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
@@ -83,8 +100,9 @@ SdlBackend::OpenResult SdlBackend::Open() {
     if (!StartVideo()) return Fail(OpenResult::NoDisplay, SDL_GetError());
     int w = options_.windowWidth, h = options_.windowHeight;
     if (w <= 0 || h <= 0) FitWindow(w, h);
+    const Uint32 hidden = options_.hiddenUntilPlaced ? SDL_WINDOW_HIDDEN : 0;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | hidden);
     if (!window_) return Fail(OpenResult::Failed, std::string("cannot create the game window: ") + SDL_GetError());
     target_ = RenderTargetForWindow(window_, !HasDirectRendering(window_));
     if (!target_) {
@@ -106,6 +124,58 @@ void SdlBackend::SetIcon(const Texture& picture) {
     if (!surface) return;  // out of memory: the window keeps the desktop's own icon
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
+}
+
+void SdlBackend::Place(const WindowPlacement& saved) {
+    if (!window_) return;
+    placed_ = true;
+    if (saved.rect && FitsOneScreen(*saved.rect, UsableScreens())) {
+        SDL_SetWindowSize(window_, saved.rect->width, saved.rect->height);
+        SDL_SetWindowPosition(window_, saved.rect->x, saved.rect->y);
+    }
+    // Set before the window shows, a fullscreen window comes up fullscreen.
+    if (saved.fullscreen) SetFullscreen(true);
+    SDL_ShowWindow(window_);
+}
+
+bool SdlBackend::fullscreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlBackend::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) return;
+    // A resize that had not settled yet is the windowed rectangle: kept before fullscreen takes over.
+    if (on && rectSettle_.pending()) {
+        rectSettle_.Clear();
+        KeepWindowRect();
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string(on ? "Window: cannot go fullscreen: " : "Window: cannot leave fullscreen: ") +
+                     SDL_GetError());
+        return;
+    }
+    if (placed_) WindowPlacement::SaveFullscreen(on);
+    stale_ = true;
+}
+
+void SdlBackend::WindowRectChanged() {
+    if (placed_) rectSettle_.Changed(SecondsNow());
+}
+
+void SdlBackend::KeepWindowRect() {
+    if (!window_ || !placed_) return;
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+        return;
+    // The place kept is that of the frame the desktop draws around the window: a window not yet shown
+    // is placed by its frame (the desktop does not say how large the frame is until it draws it), so a
+    // window kept by its inside would come back lower by the height of its title bar at every start.
+    WindowRect rect;
+    SDL_GetWindowPosition(window_, &rect.x, &rect.y);
+    SDL_GetWindowSize(window_, &rect.width, &rect.height);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        rect.x -= left;
+        rect.y -= top;
+    }
+    WindowPlacement::SaveRect(rect);
 }
 
 void SdlBackend::ReadDisplay() {
@@ -164,6 +234,7 @@ void SdlBackend::PollInput() {
     Input::BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
+    if (rectSettle_.Settled(SecondsNow())) KeepWindowRect();
 }
 
 void SdlBackend::Handle(const SDL_Event& event) {
@@ -179,7 +250,14 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: stale_ = true; break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: Input::SetKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN); break;
+        case SDL_KEYUP:
+            // The window's own keys do not reach the game: Alt+Enter presses no button. Held, they toggle once.
+            if (IsFullscreenKey(event.key.keysym.sym, event.key.keysym.mod)) {
+                if (event.type == SDL_KEYDOWN && event.key.repeat == 0) ToggleFullscreen();
+                break;
+            }
+            Input::SetKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+            break;
         // Touches also arrive as synthetic mouse events: those are skipped, the finger events are used.
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
@@ -219,7 +297,9 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateViewport();
             stale_ = true;
+            WindowRectChanged();
             break;
+        case SDL_WINDOWEVENT_MOVED: WindowRectChanged(); break;
         case SDL_WINDOWEVENT_EXPOSED: stale_ = true; break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: ReadDisplay(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: windowState_.SetFocused(false); break;
@@ -262,6 +342,7 @@ void SdlBackend::NoteFirstFrameOfScene() {
 
 int SdlBackend::Run() {
     if (Open() != OpenResult::Opened) return 1;
+    if (!placed_) SDL_ShowWindow(window_);  // opened hidden for a Place that never came
     FramePacer pacer;
     while (!Application::IsQuitting()) {
         if (ProcessSignals::QuitRequested()) Application::Quit();  // this frame is the last
@@ -271,6 +352,10 @@ int SdlBackend::Run() {
         if (!Application::IsQuitting()) WaitForNextFrame(pacer);
     }
     frameStart_.reset();
+    if (rectSettle_.pending()) {  // committed by Runtime::Quit
+        rectSettle_.Clear();
+        KeepWindowRect();
+    }
     Log::Info(frameTimes_.Summary());
     Runtime::Quit();
     return 0;

@@ -192,3 +192,94 @@ rows=$(sqlite3 "file:$store?mode=ro" "SELECT count(*) FROM prefs;" 2>&1)
 [ "$rows" -gt 0 ] 2>/dev/null || fail "the store holds no preferences: $rows"
 [ "$(placed_cells)" -eq "$cells" ] || fail "the store lost the placed cells: $(placed_cells) instead of $cells"
 echo "closed: exit code 0, store readable ($rows preferences, the $cells placed cells kept)"
+
+# ---- Fullscreen and the remembered window ---------------------------------------------------------
+# On a fresh X server with a window manager (openbox: fullscreen, resizing and placing a window are its
+# work) and a screen wider than 1000 pixels, on a data folder of its own, on the 8 x 8 board (the
+# window is a setting of prefs.db, not of a board's game):
+#   1. F11 makes the window cover the screen, Alt+Enter gives it back its size; resized to 1000 x 700 and
+#      moved, then made fullscreen again, it is closed;
+#   2. restarted, it opens fullscreen, and Alt+Enter gives back the 1000 x 700 window at its place;
+#   3. restarted once more, it opens as that window.
+command -v openbox >/dev/null || { echo "skipped: openbox is not installed"; exit 77; }
+command -v xwininfo >/dev/null || { echo "skipped: xwininfo is not installed"; exit 77; }
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+screen_w=1440
+screen_h=900
+: >"$work/display"
+Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "the second Xvfb did not start"; }
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null; finish' EXIT
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+placed="$work/placed"
+start_game() {
+  "$quellix" --data-dir "$placed" --board 8 >"$work/game.log" 2>&1 &
+  game=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quellix Mordu$' | head -n1)
+  [ -n "$window" ] || fail "no window named Quellix Mordu appeared"
+  xdotool windowactivate --sync "$window" 2>/dev/null
+}
+# The window's inside as "WIDTHxHEIGHT+X+Y", where it is on the screen.
+rect() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END { printf "%sx%s+%s+%s", w, h, x, y }'
+}
+is_fullscreen() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+# wait_for CONDITION WHAT: up to 10 s.
+wait_for() {
+  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
+  fail "$2 (the window is $(rect))"
+}
+covers_screen() { is_fullscreen && [ "$(rect)" = "${screen_w}x${screen_h}+0+0" ]; }
+close_game() {
+  "$send_close" "$window" || fail "cannot ask the window to close"
+  for _ in $(seq 100); do running || break; sleep 0.1; done
+  running && fail "the game is still running 10 s after its window was closed"
+  wait "$game"
+  local code=$?
+  game=""
+  [ "$code" -eq 0 ] || fail "the game exited with $code"
+}
+setting() { sqlite3 "file:$placed/$1?mode=ro" "SELECT value FROM prefs WHERE key = '$2';" 2>/dev/null; }
+
+start_game
+first=$(rect)
+xdotool key F11
+wait_for covers_screen "F11 did not make the window cover the ${screen_w} x ${screen_h} screen"
+echo "F11: fullscreen, $(rect)"
+xdotool key alt+Return
+wait_for '! is_fullscreen && [ "$(rect)" = "$first" ]' "Alt+Enter did not give back the $first window"
+echo "Alt+Enter: the window again, $(rect)"
+xdotool windowsize --sync "$window" 1000 700
+xdotool windowmove --sync "$window" 200 100
+wait_for '[ "$(rect | cut -d+ -f1)" = 1000x700 ]' "the window was not resized to 1000 x 700"
+kept=$(rect)
+sleep 1  # the resize settles and is kept before fullscreen comes
+xdotool key F11
+wait_for covers_screen "F11 did not make the resized window fullscreen"
+close_game
+[ "$(setting prefs.db WindowWidth)x$(setting prefs.db WindowHeight)" = 1000x700 ] ||
+  fail "prefs.db keeps the window as $(setting prefs.db WindowWidth) x $(setting prefs.db WindowHeight), not 1000 x 700"
+[ "$(setting prefs.db WindowFullscreen)" = 1 ] || fail "prefs.db does not keep fullscreen"
+[ -z "$(setting prefs-8x8.db WindowWidth)" ] || fail "the 8 x 8 board's store holds the window"
+echo "kept: $kept, fullscreen, in prefs.db"
+
+start_game
+wait_for covers_screen "restarted, the game did not open fullscreen"
+xdotool key alt+Return
+wait_for '! is_fullscreen && [ "$(rect)" = "$kept" ]' "restarted, Alt+Enter did not give back the $kept window"
+echo "restarted fullscreen; Alt+Enter: $(rect)"
+close_game
+
+start_game
+wait_for '! is_fullscreen && [ "$(rect)" = "$kept" ]' "restarted windowed, the window did not come back as $kept"
+echo "restarted windowed: $(rect)"
+close_game

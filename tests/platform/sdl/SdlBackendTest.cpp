@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <time.h>
 
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/NativeRender.h"
 #include "platform/render/Texture.h"
 #include "platform/runtime/Runtime.h"
@@ -273,6 +275,115 @@ private:
 // Whether SDL is pointed at a display nobody can reach, or at none (it would fall back on its
 // invisible offscreen driver), opening says there is no display and prints nothing at all: not even
 // the complaints of the display libraries it tried.
+// A key as SDL delivers it to the window.
+void PushKey(Uint32 type, SDL_Keycode key, Uint16 modifiers, bool repeat = false) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+}
+
+// F11 and Alt+Enter toggle fullscreen, once per press however long held, and the game never sees them;
+// Enter alone still reaches the game. A placed window keeps the setting in the store.
+TEST_F(BackendSdlTest, F11AndAltEnterToggleFullscreenAndAreKept) {
+    ASSERT_EQ(window->Open(), SdlBackend::OpenResult::Opened) << window->openError();
+    window->Place({});
+    bool returnSeen = false;
+    SceneObject::Create("keys")->AddComponent<OnUpdate>([&] { returnSeen |= Input::GetKeyDown(KeyCode::Return); });
+
+    PushKey(SDL_KEYDOWN, SDLK_F11, KMOD_NONE);
+    PushKey(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, true);  // held: the key repeats
+    PushKey(SDL_KEYUP, SDLK_F11, KMOD_NONE);
+    Runtime::Frame(1 / 60.0f, 1 / 60.0f);
+    EXPECT_TRUE(window->fullscreen()) << "F11";
+    EXPECT_EQ(Prefs::GetInt(WindowPlacement::kFullscreen, -1), 1);
+
+    PushKey(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
+    PushKey(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, true);
+    PushKey(SDL_KEYUP, SDLK_RETURN, KMOD_LALT);
+    Runtime::Frame(1 / 60.0f, 1 / 60.0f);
+    EXPECT_FALSE(window->fullscreen()) << "Alt+Enter";
+    EXPECT_EQ(Prefs::GetInt(WindowPlacement::kFullscreen, -1), 0);
+    EXPECT_FALSE(returnSeen) << "Alt+Enter reached the game as Enter";
+
+    PushKey(SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE);
+    Runtime::Frame(1 / 60.0f, 1 / 60.0f);
+    EXPECT_FALSE(window->fullscreen());
+    EXPECT_TRUE(returnSeen) << "Enter alone";
+}
+
+// A window that was never placed toggles too, but keeps nothing (the bot's and the tests' windows).
+TEST_F(BackendSdlTest, AnUnplacedWindowKeepsNothing) {
+    ASSERT_EQ(window->Open(), SdlBackend::OpenResult::Opened) << window->openError();
+    PushKey(SDL_KEYDOWN, SDLK_F11, KMOD_NONE);
+    SDL_SetWindowSize(window->window(), 300, 500);
+    Runtime::Frame(1 / 60.0f, 1 / 60.0f);
+    EXPECT_TRUE(window->fullscreen());
+    EXPECT_FALSE(Prefs::HasKey(WindowPlacement::kFullscreen));
+    EXPECT_FALSE(WindowPlacement::Load().rect.has_value());
+}
+
+// The saved rectangle comes back where it still lies on the screen (this driver's one display is
+// 1024 x 768); elsewhere the window keeps the size Open gave it. A saved fullscreen comes back.
+TEST_F(BackendSdlTest, PlaceRestoresASavedRectangleOnlyWhereItFitsTheScreen) {
+    struct Case {
+        std::string what;
+        WindowRect saved;
+        WindowRect shown;
+    };
+    const std::vector<Case> cases = {
+        {"on the screen", {100, 50, 500, 600}, {100, 50, 500, 600}},
+        {"off its right edge", {700, 50, 500, 600}, {0, 0, 360, 640}},
+        {"taller than the screen", {0, 0, 500, 900}, {0, 0, 360, 640}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<SdlBackend>(SdlBackend::Options{"test", 360, 640, true});
+        ASSERT_EQ(window->Open(), SdlBackend::OpenResult::Opened) << window->openError();
+        EXPECT_NE(SDL_GetWindowFlags(window->window()) & SDL_WINDOW_HIDDEN, 0u) << "shown before its place is known";
+        window->Place({c.saved, false});
+        WindowRect shown;
+        SDL_GetWindowSize(window->window(), &shown.width, &shown.height);
+        EXPECT_EQ(shown.width, c.shown.width);
+        EXPECT_EQ(shown.height, c.shown.height);
+        if (c.shown == c.saved) {
+            SDL_GetWindowPosition(window->window(), &shown.x, &shown.y);
+            EXPECT_EQ(shown, c.saved);
+        }
+        EXPECT_EQ(SDL_GetWindowFlags(window->window()) & SDL_WINDOW_HIDDEN, 0u);
+        EXPECT_FALSE(window->fullscreen());
+    }
+    window = std::make_unique<SdlBackend>(SdlBackend::Options{"test", 360, 640, true});
+    ASSERT_EQ(window->Open(), SdlBackend::OpenResult::Opened) << window->openError();
+    window->Place({WindowRect{100, 50, 500, 600}, true});
+    EXPECT_TRUE(window->fullscreen()) << "a saved fullscreen";
+}
+
+// A resize is kept when the loop ends, even before it settled; going fullscreen keeps the windowed size
+// first, and the fullscreen size is never kept as the window's.
+TEST_F(BackendSdlTest, TheWindowedRectangleIsKeptAtTheEndAndNeverTheFullscreenOne) {
+    for (bool thenFullscreen : {false, true}) {
+        SCOPED_TRACE(thenFullscreen ? "then fullscreen" : "windowed");
+        Runtime::Reset();
+        window = std::make_unique<SdlBackend>(SdlBackend::Options{"test", 360, 640, true});
+        ASSERT_EQ(window->Open(), SdlBackend::OpenResult::Opened) << window->openError();
+        window->Place({});
+        SDL_SetWindowSize(window->window(), 500, 600);
+        SDL_SetWindowPosition(window->window(), 40, 30);
+        if (thenFullscreen) PushKey(SDL_KEYDOWN, SDLK_F11, KMOD_NONE);
+        SceneObject::Create("quit")->AddComponent<OnUpdate>([] { Application::Quit(); });
+        EXPECT_EQ(window->Run(), 0);
+        EXPECT_EQ(window->fullscreen(), thenFullscreen);
+        const WindowPlacement kept = WindowPlacement::Load();
+        ASSERT_TRUE(kept.rect.has_value());
+        EXPECT_EQ(*kept.rect, (WindowRect{40, 30, 500, 600}));
+        EXPECT_EQ(kept.fullscreen, thenFullscreen);
+    }
+}
+
 TEST_F(BackendSdlTest, WithoutADisplayOpeningSaysSoAndPrintsNothing) {
     ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), runtime("XDG_RUNTIME_DIR", nullptr),
         driver("SDL_VIDEODRIVER", nullptr);

@@ -6,6 +6,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/runtime/PlatformBackend.h"
+#include "platform/runtime/WindowPlacement.h"
 #include "platform/services/FrameTimes.h"
 
 struct SDL_Window;
@@ -18,13 +19,17 @@ class FramePacer;
 // The desktop (and phone) backend: a resizable window showing the canvas scaled to fit, letterboxed;
 // the mouse, the first finger and the keys as the game's input; the window's close (and a quit signal,
 // see ProcessSignals) as Application::Quit; losing focus, minimising, hiding or going to the background
-// as the app's pause (see WindowState). Run() is the main loop.
+// as the app's pause (see WindowState); F11 and Alt+Enter toggle fullscreen (WindowKeys). Run() is the
+// main loop.
 class SdlBackend : public PlatformBackend {
 public:
     struct Options {
         std::string title = "Quellix Mordu";
         int windowWidth = 0;  // 0: as large as fits the display, in the canvas's proportions
         int windowHeight = 0;
+        // The window opens hidden and shows at Place, in the place the player left it: no window of the
+        // default size flashes up first.
+        bool hiddenUntilPlaced = false;
     };
     SdlBackend();
     explicit SdlBackend(Options options);
@@ -44,6 +49,17 @@ public:
     // caller may free `picture` afterwards. Nothing happens before Open.
     void SetIcon(const Texture& picture);
     RenderTarget& target() { return target_; }
+
+    // Puts the window where an earlier run left it and shows it: the saved rectangle if it still lies
+    // wholly on one screen's usable area (SDL's displays; else the size and place Open gave), then
+    // fullscreen if it was. From then on the window's place is kept (WindowPlacement): a move or resize
+    // once it has settled (SettleTimer) and at the end of Run, never while fullscreen, maximised or
+    // minimised; fullscreen at each toggle. The store commits what is kept with the frame.
+    void Place(const WindowPlacement& saved);
+    // Fullscreen on the desktop's own resolution (no mode change), or back to the window it was.
+    void SetFullscreen(bool on);
+    void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+    bool fullscreen() const;
     // The frames Run() presented: each one's work, from the start of its frame to the present returning,
     // and the interval between presents.
     const FrameTimes& frameTimes() const { return frameTimes_; }
@@ -77,6 +93,8 @@ private:
     void WaitForNextFrame(const FramePacer& pacer) const;
     bool StartVideo();
     OpenResult Fail(OpenResult result, const std::string& why);
+    void WindowRectChanged();
+    void KeepWindowRect();  // the rectangle of a window that is neither fullscreen, maximised nor minimised
 
     Options options_;
     SDL_Window* window_ = nullptr;
@@ -92,6 +110,8 @@ private:
     int shownScene_ = -1;  // build index of the scene `shown_` belongs to
     FrameTimes frameTimes_;
     std::optional<FrameTimes::Clock::time_point> frameStart_;  // of the frame Run() is running
+    bool placed_ = false;  // Place was called: the window's place is kept
+    SettleTimer rectSettle_;  // the window moved or was resized, and its rectangle is not kept yet
 };
 
 }  // namespace platform
