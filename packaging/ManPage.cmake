@@ -1,8 +1,8 @@
-# Writes a man page from a program's --help with help2man (cmake -P). Variables:
+# Writes a man page from a program's --help with help2man (cmake -P); its version is the one the
+# program's --version prints. Variables:
 #   HELP2MAN   the help2man program
 #   PROGRAM    the program to describe
 #   NAME       its one-line description (the NAME section)
-#   VERSION    the version shown
 #   INCLUDE    a help2man include file of further sections
 #   COMMANDS   optional: subcommands, each of whose --help goes into a COMMANDS section
 #   OUT        the page to write
@@ -24,7 +24,7 @@ if(COMMANDS)
   file(WRITE ${include_file} "${sections}\n${commands_section}")
 endif()
 execute_process(
-  COMMAND ${HELP2MAN} --no-info --section 6 --name ${NAME} --version-string ${VERSION} --include ${include_file}
+  COMMAND ${HELP2MAN} --no-info --section 6 --name ${NAME} --include ${include_file}
           --output ${OUT} ${PROGRAM}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

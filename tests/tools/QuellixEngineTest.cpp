@@ -140,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"report", "--size", "8", "--games", "1"}, "--out"},
                     BadInput{{"report", "--size", "8", "--games", "1", "--out", "/dev/null"}, "--out"},
                     BadInput{{"report", "--size", "8", "--games", "1", "--out", "/dev/null/page"}, "--out"},
-                    BadInput{{"play", "--bogus"}, "--bogus"}, BadInput{{"nosuch"}, "nosuch"}, BadInput{{}, "command"}));
+                    BadInput{{"play", "--bogus"}, "--bogus"},
+                    BadInput{{"nosuch"},
+                             "nosuch: no such command (the commands are eval, single, best, generate, play, bench and "
+                             "report; see --help)"},
+                    BadInput{{}, "command"}));
 
 // ---- positions files ----------------------------------------------------------------------------------
 
@@ -251,6 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Unwritable{{"generate", "10", "0", "0", "0", "--seed", "1"}, "/dev/full", kStdoutFull},
                     Unwritable{{"play", "--size", "8", "--seed", "1", "--games", "3"}, "/dev/full", kStdoutFull},
                     Unwritable{{"bench"}, "/dev/full", kStdoutFull}, Unwritable{{"--help"}, "/dev/full", kStdoutFull},
+                    Unwritable{{"--version"}, "/dev/full", kStdoutFull},
                     Unwritable{{"best", "--help"}, "/dev/full", kStdoutFull},
                     Unwritable{{"play", "--size", "8", "--seed", "1", "--record-crowded", "/dev/full"},
                                "",
@@ -261,6 +266,20 @@ TEST(QuellixEngine, HelpGoesToStdoutWithExitZero) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("PIECES"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
+}
+
+// The help is written for the tool's users: it names no function of the engine (a CamelCase word).
+TEST(QuellixEngine, HelpNamesNoInternalFunction) {
+    const std::regex internalName(R"([A-Z][a-z]+[A-Z][A-Za-z]*)");
+    for (const char* command : {"", "eval", "single", "best", "generate", "play", "bench", "report"}) {
+        SCOPED_TRACE(command);
+        std::vector<std::string> args{"--help"};
+        if (*command != '\0') args.insert(args.begin(), command);
+        const ToolProcess run = ToolProcess::Run(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(run.out, found, internalName)) << found.str() << " in\n" << run.out;
+    }
 }
 
 TEST(QuellixEngine, AcceptsTheWholeRangeOfEachArgument) {
@@ -291,7 +310,7 @@ TEST(QuellixEngine, AcceptsTheWholeRangeOfEachArgument) {
 TEST(QuellixEngine, EvalPrintsTheExactEvaluation) {
     ToolProcess run = ToolProcess::Run({"eval", "10", "0", "0"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "{\"evaluate\":105,\"alignments\":0,\"compact\":1,\"bitcount\":0}\n");
+    EXPECT_EQ(run.out, "{\"evaluate\":105.0,\"alignments\":0.0,\"compact\":1.0,\"bitcount\":0}\n");
 
     // A size-8 board as the engine builds it: columns 8 and 9 of every row and rows 8 and 9 filled.
     // free = 28, no alignment, and Compact = 27/56 worked out in single precision.
@@ -299,8 +318,13 @@ TEST(QuellixEngine, EvalPrintsTheExactEvaluation) {
     run = ToolProcess::Run({"eval", "8", f1, f2});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Number(run.out, "evaluate"), 28.0 + 5.0 * static_cast<double>(27.0f / 56.0f)) << run.out;
+    // Every bit, in the fewest digits that read back as it (here all 17 are needed).
     EXPECT_EQ(Field(run.out, "evaluate"), "30.410714328289032");
     EXPECT_EQ(Field(run.out, "bitcount"), "36");
+    // One that fewer digits hold is written with those, not padded out to 17 (93.588888769679599).
+    run = ToolProcess::Run({"best", "10", "0", "0", "0", "R.H"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Field(run.out, "eval"), "93.5888887696796");
 }
 
 TEST(QuellixEngine, SingleAndBestReportMovesAndBoards) {
@@ -334,7 +358,8 @@ TEST(QuellixEngine, PlayIsDeterministicForASeedAndRecordsCrowdedBoards) {
     ASSERT_EQ(second.exitCode, 0) << second.err;
 
     const std::regex game(R"(\{"game":[12],"score":\d+,"pieces_placed":\d+,"lines_cleared":\d+,"deals":\d+\})");
-    const std::regex summary(R"(\{"games":2,"mean_score":[0-9.e+]+,"max_score":\d+,"time_ms":[0-9.e+]+\})");
+    // The mean of whole scores to a hundredth, the time to the microsecond.
+    const std::regex summary(R"(\{"games":2,"mean_score":\d+(\.\d{1,2})?,"max_score":\d+,"time_ms":\d+(\.\d{1,3})?\})");
     const std::vector<std::string> a = Lines(first.out), b = Lines(second.out);
     ASSERT_EQ(a.size(), 3u) << first.out;
     ASSERT_EQ(b.size(), 3u) << second.out;
@@ -389,6 +414,10 @@ TEST(QuellixEngine, BenchRunsTheBuiltInPositionsWithThePinnedEvaluationCount) {
     // The empty board and the 50 crowded positions.
     EXPECT_EQ(Field(builtIn.out, "positions"), "51");
     EXPECT_EQ(Field(builtIn.out, "evaluations"), kBenchEvaluations);
+    // Its times to the microsecond and the nanosecond.
+    EXPECT_TRUE(
+        std::regex_match(builtIn.out, std::regex(R"(.*"elapsed_ms":\d+(\.\d{1,3})?,"mean_us":\d+(\.\d{1,3})?\}\n)")))
+        << builtIn.out;
 
     // The built-in table holds the boards of the positions file, so both do the same work.
     const ToolProcess fromFile =

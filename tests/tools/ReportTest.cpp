@@ -86,6 +86,13 @@ TEST_P(ReportOfSize, WritesThePagePlotsAndNumbersAndTheSameFilesForTheSameSeed) 
     // Not on a terminal: no bar; and gnuplot said nothing about the script.
     EXPECT_EQ(a.err, "");
     EXPECT_NE(a.out.find("\"page\":\"" + first + "/index.html\""), std::string::npos) << a.out;
+    // The summary's figures are as precise as they mean something: a median of whole numbers to the half,
+    // a share to a hundredth of a percent, the wall time to the millisecond.
+    const std::regex summary(
+        R"(\{"games":\d+,"size":\d+,"seed":\d+,"median_score":\d+(\.\d)?,"median_deals":\d+(\.\d)?,)"
+        R"("smart_share":[01](\.\d{1,4})?,"best_set_share":[01](\.\d{1,4})?,"better_set_share":[01](\.\d{1,4})?,)"
+        R"("second_worst_set_share":[01](\.\d{1,4})?,"page":"[^"]*","threads":\d+,"wall_seconds":\d+(\.\d{1,3})?\}\n)");
+    EXPECT_TRUE(std::regex_match(a.out, summary)) << a.out;
 
     const std::map<std::string, std::string> files = Files(first);
     std::set<std::string> names;

@@ -15,6 +15,15 @@
 
 namespace tools {
 
+namespace {
+
+// Times measured with the steady clock: the whole run to the microsecond, the mean per position to the
+// nanosecond.
+constexpr int kMillisecondPlaces = 3;
+constexpr int kMicrosecondPlaces = 3;
+
+}  // namespace
+
 BenchCommand::BenchCommand(CLI::App& app)
     : Command(app, "bench", "Time the smart generation on fixed positions; print the evaluation count") {
     positions_ = command_.add_option("--positions", positionsPath_, "positions to run instead of the built-in ones");
@@ -49,8 +58,8 @@ void BenchCommand::Run() {
     JsonLine()
         .Int("positions", static_cast<int64_t>(boards.size()))
         .Unsigned("evaluations", GameBrixoCore::GameGlobal::EvalCount.load())
-        .Double("elapsed_ms", elapsed.count())
-        .Double("mean_us", elapsed.count() * 1000.0 / static_cast<double>(boards.size()))
+        .Rounded("elapsed_ms", elapsed.count(), kMillisecondPlaces)
+        .Rounded("mean_us", elapsed.count() * 1000.0 / static_cast<double>(boards.size()), kMicrosecondPlaces)
         .Print();
 }
 

@@ -8,8 +8,7 @@
 namespace tools {
 
 BestCommand::BestCommand(CLI::App& app)
-    : Command(app, "best", "Best placement of three pieces over their orders (SearchBestMove)"),
-      board_(command_, true) {
+    : Command(app, "best", "Best placement of three pieces, in the best of their orders"), board_(command_, true) {
     command_.add_option("PIECES", pieces_, "three piece characters, e.g. R.H")->required();
 }
 
@@ -19,9 +18,9 @@ void BestCommand::Run() {
     GameBrixoCore::SearchMove search;
     const GameBrixoCore::Move move = search.SearchBestMove(board, {given[0], given[1], given[2]});
     JsonLine()
-        .Raw("pieces", EngineJson::Pieces(move.pieceCharaters))
-        .Raw("positions", EngineJson::Positions(move.piecePositions))
-        .Double("eval", move.eval)
+        .Value("pieces", EngineJson::Pieces(move.pieceCharaters))
+        .Value("positions", EngineJson::Positions(move.piecePositions))
+        .Exact("eval", move.eval)
         .Object("board", EngineJson::Board(move.gameBoard))
         .Unsigned("nevals", search.nevals)
         .Print();

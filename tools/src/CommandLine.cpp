@@ -83,6 +83,25 @@ std::terminate_handler previousTerminate = nullptr;
 
 bool BeginsWithDash(const std::string& word) { return !word.empty() && word[0] == '-'; }
 
+// "eval, single, ... and report": the commands' names, for the lines that list them.
+std::string CommandNames(std::span<Command* const> commands, const char* lastJoin) {
+    std::string names;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (i > 0) names += i + 1 == commands.size() ? lastJoin : ", ";
+        names += commands[i]->Name();
+    }
+    return names;
+}
+
+// The word the command line did not take where a command was due, when it is one: no option, and no
+// command selected before it. Empty otherwise.
+std::string UnknownCommand(const CLI::App& app, std::span<Command* const> commands) {
+    if (std::any_of(commands.begin(), commands.end(), [](const Command* c) { return c->Selected(); })) return {};
+    const std::vector<std::string> rest = app.remaining();
+    if (rest.empty() || BeginsWithDash(rest.front())) return {};
+    return rest.front();
+}
+
 // The words after the program name, reversed as CLI11 takes them. After a command that takes only
 // positional arguments, the end-of-options mark "--" goes in front of the first word that begins with
 // '-', so that a piece word such as "-TJ" is read as the argument it is rather than as options. A help
@@ -124,6 +143,8 @@ int CommandLine::RunCommand(int argc, char** argv) {
                  "quellix-engine"};
     // At most one command; a missing one is reported below, an unknown word as an unexpected argument.
     app.require_subcommand(0, 1);
+    // QUELLIX_VERSION is the project's version in the build (CMakeLists.txt), shared with the game.
+    app.set_version_flag("--version", "quellix-engine " QUELLIX_VERSION, "Print the name and version and exit");
     EvalCommand eval(app);
     SingleCommand single(app);
     BestCommand best(app);
@@ -136,9 +157,14 @@ int CommandLine::RunCommand(int argc, char** argv) {
     try {
         app.parse(Words(argc, argv, commands));
     } catch (const CLI::ParseError& e) {
-        // --help and the like are "errors" with exit code 0: let CLI11 print the help to stdout.
+        // --help, --version and the like are "errors" with exit code 0: let CLI11 print them to stdout.
         if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return Flushed(app.exit(e));
-        PrintError(e.what());
+        const std::string unknown = UnknownCommand(app, commands);
+        if (!unknown.empty())
+            PrintError(unknown + ": no such command (the commands are " + CommandNames(commands, " and ") +
+                       "; see --help)");
+        else
+            PrintError(e.what());
         return kBadArgument;
     }
 
@@ -146,7 +172,7 @@ int CommandLine::RunCommand(int argc, char** argv) {
     for (Command* command : commands)
         if (command->Selected()) selected = command;
     if (!selected) {
-        PrintError("a command is required: eval, single, best, generate, play, bench or report (see --help)");
+        PrintError("a command is required: " + CommandNames(commands, " or ") + " (see --help)");
         return kBadArgument;
     }
 

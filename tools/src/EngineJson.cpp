@@ -1,7 +1,5 @@
 #include "tools/EngineJson.h"
 
-#include <vector>
-
 namespace tools {
 
 JsonLine EngineJson::Board(const GameBrixoCore::GameBoard& board) {
@@ -10,17 +8,16 @@ JsonLine EngineJson::Board(const GameBrixoCore::GameBoard& board) {
     return json;
 }
 
-std::string EngineJson::Pieces(std::span<const char16_t> pieces) {
-    std::vector<std::string> elements;
-    for (const char16_t piece : pieces) elements.push_back(JsonLine::PieceText(piece));
-    return JsonLine::Array(elements);
+JsonLine::Json EngineJson::Pieces(std::span<const char16_t> pieces) {
+    JsonLine::Json elements = JsonLine::Json::array();
+    for (const char16_t piece : pieces) elements.push_back(JsonLine::PieceValue(piece));
+    return elements;
 }
 
-std::string EngineJson::Positions(std::span<const GameBrixoCore::Position> positions) {
-    std::vector<std::string> elements;
-    for (const GameBrixoCore::Position& p : positions)
-        elements.push_back(JsonLine().Int("row", p.row).Int("column", p.column).Text());
-    return JsonLine::Array(elements);
+JsonLine::Json EngineJson::Positions(std::span<const GameBrixoCore::Position> positions) {
+    JsonLine::Json elements = JsonLine::Json::array();
+    for (const GameBrixoCore::Position& p : positions) elements.push_back({{"row", p.row}, {"column", p.column}});
+    return elements;
 }
 
 }  // namespace tools

@@ -10,9 +10,9 @@ EvalCommand::EvalCommand(CLI::App& app)
 void EvalCommand::Run() {
     const GameBrixoCore::GameBoard board = board_.Board();
     JsonLine()
-        .Double("evaluate", board.Evaluate())
-        .Double("alignments", board.Alignments())
-        .Double("compact", board.Compact())
+        .Exact("evaluate", board.Evaluate())
+        .Exact("alignments", board.Alignments())
+        .Exact("compact", board.Compact())
         .Int("bitcount", board.BitCount())
         .Print();
 }

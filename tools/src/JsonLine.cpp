@@ -9,21 +9,33 @@
 
 namespace tools {
 
-JsonLine& JsonLine::Int(std::string_view key, int64_t value) { return Field(key, std::to_string(value)); }
+JsonLine& JsonLine::Int(std::string_view key, int64_t value) { return Field(key, value); }
 
-JsonLine& JsonLine::Unsigned(std::string_view key, uint64_t value) { return Field(key, std::to_string(value)); }
+JsonLine& JsonLine::Unsigned(std::string_view key, uint64_t value) { return Field(key, value); }
 
-JsonLine& JsonLine::Double(std::string_view key, double value) { return Field(key, DoubleText(value)); }
+// nlohmann-json writes a double in the fewest digits that read back as the same bits.
+JsonLine& JsonLine::Exact(std::string_view key, double value) { return Field(key, value); }
 
-JsonLine& JsonLine::Word(std::string_view key, uint64_t value) { return Field(key, WordText(value)); }
+JsonLine& JsonLine::Rounded(std::string_view key, double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return Field(key, std::round(value * scale) / scale);
+}
 
-JsonLine& JsonLine::Piece(std::string_view key, char16_t value) { return Field(key, PieceText(value)); }
+JsonLine& JsonLine::Word(std::string_view key, uint64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%016" PRIx64, value);
+    return Field(key, std::string(text));
+}
 
-JsonLine& JsonLine::String(std::string_view key, std::string_view value) { return Field(key, StringText(value)); }
+JsonLine& JsonLine::Piece(std::string_view key, char16_t value) { return Field(key, PieceValue(value)); }
 
-JsonLine& JsonLine::Object(std::string_view key, const JsonLine& value) { return Field(key, value.Text()); }
+JsonLine& JsonLine::String(std::string_view key, std::string_view value) { return Field(key, std::string(value)); }
 
-JsonLine& JsonLine::Raw(std::string_view key, std::string_view json) { return Field(key, json); }
+JsonLine& JsonLine::Object(std::string_view key, const JsonLine& value) { return Field(key, value.fields_); }
+
+JsonLine& JsonLine::Value(std::string_view key, Json value) { return Field(key, std::move(value)); }
+
+std::string JsonLine::Text() const { return fields_.dump(-1, ' ', true, Json::error_handler_t::replace); }
 
 void JsonLine::Print() const {
     const std::string line = Text() + "\n";
@@ -31,59 +43,28 @@ void JsonLine::Print() const {
         throw OutputError("to standard output", errno);
 }
 
-std::string JsonLine::DoubleText(double value) {
-    if (!std::isfinite(value)) return "null";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
-std::string JsonLine::WordText(uint64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "\"0x%016" PRIx64 "\"", value);
-    return text;
-}
-
-std::string JsonLine::PieceText(char16_t value) {
-    // Piece characters are ASCII; anything else is written as a \u escape so the line stays valid JSON.
-    if (value >= 0x20 && value < 0x7F) return StringText(std::string(1, static_cast<char>(value)));
-    char text[12];
-    std::snprintf(text, sizeof text, "\"\\u%04x\"", unsigned{value});
-    return text;
-}
-
-std::string JsonLine::StringText(std::string_view value) {
-    std::string out = "\"";
-    for (const char c : value) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", unsigned{u});
-            out += escape;
-        } else {
-            out += c;
-        }
+JsonLine::Json JsonLine::PieceValue(char16_t value) {
+    // Piece characters are ASCII; any other code unit is written as its character (a lone surrogate,
+    // which has none, as U+FFFD), which Text escapes.
+    const auto u = static_cast<unsigned>(value);
+    std::string text;
+    if (u < 0x80) {
+        text += static_cast<char>(u);
+    } else if (u < 0x800) {
+        text += static_cast<char>(0xC0 | (u >> 6));
+        text += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u >= 0xD800 && u < 0xE000) {
+        text = "\xEF\xBF\xBD";
+    } else {
+        text += static_cast<char>(0xE0 | (u >> 12));
+        text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (u & 0x3F));
     }
-    return out + "\"";
+    return text;
 }
 
-std::string JsonLine::Array(std::span<const std::string> elements) {
-    std::string out = "[";
-    for (size_t i = 0; i < elements.size(); ++i) {
-        if (i > 0) out += ',';
-        out += elements[i];
-    }
-    return out + "]";
-}
-
-JsonLine& JsonLine::Field(std::string_view key, std::string_view json) {
-    if (!fields_.empty()) fields_ += ',';
-    fields_ += StringText(key);
-    fields_ += ':';
-    fields_ += json;
+JsonLine& JsonLine::Field(std::string_view key, Json value) {
+    fields_[std::string(key)] = std::move(value);
     return *this;
 }
 

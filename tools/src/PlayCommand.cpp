@@ -13,6 +13,15 @@
 
 namespace tools {
 
+namespace {
+
+// The summary's mean of whole scores to a hundredth of a point; its time, measured with the steady
+// clock, to the microsecond.
+constexpr int kMeanPlaces = 2;
+constexpr int kMillisecondPlaces = 3;
+
+}  // namespace
+
 PlayCommand::PlayCommand(CLI::App& app)
     : Command(app, "play", "Play whole games with the engine, as the game driver does") {
     command_.add_option("--size", size_, "board side, 2 to 10 (the game plays 10 and 8)")
@@ -57,9 +66,9 @@ void PlayCommand::Run() {
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     JsonLine()
         .Int("games", games)
-        .Double("mean_score", static_cast<double>(totalScore) / static_cast<double>(games))
+        .Rounded("mean_score", static_cast<double>(totalScore) / static_cast<double>(games), kMeanPlaces)
         .Int("max_score", maxScore)
-        .Double("time_ms", elapsed.count())
+        .Rounded("time_ms", elapsed.count(), kMillisecondPlaces)
         .Print();
 }
 

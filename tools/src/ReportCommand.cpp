@@ -24,6 +24,12 @@ namespace tools {
 
 namespace {
 
+// How precise each figure of the summary line is: a median of whole numbers is one or halfway between
+// two, a share is kept to a hundredth of a percent, the wall time to the millisecond.
+constexpr int kMedianPlaces = 1;
+constexpr int kSharePlaces = 4;
+constexpr int kSecondPlaces = 3;
+
 double Fraction(int64_t part, int64_t whole) { return whole == 0 ? 0.0 : double(part) / double(whole); }
 
 void WriteFiles(const std::string& folder, const ReportPage::Run& run, const PlayedGames& played,
@@ -99,15 +105,15 @@ void ReportCommand::Run() {
         .Int("games", games)
         .Int("size", size)
         .Unsigned("seed", seed)
-        .Double("median_score", figures.score.median)
-        .Double("median_deals", figures.length.median)
-        .Double("smart_share", Fraction(deals.Smart(), deals.All()))
-        .Double("best_set_share", Fraction(deals.bands[0], deals.Smart()))
-        .Double("better_set_share", Fraction(deals.bands[1], deals.Smart()))
-        .Double("second_worst_set_share", Fraction(deals.bands[2], deals.Smart()))
+        .Rounded("median_score", figures.score.median, kMedianPlaces)
+        .Rounded("median_deals", figures.length.median, kMedianPlaces)
+        .Rounded("smart_share", Fraction(deals.Smart(), deals.All()), kSharePlaces)
+        .Rounded("best_set_share", Fraction(deals.bands[0], deals.Smart()), kSharePlaces)
+        .Rounded("better_set_share", Fraction(deals.bands[1], deals.Smart()), kSharePlaces)
+        .Rounded("second_worst_set_share", Fraction(deals.bands[2], deals.Smart()), kSharePlaces)
         .String("page", out_ + "/" + ReportPage::kFile)
         .Int("threads", threads)
-        .Double("wall_seconds", elapsed.count())
+        .Rounded("wall_seconds", elapsed.count(), kSecondPlaces)
         .Print();
 }
 

@@ -8,7 +8,7 @@
 namespace tools {
 
 SingleCommand::SingleCommand(CLI::App& app)
-    : Command(app, "single", "Best placement of one piece (EvaluateSingleMove)"), board_(command_, true) {
+    : Command(app, "single", "Best placement of one piece"), board_(command_, true) {
     command_.add_option("PIECE", piece_, "one piece character")->required();
 }
 
@@ -21,7 +21,7 @@ void SingleCommand::Run() {
         .Piece("piece", move.patternCharacter)
         .Int("row", move.row)
         .Int("column", move.column)
-        .Double("eval", move.eval)
+        .Exact("eval", move.eval)
         .Object("board", EngineJson::Board(move.gameBoard))
         .Unsigned("nevals", search.nevals)
         .Print();

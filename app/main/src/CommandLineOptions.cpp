@@ -17,6 +17,8 @@ constexpr int kMaxCanvasSide = 10000;
 constexpr int kMinCanvasWidth = 525;
 constexpr int kMinCanvasHeight = 500;
 constexpr int kMaxAutoplayGames = 1000000;
+// QUELLIX_VERSION is the project's version in the build (CMakeLists.txt), which the man pages and the
+// AppStream metadata take too.
 
 // A whole number from `low` to `high`, written with digits only; nothing for anything else.
 std::optional<int> WholeNumber(std::string_view text, int low, int high) {
@@ -149,7 +151,8 @@ std::string Unexpected(const std::string& word) {
     if (word.rfind('-', 0) == 0)
         return word +
                ": no such option (the options are --data-dir, --board, --canvas, --headless, --fps, "
-               "--screenshot, --autoplay, --seed, --bot, --items, --frame-times, --reminders and --help)";
+               "--screenshot, --autoplay, --seed, --bot, --items, --frame-times, --reminders, --help and "
+               "--version)";
     return word + ": unexpected argument (quellix takes options only; see --help)";
 }
 
@@ -216,11 +219,16 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char
     app.add_flag("--headless", options.headless, "run without a window");
     app.add_flag("--reminders", options.reminders, "list the pending reminders and exit");
     app.add_flag("--fps", options.fps, "show the frame rate in the top left corner");
+    app.set_version_flag("--version", "quellix " QUELLIX_VERSION, "print the name and version and exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         error.clear();
         helpText = app.help();
+        return std::nullopt;
+    } catch (const CLI::CallForVersion& version) {
+        error.clear();
+        helpText = std::string(version.what()) + "\n";
         return std::nullopt;
     } catch (const CLI::ExtrasError&) {
         error = Unexpected(app.remaining().front());

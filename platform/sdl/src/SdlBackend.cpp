@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include <SDL.h>
@@ -79,6 +80,28 @@ std::vector<WindowRect> UsableScreens() {
 double SecondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+// The environment variables that name the window's class, set to the package identifier for as long as
+// this lives where the environment does not name them already.
+class WindowClassNames {
+public:
+    WindowClassNames() {
+        for (Name& name : names_)
+            name.ours = std::getenv(name.variable) == nullptr && setenv(name.variable, Application::identifier, 0) == 0;
+    }
+    ~WindowClassNames() {
+        for (const Name& name : names_)
+            if (name.ours) unsetenv(name.variable);
+    }
+    WindowClassNames(const WindowClassNames&) = delete;
+    WindowClassNames& operator=(const WindowClassNames&) = delete;
+
+private:
+    struct Name {
+        const char* variable;
+        bool ours = false;
+    };
+    Name names_[2] = {{"SDL_VIDEO_X11_WMCLASS"}, {"SDL_VIDEO_WAYLAND_WMCLASS"}};
+};
 
 }  // namespace
 
@@ -197,6 +220,12 @@ bool SdlBackend::StartVideo() {
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.c_str());
     }
+    // The window's class (WM_CLASS on X11, the app id on Wayland) is the package identifier, which the
+    // launcher's StartupWMClass and file name give too: the desktop then shows the window under the
+    // launcher's icon. This SDL reads both names from the environment, not from its hints, when the video
+    // starts: they are set for that moment only (a player's own setting wins), so that the programs the
+    // game starts (a browser for a link) do not inherit them.
+    const WindowClassNames windowClass;
     // Without a display, the libraries SDL tries print their own complaints (libwayland's about
     // XDG_RUNTIME_DIR); the player is told once, by the caller, that there is no display.
     StderrHold held;

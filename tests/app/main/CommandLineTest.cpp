@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -88,7 +91,7 @@ const std::string kAutoplayTakes = "--autoplay: expected a whole number from 1 t
 const std::string kSeedTakes = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
 const std::string kNoSuchOption =
     ": no such option (the options are --data-dir, --board, --canvas, --headless, --fps, --screenshot, --autoplay, "
-    "--seed, --bot, --items, --frame-times, --reminders and --help)";
+    "--seed, --bot, --items, --frame-times, --reminders, --help and --version)";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
@@ -134,11 +137,34 @@ TEST(CommandLine, HelpListsEveryOptionWithWhatItTakes) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option << " is not in\n" << run.output;
 }
 
+// Each program names itself and the project's version, which is the AppStream metadata's release too.
+TEST(CommandLine, VersionIsTheProjectsInBothProgramsAndTheMetadata) {
+    const std::pair<std::string, std::string> programs[] = {{QUELLIX_BINARY, "quellix"},
+                                                            {QUELLIX_ENGINE_BINARY, "quellix-engine"}};
+    for (const auto& [program, name] : programs) {
+        SCOPED_TRACE(name);
+        const QuellixProcess run = QuellixProcess::RunProgram(program, "--version");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output, name + " " + QUELLIX_PROJECT_VERSION + "\n");
+        EXPECT_EQ(run.errors, "");
+    }
+#ifdef QUELLIX_METAINFO
+    std::ifstream in(QUELLIX_METAINFO);
+    const std::string metainfo{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::smatch release;
+    ASSERT_TRUE(std::regex_search(metainfo, release, std::regex(R"re(<release version="([^"]*)")re"))) << metainfo;
+    EXPECT_EQ(release[1], QUELLIX_PROJECT_VERSION);
+#else
+    GTEST_SKIP() << "the build makes no install files, so no AppStream metadata";
+#endif
+}
+
 // What is asked for on standard output and cannot be written there is no success: one line says what
 // failed, and the exit code is 1.
 TEST(CommandLine, OutputThatCannotBeWrittenIsOneLineAndExitCodeOne) {
     const std::string folder = std::filesystem::temp_directory_path() / ("quellix-full-" + std::to_string(::getpid()));
-    for (const std::string& arguments : {std::string("--help"), "--reminders --data-dir " + folder}) {
+    for (const std::string& arguments :
+         {std::string("--help"), std::string("--version"), "--reminders --data-dir " + folder}) {
         SCOPED_TRACE(arguments);
         // The game's standard output goes to the full device: the shell puts it there and runs the game.
         const QuellixProcess run = QuellixProcess::Run(

@@ -20,12 +20,18 @@ struct QuellixProcess {
 
     static QuellixProcess Run(const std::string& arguments,
                               const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
+        return RunProgram(QUELLIX_BINARY, arguments, environment);
+    }
+
+    // The same for another of the built programs.
+    static QuellixProcess RunProgram(const std::string& program, const std::string& arguments,
+                                     const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
         static std::atomic<int> runs{0};  // runs may go at the same time
         const auto stem = std::filesystem::temp_directory_path() /
                           ("quellix-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
         const std::string outFile = stem.string() + "-stdout.txt", errFile = stem.string() + "-stderr.txt";
-        const std::string command = "env " + environment + " " + std::string(QUELLIX_BINARY) + " " + arguments + " >" +
-                                    outFile + " 2>" + errFile;
+        const std::string command =
+            "env " + environment + " " + program + " " + arguments + " >" + outFile + " 2>" + errFile;
         const int status = std::system(command.c_str());
         QuellixProcess result;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -2,6 +2,7 @@
 # The game in a real window, as a player runs it: on a virtual X server (Xvfb, which has no vsync and no
 # graphics card), driven with xdotool and photographed with ImageMagick. It checks that
 #   - the window opens and shows the board (a few known pixels of a screenshot, kept as an artefact);
+#   - its class (WM_CLASS) is the launcher's StartupWMClass, so the desktop shows it under the launcher;
 #   - Play on the home panel, then a tray piece dragged onto the board with the mouse, fills cells that
 #     the store keeps;
 #   - idle, it sleeps: at most IDLE_LIMIT_PERCENT of a core, no OpenGL rasteriser on the CPU loaded, and
@@ -18,7 +19,7 @@ artifacts=$3
 rss_limit=${4:-0}
 idle_limit=${5:-10}
 
-for tool in Xvfb xdotool import convert sqlite3; do
+for tool in Xvfb xdotool xprop import convert sqlite3; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -61,6 +62,16 @@ echo "window $window: ${WIDTH} x ${HEIGHT} at ${X},${Y} on display $DISPLAY"
 has_icon() { xprop -id "$window" _NET_WM_ICON | grep "Icon (64 x 64)" >/dev/null; }
 for _ in $(seq 200); do has_icon && break; sleep 0.05; done
 has_icon || fail "the window has no 64 x 64 icon"
+
+# The launcher names the window's class; desktop shells match the two to show one icon for both.
+launcher="$(dirname "$0")/../../../packaging/com.quellix.mordu.desktop"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$launcher")
+[ -n "$wm_class" ] || fail "the launcher $launcher has no StartupWMClass"
+# WM_CLASS(STRING) = "instance", "class": both are the launcher's.
+classes=$(xprop -id "$window" WM_CLASS)
+[ "$classes" = "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" ] ||
+  fail "the window's class is not the launcher's StartupWMClass $wm_class: $classes"
+echo "class: $classes"
 
 shot="$work/window.png"
 # Whether any pixel of the screenshot's rectangle WxH+X+Y is within 8 of colour "r g b" in every channel.

@@ -1,6 +1,5 @@
 #pragma once
 #include <span>
-#include <string>
 
 #include "engine/GameBoard.h"
 #include "engine/Position.h"
@@ -14,9 +13,9 @@ public:
     // {"f1": "0x...", "f2": "0x...", "score": n}
     static JsonLine Board(const GameBrixoCore::GameBoard& board);
     // ["H", "R", "."]
-    static std::string Pieces(std::span<const char16_t> pieces);
+    static JsonLine::Json Pieces(std::span<const char16_t> pieces);
     // [{"row": r, "column": c}, ...]
-    static std::string Positions(std::span<const GameBrixoCore::Position> positions);
+    static JsonLine::Json Positions(std::span<const GameBrixoCore::Position> positions);
 };
 
 }  // namespace tools

@@ -25,8 +25,8 @@ public:
     bool reminders = false;  // list the pending reminders of the data folder and exit
     std::string frameTimes;  // the window's frame times go to this file as JSON at exit; empty: nowhere
 
-    // The options, or nothing with `error` set to one line (a help request sets `error` empty and
-    // `helpText` to the usage). --seed, --bot and --items go only with --autoplay, and --autoplay not with
+    // The options, or nothing with `error` set to one line (a help or version request sets `error` empty
+    // and `helpText` to the usage or the version line). --seed, --bot and --items go only with --autoplay, and --autoplay not with
     // --screenshot; --frame-times only with the window (not --headless nor --screenshot); --reminders with
     // --data-dir alone.
     static std::optional<CommandLineOptions> Parse(int argc, const char* const* argv, std::string& error,
