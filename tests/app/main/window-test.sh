@@ -23,6 +23,7 @@ for tool in Xvfb xdotool import convert sqlite3; do
 done
 
 work=$(mktemp -d)
+export XDG_STATE_HOME="$work/state"  # the game's log file (every line) goes there
 xvfb=""
 game=""
 finish() {
@@ -34,6 +35,7 @@ trap finish EXIT
 fail() {
   echo "FAIL: $*"
   [ -s "$work/game.log" ] && { echo "-- the game printed:"; cat "$work/game.log"; }
+  [ -s "$work/state/quellix-mordu/quellix.log" ] && { echo "-- its log:"; tail -n 40 "$work/state/quellix-mordu/quellix.log"; }
   exit 1
 }
 
