@@ -23,6 +23,9 @@ if(COMMANDS)
   set(include_file ${OUT}.h2m)
   file(WRITE ${include_file} "${sections}\n${commands_section}")
 endif()
+# The help names the log file by the home folder it runs in: the page names it for every reader.
+unset(ENV{XDG_STATE_HOME})
+set(ENV{HOME} "~")
 execute_process(
   COMMAND ${HELP2MAN} --no-info --section 6 --name ${NAME} --include ${include_file}
           --output ${OUT} ${PROGRAM}

@@ -27,7 +27,7 @@ mkfifo "$work/out"
 
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 
-SDL_AUDIODRIVER=dummy "$quellix" --headless --data-dir "$work/data" --autoplay "$games" --board "$board" \
+XDG_STATE_HOME="$work/state" SDL_AUDIODRIVER=dummy "$quellix" --headless --data-dir "$work/data" --autoplay "$games" --board "$board" \
   --bot "$bot" --seed "$seed" >"$work/out" 2>"$work/errors" &
 game=$!
 ended=0
@@ -53,6 +53,8 @@ echo "$summary"
 if ((status != 0)); then
   echo "soak: quellix exited with $status after $ended games:" >&2
   cat "$work/errors" >&2
+  echo "soak: the end of its log:" >&2
+  tail -n 20 "$work/state/quellix-mordu/quellix.log" >&2 2>/dev/null
   exit 1
 fi
 if [ -n "$baseline" ] && ((last - baseline > growth)); then

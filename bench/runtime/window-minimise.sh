@@ -122,7 +122,7 @@ elif ((status != 1)) || ! grep -q -x -F "$stopped" "$work/errors"; then
   failed=1
 fi
 if [ -n "$errors" ]; then
-  echo "window-minimise: error lines in the game's stderr:" >&2
+  echo "window-minimise: error lines in the game's stderr and log:" >&2
   head -n 20 <<<"$errors" >&2
   failed=1
 fi

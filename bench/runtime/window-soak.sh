@@ -4,9 +4,10 @@
 # read every minute; then it is stopped with SIGTERM, as a session manager stops it. The game then ends
 # cleanly and says "quellix: autoplay: stopped after N of 1000000 games" with exit code 1: that is the
 # expected end, any other is a crash or a fault. The run fails on that, on an error line in the game's
-# stderr (the game's own notes, README "Autoplay", are not errors), or when the last memory reading is more
-# than GROWTH_KIB above the first one taken once WARM_GAMES games have ended (the first game over, its
-# panel and its ads still fill caches and pools); a run too short for that many games has no such check.
+# stderr or its log file (the game's own notes, README "Autoplay", are not errors), or when the last
+# memory reading is more than GROWTH_KIB above the first one taken once WARM_GAMES games have ended (the
+# first game over, its panel and its ads still fill caches and pools); a run too short for that many
+# games has no such check.
 # Usage: bench/runtime/window-soak.sh [QUELLIX] [MINUTES] [BOARD] [GROWTH_KIB] [WARM_GAMES]
 #   defaults: build/release/app/quellix, 30 minutes, board 8, 8192 KiB, 2 games.
 # Prints "minute M rss_kib R games G" every minute, then the games played, the frame times (from the game's
@@ -63,7 +64,7 @@ echo "games played: $played"
 
 stopped="quellix: autoplay: stopped after $played of 1000000 games"
 errors=$(error_lines "$work/errors" "$stopped")
-warnings=$(grep -c '\] \[quellix\] \[warning\] ' "$work/errors" || true)
+warnings=$(game_log | grep -c '\] \[quellix\] \[warning\] ' || true)
 echo "error lines: $(grep -c . <<<"$errors" || true), warning lines: $warnings"
 
 failed=0
@@ -75,7 +76,7 @@ elif ((status != 1)) || ! grep -q -x -F "$stopped" "$work/errors"; then
   failed=1
 fi
 if [ -n "$errors" ]; then
-  echo "window-soak: error lines in the game's stderr:" >&2
+  echo "window-soak: error lines in the game's stderr and log:" >&2
   head -n 20 <<<"$errors" >&2
   failed=1
 fi

@@ -1,8 +1,10 @@
 # Sourced by the window benchmarks: starts a virtual X server for them.
 # open_bench_display NAME [SIGNAL]: a work folder ($work) and the X server in it; at exit the game the
-# script started ($game, stopped with SIGNAL, default KILL), the X server and the folder go.
+# script started ($game, stopped with SIGNAL, default KILL), the X server and the folder go. The game's
+# log file goes into the work folder too (game_log).
 open_bench_display() {
   work=$(mktemp -d)
+  export XDG_STATE_HOME="$work/state"
   xvfb=""
   game=""
   bench_stop_signal=${2:-KILL}
@@ -25,10 +27,16 @@ start_xvfb() {
   display=$(head -n1 "$2/display")
 }
 
-# error_lines FILE STOPPED: the lines of the game's stderr in FILE that are errors: every line but the
-# log's info and warning lines, the expected stop line STOPPED, and the game's own notes at error level.
+# game_log: the game's whole log, every line of every level, the file it rolled over from first.
+game_log() {
+  cat "$XDG_STATE_HOME/quellix-mordu/quellix.log.1" "$XDG_STATE_HOME/quellix-mordu/quellix.log" 2>/dev/null || true
+}
+
+# error_lines FILE STOPPED: the lines that are errors of the game's stderr in FILE and of its log file
+# (the terminal leaves out the diagnostic lines the log file keeps): every line but the log's info and
+# warning lines, the expected stop line STOPPED, and the game's own notes at error level.
 error_lines() {
   local notes='Show Banner|Not enough time|Init Ads|Init Completed|Load Completed: Interstitial_Android|Load Completed: Rewarded_Android|Reload Banner|Reload Inter|Reload Video'
-  grep -v -x -F -e "$2" "$1" | grep -v -E "\] \[quellix\] \[(info|warning)\] " |
+  { cat "$1"; game_log; } | grep -v -x -F -e "$2" | grep -v -E "\] \[quellix\] \[(info|warning)\] " |
     grep -v -E "\] \[quellix\] \[error\] ($notes)\$" || true
 }

@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include "platform/services/Log.h"
 
@@ -42,23 +41,23 @@ public:
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
-        if (msg.level < spdlog::level::warn) return;
-        console_->log(msg);
         const std::string_view text(msg.payload.data(), msg.payload.size());
         if (msg.level < spdlog::level::err || Allowed(text)) return;
         if (unexpected_++ == 0) first_ = text;
     }
-    void flush_() override { console_->flush(); }
+    void flush_() override {}
 
 private:
-    std::shared_ptr<spdlog::sinks::sink> console_ = std::make_shared<spdlog::sinks::stderr_color_sink_st>();
     int unexpected_ = 0;  // guarded by base_sink's mutex_
     std::string first_;
 };
 
-AutoplayLogCheck::AutoplayLogCheck() : sink_(std::make_shared<Sink>()) { previous_ = platform::Log::SetSink(sink_); }
+AutoplayLogCheck::AutoplayLogCheck() : sink_(std::make_shared<Sink>()) {
+    sink_->set_level(spdlog::level::err);
+    platform::Log::AddSink(sink_);
+}
 
-AutoplayLogCheck::~AutoplayLogCheck() { platform::Log::SetSink(previous_); }
+AutoplayLogCheck::~AutoplayLogCheck() { platform::Log::RemoveSink(sink_); }
 
 bool AutoplayLogCheck::Allowed(std::string_view errorLine) {
     for (std::string_view allowed : kAllowedErrors)

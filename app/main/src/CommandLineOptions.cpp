@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/prefs/LogFile.h"
+
 namespace app {
 
 namespace {
@@ -220,6 +222,11 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(int argc, const char
     app.add_flag("--reminders", options.reminders, "list the pending reminders and exit");
     app.add_flag("--fps", options.fps, "show the frame rate in the top left corner");
     app.set_version_flag("--version", "quellix " QUELLIX_VERSION, "print the name and version and exit");
+    const std::string log = platform::LogFile::DefaultPath();
+    app.footer("Log file: " + log + "\n  every line of the log, at most " +
+               std::to_string(platform::LogFile::kCapBytes >> 20) + " MiB (the one before it: " + log +
+               ".1).\n  The terminal shows the game's own warnings and errors; QUELLIX_LOG=warning or\n"
+               "  QUELLIX_LOG=info shows more.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

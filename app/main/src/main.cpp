@@ -23,6 +23,7 @@
 #include "game/shell/HomeController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/DataFolderLock.h"
+#include "platform/prefs/LogFile.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/WindowPlacement.h"
@@ -190,6 +191,8 @@ int main(int argc, char** argv) {
     if (options->fps) DecorBuilder::AddFpsOverlay();
 
     if (options->reminders) return ListReminders(*options);
+    // The whole log goes to its file; the terminal shows what the player must know.
+    const LogFile log(LogFile::DefaultPath());
     int code = 0;
     if (options->autoplay > 0) {
         code = Autoplay(*options);

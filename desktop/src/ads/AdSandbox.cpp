@@ -212,7 +212,8 @@ AdSandbox::AdSandbox(const std::string& folder) {
     if (script) {
         script_ = std::move(*script);
     } else if (!why.empty()) {
-        platform::Log::Error(path.string() + ": " + why + "; every ad runs on the defaults");
+        platform::Log::Error(path.string() + ": " + why + "; every ad runs on the defaults",
+                             platform::Log::Channel::Diagnostic);
     }
 }
 

@@ -39,8 +39,9 @@ void DesktopAnalytics::LogEvent(std::string_view name) {
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     std::lock_guard lock(mutex_);
     if (!file_ || file_->path() != path)
-        file_.emplace(path, kMaxFileBytes, "the analytics file",
-                      [](const std::string& problem) { platform::Log::Error(problem); });
+        file_.emplace(path, kMaxFileBytes, "the analytics file", [](const std::string& problem) {
+            platform::Log::Error(problem, platform::Log::Channel::Diagnostic);
+        });
     file_->Append(text);
 }
 

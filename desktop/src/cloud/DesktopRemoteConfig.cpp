@@ -63,12 +63,14 @@ std::string SystemError() { return std::strerror(errno); }
 void WriteActiveFile(const ConfigDocument& document) {
     std::string path = ActiveFilePath();
     if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
-        platform::Log::Error("Cannot replace " + path + ": " + SystemError() +
-                             "; the values stay active for this run only");
+        platform::Log::Error(
+            "Cannot replace " + path + ": " + SystemError() + "; the values stay active for this run only",
+            platform::Log::Channel::Diagnostic);
         return;
     }
     if (std::string why = platform::DataFile::Replace(path, path + ".tmp", document.Compact(), true); !why.empty())
-        platform::Log::Error("Cannot write the active remote configuration: " + why);
+        platform::Log::Error("Cannot write the active remote configuration: " + why,
+                             platform::Log::Channel::Diagnostic);
 }
 
 // The stored copy's text, at most one byte over the document cap (enough for Parse to refuse it); none
@@ -121,7 +123,7 @@ std::optional<ConfigDocument> ReadActiveFile() {
         const std::string aside = platform::FileAside::Move(path, asideWhy);
         line += aside.empty() ? "; it cannot be set aside: " + asideWhy : "; set aside as " + aside;
     }
-    platform::Log::Error(line);
+    platform::Log::Error(line, platform::Log::Channel::Diagnostic);
     return document;
 }
 
@@ -197,7 +199,8 @@ CloudTask<void> DesktopRemoteConfig::FetchAsync(std::chrono::seconds cacheExpira
         else
             document = ConfigDocument::Parse(response.text(), why);
         if (!document)
-            platform::Log::Error("Fetching the remote configuration from " + UrlForLog(url) + " failed: " + why);
+            platform::Log::Error("Fetching the remote configuration from " + UrlForLog(url) + " failed: " + why,
+                                 platform::Log::Channel::Diagnostic);
         state->FinishFetch(task, std::move(document), why);
     });
     return task;

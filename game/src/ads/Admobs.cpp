@@ -53,7 +53,7 @@ void Admobs::ScheduleReload(int& reloads, int maxReloads, Routine (Admobs::*relo
 // `line` is a literal: the routine keeps the pointer until it writes the line.
 Routine Admobs::IEReload(float seconds, const char* line, void (Admobs::*request)()) {
     co_await WaitForSecondsRealtime{seconds};
-    Log::Error(line);
+    Log::Error(line, Log::Channel::Diagnostic);
     (this->*request)();
 }
 

@@ -19,7 +19,7 @@ void AdsManager::LoadAd() {
 }
 
 void AdsManager::ShowBanner() {
-    Log::Error("Show Banner");
+    Log::Error("Show Banner", Log::Channel::Diagnostic);
     for (const auto& network : networks_) network->ShowBanner();
 }
 
@@ -42,7 +42,7 @@ IAdNetwork* AdsManager::ReadyRewarded() const {
 bool AdsManager::CheckInterstitial() {
     if (DataManager::ShowAd() == 0) return false;
     if (Time::time - lastTimeAds <= DataManager::DelayFullBanner()) {
-        Log::Error("Not enough time");
+        Log::Error("Not enough time", Log::Channel::Diagnostic);
         return false;
     }
     return ReadyInterstitial() != nullptr;

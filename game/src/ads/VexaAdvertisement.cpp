@@ -22,7 +22,7 @@ void VexaAdvertisement::Awake() {
 }
 
 void VexaAdvertisement::Init() {
-    Log::Error("Init Ads");
+    Log::Error("Init Ads", Log::Channel::Diagnostic);
     AdSdks::Vexa().Initialize(GameAdConfig::ID_VEXA, false, this);
 }
 
@@ -53,7 +53,7 @@ void VexaAdvertisement::ShowVideoRewarded(std::function<void(VideoResult)> callb
 // ---- the SDK's events ----
 
 void VexaAdvertisement::OnInitializationComplete() {
-    Log::Error("Init Completed");
+    Log::Error("Init Completed", Log::Channel::Diagnostic);
     LoadInterstitial();
     LoadVideoRewarded();
 }
@@ -62,13 +62,13 @@ void VexaAdvertisement::OnInitializationComplete() {
 void VexaAdvertisement::OnInitializationFailed(VexaInitializationError, const std::string&) {}
 
 void VexaAdvertisement::OnAdLoaded(const std::string& placementId) {
-    Log::Error("Load Completed: " + placementId);
+    Log::Error("Load Completed: " + placementId, Log::Channel::Diagnostic);
     if (IsInterstitial(placementId)) isInterstitialReady = true;
     if (IsRewarded(placementId)) isVideoRewardedReady = true;
 }
 
 void VexaAdvertisement::OnAdFailedToLoad(const std::string& placementId, VexaLoadError, const std::string& message) {
-    Log::Error("id: " + placementId + " - " + message);
+    Log::Error("id: " + placementId + " - " + message, Log::Channel::Diagnostic);
     if (IsInterstitial(placementId)) LoadInterstitial();
     if (IsRewarded(placementId)) LoadVideoRewarded();
 }

@@ -30,7 +30,8 @@ void DependenciesResolved(const CloudTask<DependencyStatus>& check) {
         RemoteConfigController::FetchData();
         return;
     }
-    Log::Error("Could not resolve all cloud SDK dependencies: " + std::string(DependencyStatusName(status)));
+    Log::Error("Could not resolve all cloud SDK dependencies: " + std::string(DependencyStatusName(status)),
+               Log::Channel::Diagnostic);
 }
 
 // The rewarded-video notices: the first button only, with no action of its own.

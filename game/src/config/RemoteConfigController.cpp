@@ -26,7 +26,8 @@ bool IsActiveKey(const RemoteConfig& remoteConfig, std::string_view key) {
 
 void LogUnreadable(std::string_view key, const ConfigValue& value, std::string_view wanted) {
     Log::Error("Remote value \"" + std::string(key) + "\" cannot be read as " + std::string(wanted) + ": " +
-               Log::Excerpt(value.Describe()) + "; the default applies");
+                   Log::Excerpt(value.Describe()) + "; the default applies",
+               Log::Channel::Diagnostic);
 }
 
 // UTC, to the second: "2024-05-01 08:30:00 UTC".
@@ -52,7 +53,7 @@ void RemoteConfigController::FetchData() {
 void RemoteConfigController::FetchCompleted(const CloudTask<void>& fetchTask) {
     if (fetchTask.IsCompleted()) Log::Info("<color=green>Fetch Completed</color>");
     // The line above reads the same whatever the outcome: this one tells a failure apart.
-    if (fetchTask.IsFaulted()) Log::Warning("Fetch failed: " + fetchTask.Error());
+    if (fetchTask.IsFaulted()) Log::Warning("Fetch failed: " + fetchTask.Error(), Log::Channel::Diagnostic);
 
     RemoteConfig& remoteConfig = CloudSdk::Instance().DefaultRemoteConfig();
     if (remoteConfig.Info().lastFetchStatus == LastFetchStatus::Success) {

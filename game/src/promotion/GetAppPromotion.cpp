@@ -27,13 +27,14 @@ std::optional<std::string> ReadDataFolderFile(const std::string& path) {
     const std::filesystem::file_type type = std::filesystem::status(path, error).type();
     if (type == std::filesystem::file_type::not_found) return std::nullopt;
     if (type != std::filesystem::file_type::regular) {
-        Log::Error("Promotion catalogue " + path + " refused: it is not a regular file");
+        Log::Error("Promotion catalogue " + path + " refused: it is not a regular file", Log::Channel::Diagnostic);
         return std::nullopt;
     }
     const auto size = std::filesystem::file_size(path, error);
     if (error || size > PromotionCatalogue::kMaxBytes) {
         Log::Error("Promotion catalogue " + path + " refused: it cannot be read or is over " +
-                   std::to_string(PromotionCatalogue::kMaxBytes) + " bytes");
+                       std::to_string(PromotionCatalogue::kMaxBytes) + " bytes",
+                   Log::Channel::Diagnostic);
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -56,7 +57,7 @@ void GetAppPromotion::LoadCatalogue() {
     options.maxBytes = PromotionCatalogue::kMaxBytes;
     WebRequest::Get(url, options, WeakRef<Object>(this), [this, url](const WebResponse& response) {
         loading_ = false;
-        if (!response.ok) Log::Error(WebUrl::ErrorLine(url, response.error));
+        if (!response.ok) Log::Error(WebUrl::ErrorLine(url, response.error), Log::Channel::Diagnostic);
         if (!response.ok || !Take(response.text(), WebUrl::ForDisplay(url))) LoadLocal();
     });
 }

@@ -69,15 +69,16 @@ std::optional<std::vector<AppPromotionData>> PromotionCatalogue::Parse(std::stri
     std::string why;
     const std::optional<json> document = ReadDocument(text, why);
     if (!document) {
-        Log::Error("Promotion catalogue " + std::string(source) + " refused: " + why);
+        Log::Error("Promotion catalogue " + std::string(source) + " refused: " + why, Log::Channel::Diagnostic);
         return std::nullopt;
     }
     std::vector<AppPromotionData> apps;
     const json& entries = (*document)["apps"];
     for (size_t i = 0; i < entries.size(); ++i) {
         if (const std::string fault = EntryFault(entries[i]); !fault.empty()) {
-            Log::Error("Promotion catalogue " + std::string(source) + ": app " + std::to_string(i) +
-                       " skipped: " + fault);
+            Log::Error(
+                "Promotion catalogue " + std::string(source) + ": app " + std::to_string(i) + " skipped: " + fault,
+                Log::Channel::Diagnostic);
             continue;
         }
         apps.push_back(ToApp(entries[i]));

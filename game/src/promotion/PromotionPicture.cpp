@@ -24,7 +24,8 @@ void SetAside(const std::string& path, const std::string& fault) {
     std::string why;
     const std::string aside = FileAside::Move(path, why);
     Log::Error("Promotion picture: " + path + " " + fault +
-               (aside.empty() ? "; it cannot be set aside: " + why : "; set aside as " + aside));
+                   (aside.empty() ? "; it cannot be set aside: " + why : "; set aside as " + aside),
+               Log::Channel::Diagnostic);
 }
 
 // The most a picture may take decoded. The button's icon is 96 units on a side: 1024 x 1024 pixels is
@@ -46,7 +47,8 @@ void ReadCached(const WeakRef<Object>& owner, const std::string& path, size_t bu
                 case Outcome::NotAPicture: SetAside(path, "is no picture"); return;
                 case Outcome::OverBudget: return;  // Texture said so, in one line
                 case Outcome::Unreadable:
-                    Log::Error("Promotion picture: " + file.error + "; it is kept and shows nothing this time");
+                    Log::Error("Promotion picture: " + file.error + "; it is kept and shows nothing this time",
+                               Log::Channel::Diagnostic);
                     return;
             }
         });
@@ -61,8 +63,8 @@ bool WriteCache(const std::string& folder, const std::string& path, const std::v
         path, path + ".new", std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), false);
     if (why.empty()) return true;
     if (!PromotionPicture::cacheWriteReported)
-        Log::Error("Promotion picture: cannot write to the cache: " + why +
-                   "; pictures are shown without being cached");
+        Log::Error("Promotion picture: cannot write to the cache: " + why + "; pictures are shown without being cached",
+                   Log::Channel::Diagnostic);
     PromotionPicture::cacheWriteReported = true;
     return false;
 }
@@ -90,7 +92,8 @@ std::string PromotionPicture::FilePath(const std::string& dataPath, const std::s
 void PromotionPicture::Fetch(const WeakRef<Object>& owner, const std::string& dataPath, const std::string& folder,
                              const std::string& id, const std::string& url, Loaded loaded) {
     if (!AppPromotionData::IsSafeId(id)) {
-        Log::Error("Promotion picture: the app id \"" + id + "\" is not a plain file name; nothing is fetched");
+        Log::Error("Promotion picture: the app id \"" + id + "\" is not a plain file name; nothing is fetched",
+                   Log::Channel::Diagnostic);
         return;
     }
     const std::string path = FilePath(dataPath, folder, id);

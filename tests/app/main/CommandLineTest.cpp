@@ -135,6 +135,11 @@ TEST(CommandLine, HelpListsEveryOptionWithWhatItTakes) {
     for (const char* option : {"--data-dir DIR", "--board 10|8", "--canvas WIDTHxHEIGHT", "--screenshot FILE",
                                "--autoplay N", "--frame-times FILE", "--headless", "--fps", "--reminders"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option << " is not in\n" << run.output;
+    // The log file's place follows the XDG state folder, which the test run sets.
+    EXPECT_NE(run.output.find("Log file: /tmp/"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("-state/quellix-mordu/quellix.log\n  every line of the log, at most 1 MiB"),
+              std::string::npos)
+        << run.output;
 }
 
 // Each program names itself and the project's version, which is the AppStream metadata's release too.

@@ -110,7 +110,8 @@ TEST(FullDataFolder, TheGamePlaysOnInMemoryAndEachFileSaysSoOncePerStart) {
     const std::string script = "mount -t tmpfs -o size=256k tmpfs " + data + " && cp " + kept + "/* " + data +
                                "/ && (dd if=/dev/zero of=" + data +
                                "/filler bs=4k 2>/dev/null; true) && "
-                               "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 60 " +
+                               "XDG_STATE_HOME=" +
+                               work + "/state SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 60 " +
                                std::string(QUELLIX_BINARY) + " --headless --data-dir " + data +
                                " --board 8 --autoplay 1 --seed 1 --bot random >" + work + "/out 2>" + work +
                                "/err; echo $? >" + work + "/code; ls -A " + data + " >" + work + "/names; cp " + data +
@@ -126,14 +127,20 @@ TEST(FullDataFolder, TheGamePlaysOnInMemoryAndEachFileSaysSoOncePerStart) {
         SCOPED_TRACE(name);
         EXPECT_EQ(QuellixProcess::Slurp(work + "/" + name), QuellixProcess::Slurp(kept + "/" + name));
     }
-    int reminderLines = 0, analyticsLines = 0;
-    std::istringstream lines(errors);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("[error] Reminders") != std::string::npos) ++reminderLines;
-        if (line.find("[error] Cannot append the analytics event") != std::string::npos) ++analyticsLines;
-    }
-    EXPECT_EQ(reminderLines, 1) << errors;
-    EXPECT_LE(analyticsLines, 1) << errors;
+    // The reminders are the player's: their line is on the terminal. Analytics is the system's: its line
+    // is in the log file alone.
+    const auto count = [](const std::string& text, const std::string& what) {
+        int found = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(what) != std::string::npos) ++found;
+        return found;
+    };
+    const std::string log = QuellixProcess::Slurp(work + "/state/quellix-mordu/quellix.log");
+    EXPECT_EQ(count(errors, "[error] Reminders"), 1) << errors;
+    EXPECT_EQ(count(log, "[error] Reminders"), 1) << log;
+    EXPECT_EQ(count(errors, "analytics"), 0) << errors;
+    EXPECT_LE(count(log, "[error] Cannot append to the analytics file"), 1) << log;
     fs::remove_all(work);
 }
 

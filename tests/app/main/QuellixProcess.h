@@ -11,12 +11,14 @@
 
 namespace app {
 
-// Runs the built game with `arguments` on SDL's invisible drivers; its exit code and what it wrote
-// to the output and error streams (messages(): the error stream without the debug log's lines).
+// Runs the built game with `arguments` on SDL's invisible drivers, with a log folder of its own; its
+// exit code, what it wrote to the output and error streams (messages(): the error stream without the
+// debug log's lines) and its log file.
 struct QuellixProcess {
     int exitCode = -1;
     std::string output;
     std::string errors;
+    std::string log;  // the log file, the part it rolled over first
 
     static QuellixProcess Run(const std::string& arguments,
                               const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
@@ -30,13 +32,17 @@ struct QuellixProcess {
         const auto stem = std::filesystem::temp_directory_path() /
                           ("quellix-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
         const std::string outFile = stem.string() + "-stdout.txt", errFile = stem.string() + "-stderr.txt";
-        const std::string command =
-            "env " + environment + " " + program + " " + arguments + " >" + outFile + " 2>" + errFile;
+        const std::string state = stem.string() + "-state";
+        const std::string command = "env XDG_STATE_HOME=" + state + " env " + environment + " " + program + " " +
+                                    arguments + " >" + outFile + " 2>" + errFile;
         const int status = std::system(command.c_str());
         QuellixProcess result;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         result.output = Slurp(outFile);
         result.errors = Slurp(errFile);
+        const std::string logFile = state + "/quellix-mordu/quellix.log";
+        result.log = Slurp(logFile + ".1") + Slurp(logFile);
+        std::filesystem::remove_all(state);
         return result;
     }
 

@@ -24,6 +24,7 @@ for tool in Xvfb xdotool xprop import convert sqlite3; do
 done
 
 work=$(mktemp -d)
+export XDG_STATE_HOME="$work/state"  # the game's log file (every line) goes there
 xvfb=""
 game=""
 finish() {
@@ -35,6 +36,7 @@ trap finish EXIT
 fail() {
   echo "FAIL: $*"
   [ -s "$work/game.log" ] && { echo "-- the game printed:"; cat "$work/game.log"; }
+  [ -s "$work/state/quellix-mordu/quellix.log" ] && { echo "-- its log:"; tail -n 40 "$work/state/quellix-mordu/quellix.log"; }
   exit 1
 }
 

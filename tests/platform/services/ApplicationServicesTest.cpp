@@ -9,11 +9,13 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <unistd.h>
 
@@ -32,10 +34,13 @@
 #include "platform/services/LogCapture.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Canvas.h"
+#include "tests/support/StderrTo.h"
 
 using namespace platform;
 
 namespace {
+
+using support::StderrTo;
 
 // Class-level state of the kind the game keeps, registered the way the game registers its own.
 struct Tally {
@@ -281,26 +286,6 @@ TEST(LogTest, PlainSinksSeeTextWithoutMarkupAndBounded) {
     EXPECT_EQ(Log::Excerpt(std::string(300, 'x'), 200), std::string(200, 'x') + "\u2026 (300 bytes)");
 }
 
-// Points the process's stderr at a file while it lives.
-class StderrTo {
-public:
-    explicit StderrTo(const std::string& path) : saved_(dup(STDERR_FILENO)) {
-        std::fflush(stderr);
-        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        dup2(fd, STDERR_FILENO);
-        close(fd);
-    }
-    ~StderrTo() {
-        std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-        std::clearerr(stderr);
-    }
-
-private:
-    int saved_;
-};
-
 std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -321,14 +306,16 @@ TEST(LogTest, TheConsoleShowsTheLineWithoutMarkup) {
     EXPECT_EQ(shown.find("color"), std::string::npos) << shown;
 }
 
-// A player's terminal shows what went wrong; QUELLIX_LOG=warning or info shows more of the debug log.
-TEST(LogTest, TheConsoleShowsErrorLinesUnlessAskedForMore) {
+// A player's terminal shows the game's own warnings and errors, and none of the system's diagnostic
+// lines whatever their level; QUELLIX_LOG=warning adds the diagnostic warnings and errors, info every line.
+TEST(LogTest, TheConsoleShowsTheGamesWarningsAndErrorsUnlessAskedForMore) {
     const std::string file =
         (std::filesystem::temp_directory_path() / ("quellix-level-" + std::to_string(getpid()))).string();
     const struct {
         const char* wanted;  // QUELLIX_LOG, null: unset
-        bool info, warning;
+        bool info, diagnostics;
     } cases[] = {{nullptr, false, false}, {"warning", false, true}, {"info", true, true}, {"nonsense", false, false}};
+    constexpr auto kDiagnostic = Log::Channel::Diagnostic;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wanted ? c.wanted : "unset");
         if (c.wanted)
@@ -341,15 +328,61 @@ TEST(LogTest, TheConsoleShowsErrorLinesUnlessAskedForMore) {
             Log::Info("an info line");
             Log::Warning("a warning line");
             Log::Error("an error line");
+            Log::Info("a diagnostic info line", kDiagnostic);
+            Log::Warning("a diagnostic warning line", kDiagnostic);
+            Log::Error("a diagnostic error line", kDiagnostic);
             Log::SetSink(previous);
         }
         const std::string shown = Contents(file);
         EXPECT_EQ(shown.find("an info line") != std::string::npos, c.info) << shown;
-        EXPECT_EQ(shown.find("a warning line") != std::string::npos, c.warning) << shown;
+        EXPECT_NE(shown.find("a warning line"), std::string::npos) << shown;
         EXPECT_NE(shown.find("an error line"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("a diagnostic info line") != std::string::npos, c.info) << shown;
+        EXPECT_EQ(shown.find("a diagnostic warning line") != std::string::npos, c.diagnostics) << shown;
+        EXPECT_EQ(shown.find("a diagnostic error line") != std::string::npos, c.diagnostics) << shown;
     }
     unsetenv("QUELLIX_LOG");
     std::filesystem::remove(file);
+}
+
+// Keeps the text of every line it gets.
+struct TextSink final : spdlog::sinks::base_sink<std::mutex> {
+    std::vector<std::string> texts;  // read once the sink is removed
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        texts.emplace_back(msg.payload.data(), msg.payload.size());
+    }
+    void flush_() override {}
+};
+
+// The sinks beside the terminal (the log file, the autoplay run's check) get every line of both
+// channels at their levels while the terminal shows its own choice; a sink in the terminal's place gets
+// both channels too. A removed sink gets nothing more.
+TEST(LogTest, SinksBesideTheTerminalGetEveryLineOfBothChannels) {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("quellix-beside-" + std::to_string(getpid()))).string();
+    unsetenv("QUELLIX_LOG");
+    auto beside = std::make_shared<TextSink>();
+    std::string shown;
+    {
+        StderrTo console(file);
+        auto previous = Log::SetSink(nullptr);
+        Log::AddSink(beside);
+        Log::Info("Drop");
+        Log::Error("Init Ads", Log::Channel::Diagnostic);
+        Log::Warning("Preference store: a warning");
+        Log::RemoveSink(beside);
+        Log::Error("after removal", Log::Channel::Diagnostic);
+        Log::SetSink(previous);
+    }
+    shown = Contents(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(beside->texts, (std::vector<std::string>{"Drop", "Init Ads", "Preference store: a warning"}));
+    EXPECT_EQ(shown.find("Init Ads"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Preference store: a warning"), std::string::npos) << shown;
+
+    LogCapture capture;
+    Log::Error("Show Banner", Log::Channel::Diagnostic);
+    EXPECT_EQ(capture.Count(LogCapture::Level::Error, "Show Banner"), 1);
 }
 
 // A line that cannot be written (console on a full disk, a log file there) is dropped without a word and

@@ -27,17 +27,20 @@ std::string folderError;  // why resolvedPath could not be created
 std::atomic<bool> quitting{false};
 Application::UrlLauncher launcher;
 
-// Only an absolute $XDG_DATA_HOME counts: the convention says relative ones are to be ignored.
-std::string DataHome() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+// $<variable>, else <home>/<fallback>. Only an absolute value counts: the XDG convention says relative
+// ones are to be ignored.
+std::string XdgHome(const char* variable, const char* fallback) {
+    const char* xdg = std::getenv(variable);
     if (xdg && xdg[0] == '/') return xdg;
     const char* home = std::getenv("HOME");
     if (!home || !home[0]) {
         const passwd* user = getpwuid(getuid());
         home = user ? user->pw_dir : nullptr;
     }
-    return std::string(home && home[0] ? home : ".") + "/.local/share";
+    return std::string(home && home[0] ? home : ".") + "/" + fallback;
 }
+
+std::string DataHome() { return XdgHome("XDG_DATA_HOME", ".local/share"); }
 
 std::string ResolveDataPath() {
     std::string path = overridePath.empty() ? DataHome() + "/" + kFolderName : overridePath;
@@ -70,6 +73,8 @@ bool SpawnXdgOpen(const std::string& url) {
 }
 
 }  // namespace
+
+std::string Application::stateFolder() { return XdgHome("XDG_STATE_HOME", ".local/state") + "/" + kFolderName; }
 
 const std::string& Application::persistentDataPath() {
     if (resolvedPath.empty()) resolvedPath = ResolveDataPath();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -15,12 +16,16 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::shared_ptr<spdlog::sinks::sink> sink;
-    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<spdlog::sinks::sink> console;  // the terminal as the log makes it
+    std::shared_ptr<spdlog::sinks::sink> terminal;  // the console, or the sink in its place
+    bool consoleShowsDiagnostics = false;
+    std::vector<std::shared_ptr<spdlog::sinks::sink>> beside;  // the sinks added beside the terminal
+    std::shared_ptr<spdlog::logger> game, diagnostic;  // one per channel
 };
 
-std::shared_ptr<spdlog::logger> MakeLogger(std::shared_ptr<spdlog::sinks::sink> sink) {
-    auto logger = std::make_shared<spdlog::logger>("quellix", std::move(sink));
+std::shared_ptr<spdlog::logger> MakeLogger(std::vector<std::shared_ptr<spdlog::sinks::sink>> sinks) {
+    // Both channels write as one logger: a line reads the same whichever it came through.
+    auto logger = std::make_shared<spdlog::logger>("quellix", sinks.begin(), sinks.end());
     logger->set_level(spdlog::level::info);
     // Error lines are the ones worth seeing at once, even when the program dies right after them.
     logger->flush_on(spdlog::level::err);
@@ -30,32 +35,49 @@ std::shared_ptr<spdlog::logger> MakeLogger(std::shared_ptr<spdlog::sinks::sink> 
     return logger;
 }
 
-// The terminal shows what went wrong (error lines) unless QUELLIX_LOG asks for more: "warning", or
-// "info" for every diagnostic line of the game. A player's terminal is no place for the debug log.
-spdlog::level::level_enum TerminalLevel() {
+// QUELLIX_LOG asks the terminal for more than the game's warnings and errors: "warning" adds the
+// diagnostic ones, "info" every line of the log. A player's terminal is no place for the debug log.
+std::string_view WantedOnTerminal() {
     const char* wanted = std::getenv("QUELLIX_LOG");
     const std::string_view level = wanted ? wanted : "";
-    if (level == "info") return spdlog::level::info;
-    if (level == "warning") return spdlog::level::warn;
-    return spdlog::level::err;
+    return level == "info" || level == "warning" ? level : "";
+}
+
+// The terminal made afresh, as QUELLIX_LOG asks now.
+void MakeConsole(LogState& state) {
+    const std::string_view wanted = WantedOnTerminal();
+    state.console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    state.console->set_level(wanted == "info" ? spdlog::level::info : spdlog::level::warn);
+    state.consoleShowsDiagnostics = !wanted.empty();
+}
+
+// The game's channel goes to the terminal and the sinks beside it; the diagnostic channel to the sinks
+// beside it, and to the terminal only when asked for (or when a sink stands in the terminal's place).
+void Rebuild(LogState& state) {
+    std::vector<std::shared_ptr<spdlog::sinks::sink>> sinks = state.beside;
+    std::vector<std::shared_ptr<spdlog::sinks::sink>> diagnostic = state.beside;
+    sinks.push_back(state.terminal);
+    if (state.terminal != state.console || state.consoleShowsDiagnostics) diagnostic.push_back(state.terminal);
+    state.game = MakeLogger(std::move(sinks));
+    state.diagnostic = MakeLogger(std::move(diagnostic));
 }
 
 // Never destroyed: lines logged from other static destructors at exit still have somewhere to go.
 LogState& State() {
     static LogState* state = [] {
         auto* s = new LogState;
-        s->sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-        s->sink->set_level(TerminalLevel());
-        s->logger = MakeLogger(s->sink);
+        MakeConsole(*s);
+        s->terminal = s->console;
+        Rebuild(*s);
         return s;
     }();
     return *state;
 }
 
-std::shared_ptr<spdlog::logger> CurrentLogger() {
+std::shared_ptr<spdlog::logger> CurrentLogger(Log::Channel channel) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    return state.logger;
+    return channel == Log::Channel::Diagnostic ? state.diagnostic : state.game;
 }
 
 // The game's colour markup is meant for a rich console; a plain one shows the text alone. "<color=" counts
@@ -83,9 +105,9 @@ std::string WithoutMarkup(std::string_view line) {
     return plain;
 }
 
-void Write(spdlog::level::level_enum level, std::string_view line) {
+void Write(spdlog::level::level_enum level, std::string_view line, Log::Channel channel) {
     std::string shown = Log::Excerpt(WithoutMarkup(line), Log::kMaxLineBytes);
-    CurrentLogger()->log(level, spdlog::string_view_t(shown.data(), shown.size()));
+    CurrentLogger(channel)->log(level, spdlog::string_view_t(shown.data(), shown.size()));
 }
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -99,21 +121,34 @@ std::string Log::Excerpt(std::string_view text, size_t maxBytes) {
     return std::string(text.substr(0, cut)) + "\u2026 (" + std::to_string(text.size()) + " bytes)";
 }
 
-void Log::Info(std::string_view line) { Write(spdlog::level::info, line); }
-void Log::Warning(std::string_view line) { Write(spdlog::level::warn, line); }
-void Log::Error(std::string_view line) { Write(spdlog::level::err, line); }
+void Log::Info(std::string_view line, Channel channel) { Write(spdlog::level::info, line, channel); }
+void Log::Warning(std::string_view line, Channel channel) { Write(spdlog::level::warn, line, channel); }
+void Log::Error(std::string_view line, Channel channel) { Write(spdlog::level::err, line, channel); }
 
 std::shared_ptr<spdlog::sinks::sink> Log::SetSink(std::shared_ptr<spdlog::sinks::sink> sink) {
-    if (!sink) {
-        sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-        sink->set_level(TerminalLevel());
-    }
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    std::shared_ptr<spdlog::sinks::sink> previous = std::move(state.sink);
-    state.sink = sink;
-    state.logger = MakeLogger(std::move(sink));
+    if (!sink) {
+        MakeConsole(state);
+        sink = state.console;
+    }
+    std::shared_ptr<spdlog::sinks::sink> previous = std::exchange(state.terminal, std::move(sink));
+    Rebuild(state);
     return previous;
+}
+
+void Log::AddSink(std::shared_ptr<spdlog::sinks::sink> sink) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.beside.push_back(std::move(sink));
+    Rebuild(state);
+}
+
+void Log::RemoveSink(const std::shared_ptr<spdlog::sinks::sink>& sink) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase(state.beside, sink);
+    Rebuild(state);
 }
 
 }  // namespace platform

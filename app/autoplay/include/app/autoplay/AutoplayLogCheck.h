@@ -9,13 +9,13 @@ class sink;
 
 namespace app {
 
-// The log of an autoplay run, while it lives: the game's info lines are not shown (a bot's games
-// write thousands), warnings and errors still reach standard error, and every error-level line that is
-// not one of the game's own diagnostic texts (Allowed) counts against the run.
+// The log of an autoplay run, read in the process while it lives: every error-level line of either
+// channel that is not one of the game's own diagnostic texts (Allowed) counts against the run. Where the
+// lines are shown (the terminal, the log file) does not change.
 class AutoplayLogCheck {
 public:
     AutoplayLogCheck();
-    ~AutoplayLogCheck();  // the previous sink is back
+    ~AutoplayLogCheck();  // the log no longer reaches it
     AutoplayLogCheck(const AutoplayLogCheck&) = delete;
     AutoplayLogCheck& operator=(const AutoplayLogCheck&) = delete;
 
@@ -28,7 +28,6 @@ public:
 private:
     class Sink;
     std::shared_ptr<Sink> sink_;
-    std::shared_ptr<spdlog::sinks::sink> previous_;
 };
 
 }  // namespace app

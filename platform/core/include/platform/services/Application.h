@@ -16,6 +16,9 @@ public:
     static const std::string& dataFolderError();
     // An empty path drops the override: the next persistentDataPath() reads the environment again.
     static void SetPersistentDataPath(const std::string& path);
+    // The folder of what the game keeps about its own running (the log file): $XDG_STATE_HOME/quellix-mordu,
+    // else ~/.local/state/quellix-mordu. Read from the environment at each call; not created here.
+    static std::string stateFolder();
 
     // Opens an http, https or market URL with the desktop's handler, started directly (no shell).
     // Returns false, and logs why, for any other scheme or when the handler cannot be started.
