@@ -20,10 +20,12 @@
 #include "game/gameflow/PauseController.h"
 #include "game/gameflow/RestoredGameNote.h"
 #include "game/gameflow/ScoreManager.h"
+#include "game/messaging/BasePopup.h"
 #include "game/playfield/BoardReveal.h"
 #include "game/playfield/SquareController.h"
 #include "game/shell/BoundSize.h"
 #include "game/shell/FixedObject.h"
+#include "game/shell/KeyboardControls.h"
 #include "game/shell/SoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneObject.h"
@@ -116,6 +118,40 @@ Panels AddPanels(Scene& scene, GameController& game) {
     return {pause.controller, gameOver.panel};
 }
 
+// The keys go to the topmost panel that shows, so the panels are named from the top down: the quit
+// question, a popup, the dialogs, the game's panels, home. Without one, they play
+// the board, and the back key puts a carried piece back before it asks anything.
+void AddKeyboard(Scene& scene, GameController& game, const Panels& panels, const ShellPanels::Built& shell,
+                 const PromotionBuilder::Built& promotion) {
+    KeyboardControls* keys = scene.CreateObject("KeyboardControls")->AddComponent<KeyboardControls>();
+    WeakRef<QuitController> quit = shell.quit;
+    keys->AddPanel(
+        [quit] {
+            const QuitController* q = quit.get();
+            return q != nullptr && q->Asking() ? q->ExitPanel.get() : nullptr;
+        },
+        [quit] {
+            const QuitController* q = quit.get();
+            return q != nullptr ? q->NoButton.get() : nullptr;
+        });
+    keys->AddPanel([] {
+        BasePopup* popup = BasePopup::CurrentPopup();
+        SceneObject* o = popup != nullptr ? popup->gameObject() : nullptr;
+        return o != nullptr && o->activeInHierarchy() ? o : nullptr;
+    });
+    keys->AddPanel(promotion.panel->gameObject());
+    keys->AddPanel(shell.settingsPanel);
+    keys->AddPanel(shell.rankingPanel);
+    keys->AddPanel(panels.pause->PausePanel.get());
+    keys->AddPanel(game.GameOverPanel.get());
+    keys->AddPanel(shell.home->gameObject());
+    WeakRef<KeyboardControls> handle = keys;
+    shell.quit->AddBackKeyAction([handle] {
+        KeyboardControls* k = handle.get();
+        return k != nullptr && k->PutBack();
+    });
+}
+
 }  // namespace
 
 float GameSceneBuilder::CellSide(Vector2 canvas, int boardSize) {
@@ -162,8 +198,9 @@ void GameSceneBuilder::Build(Scene& scene, int boardSize) {
     panels.pause->HomePanel = shell.home->gameObject();
     panels.gameOver->homeController = shell.home;
     ItemBarBuilder::FollowTheme(items, *shell.theme);
-    PromotionBuilder::Build(scene, shell);
-    PopupBuilder::Register();  // made on first use, over the whole scene
+    const PromotionBuilder::Built promotion = PromotionBuilder::Build(scene, shell);
+    PopupBuilder::Register();
+    AddKeyboard(scene, *game, panels, shell, promotion);  // made on first use, over the whole scene
 }
 
 }  // namespace app

@@ -143,6 +143,10 @@ PromotionBuilder::Built PromotionBuilder::Build(Scene& scene, const ShellPanels:
     built.panel = BuildPanel(scene, shell);
     built.button = BuildHomeButton(scene, shell, *built.panel, built.reveal);
     shell.home->AppPromoteIngame = built.ingame->gameObject();
+    WeakRef<PanelPromotion> panel = built.panel;
+    shell.quit->AddBackKeyPanel(built.panel->gameObject(), [panel] {
+        if (PanelPromotion* p = panel.get()) p->Close();
+    });
     return built;
 }
 

@@ -46,6 +46,7 @@ QuitController* QuitPanelBuilder::Build(Scene& scene, SceneObject* parent, Night
     });
     Button* no = PanelWidgets::AddPillButton(scene, panel->gameObject(), "No", "No", Accent::No, kAnswerSize, theme);
     no->gameObject()->localPosition = Vector3(kAnswerX, kAnswerY);
+    quit->NoButton = no->gameObject();
     PanelWidgets::OnClickWithSound(*no, [handle] {
         if (QuitController* q = handle.get()) q->OnButtonNoQuit();
     });

@@ -141,8 +141,9 @@ Vector2 PieceController::Here() const { return static_cast<Vector2>(gameObject()
 
 void PieceController::FollowPointer() {
     if (GameController* game = GameController::GameControllerIns.get()) game->spSquare = SpOnepiece;
-    vtMouse = Input::mousePosition();
     const float shift = SizeOnePiecese * float(IndexVt) * 0.5f;
+    vtMouse =
+        keyHeld_ ? Vector3(keyAt_.x + posCenterPiece.x + shift, keyAt_.y - kDragLift, 0.0f) : Input::mousePosition();
     gameObject()->SetPosition(Vector3(vtMouse.x - posCenterPiece.x - shift, vtMouse.y + kDragLift, 0.0f));
 }
 
@@ -170,6 +171,7 @@ void PieceController::MovePiece() {
 
 void PieceController::EndMove() {
     if (dropping_) return;
+    keyHeld_ = false;  // whoever ends the move (the keys, a pause), the next one follows its own input
     if (dragRefused_) {
         dragRefused_ = false;
         return;
@@ -183,7 +185,32 @@ void PieceController::EndMove() {
     CheckPutPiece();
 }
 
-void PieceController::OnBeginDrag(const PointerEvent&) { BeginMovePiece(); }
+void PieceController::KeyLift(Vector2 at) {
+    keyHeld_ = true;
+    keyAt_ = at;
+    BeginMovePiece();
+    if (!dragging_) {  // refused, or already on its way to the board: nothing to carry
+        if (dragRefused_) EndMove();
+        keyHeld_ = false;
+        return;
+    }
+    MovePiece();
+}
+
+void PieceController::KeyCarry(Vector2 at) {
+    if (!keyHeld_ || !dragging_) return;
+    keyAt_ = at;
+    MovePiece();
+}
+
+void PieceController::KeyLetGo() {
+    if (keyHeld_) EndMove();
+}
+
+void PieceController::OnBeginDrag(const PointerEvent&) {
+    keyHeld_ = false;
+    BeginMovePiece();
+}
 void PieceController::OnDrag(const PointerEvent&) { MovePiece(); }
 void PieceController::OnEndDrag(const PointerEvent&) { EndMove(); }
 

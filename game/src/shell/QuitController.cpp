@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/Application.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/EventSystem.h"
 
 using namespace platform;
 
@@ -21,7 +22,11 @@ void QuitController::AddBackKeyPanel(SceneObject* panel, std::function<void()> c
     backKeyPanels_.push_back({panel, std::move(close)});
 }
 
-bool QuitController::BackKeyClosedPanel() {
+void QuitController::AddBackKeyAction(std::function<bool()> take) { backKeyActions_.push_back(std::move(take)); }
+
+bool QuitController::BackKeyTaken() {
+    for (const std::function<bool()>& take : backKeyActions_)
+        if (take()) return true;
     for (const BackKeyPanel& entry : backKeyPanels_) {
         SceneObject* panel = entry.panel.get();
         if (panel == nullptr || !panel->activeInHierarchy()) continue;
@@ -37,11 +42,14 @@ bool QuitController::BackKeyClosedPanel() {
 
 void QuitController::exitGame() {
     Image* backdrop = ExitPanelColor.get();
-    const bool back = Input::GetKeyDown(KeyCode::Escape) && !BackKeyClosedPanel();
-    if (back && exitGameColor == 0) {
+    const bool key = Input::GetKeyDown(KeyCode::Escape);
+    if (key && asking_) {
+        AnswerNo();
+    } else if (key && !BackKeyTaken() && exitGameColor == 0) {
         if (SceneObject* panel = ExitPanel.get()) PopTo(*panel, 1.0f);
         exitGameColor = 1;
         ++question_;
+        asking_ = true;
         if (backdrop != nullptr) backdrop->gameObject()->SetActive(true);
     }
     if (backdrop == nullptr) return;  // a scene without a backdrop has nothing to fade
@@ -80,7 +88,16 @@ void QuitController::PopTo(SceneObject& panel, float scale) {
 
 void QuitController::OnButtonYesQuit() { Application::Quit(); }
 
+void QuitController::AnswerNo() {
+    if (SceneObject* no = NoButton.get(); no != nullptr && no->activeInHierarchy()) {
+        EventSystem::Tap(no);
+    } else {
+        OnButtonNoQuit();
+    }
+}
+
 void QuitController::OnButtonNoQuit() {
+    asking_ = false;
     if (SceneObject* panel = ExitPanel.get()) PopTo(*panel, 0.0f);
     exitGameColor = -1;
     StartRoutine(DelayNoQuit(question_));

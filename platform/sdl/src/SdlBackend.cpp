@@ -38,6 +38,15 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         case SDLK_RIGHT: return KeyCode::RightArrow;
         case SDLK_UP: return KeyCode::UpArrow;
         case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return KeyCode::Shift;
+        case SDLK_1:
+        case SDLK_KP_1: return KeyCode::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2: return KeyCode::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3: return KeyCode::Digit3;
         default: return KeyCode::None;
     }
 }

@@ -15,6 +15,8 @@
 #include "app/scene/SceneList.h"
 #include "game/messaging/ConfirmPopup.h"
 #include "game/promotion/GetAppPromotion.h"
+#include "game/shell/KeyboardControls.h"
+#include "platform/input/KeyCode.h"
 #include "tests/app/scene/PromotionScene.h"
 #include "tests/app/scene/ScenePixels.h"
 #include "tests/app/scene/ShotsFixture.h"
@@ -74,6 +76,23 @@ public:
             Near(Pixel(spot), SpritePixel(SpriteFactory::HomePlate(int(size.x), int(size.y), night), plate, spot), 8))
             << std::hex << Pixel(spot);
         return Pixel(spot);
+    }
+
+    // The home panel worked from the keyboard: the focus ring round the button Tab moved to, its bright
+    // edge in the same yellow on either backdrop.
+    uint32_t KeyFocus(bool night) {
+        const uint32_t plate = Home(night);
+        backend->PressKey(KeyCode::Tab);
+        backend->AdvanceSeconds(0.1f);
+        const SceneObject* ring = Named("KeyFocus");
+        EXPECT_TRUE(ring != nullptr && ring->activeInHierarchy());
+        if (ring == nullptr) return plate;
+        const Button* focused = KeyboardControls::KeyboardControlsIns->Focused();
+        EXPECT_TRUE(focused != nullptr && ring->parent() == focused->gameObject());  // round the focused button
+        const SceneObject* bright = ring->GetChild(4);  // the top bar of the bright edge
+        EXPECT_TRUE(Near(Pixel(Vector2(bright->position())), 0xFFD629FFu, 12))
+            << std::hex << Pixel(Vector2(bright->position()));
+        return plate;
     }
 
     SceneObject* Named(const std::string& name) { return ShellPanels::FindNamed(SceneManager::GetActiveScene(), name); }
@@ -263,6 +282,7 @@ TEST_F(SceneShotsTest, EveryScreenInDayAndNightShowsWhatItClaims) {
         uint32_t (SceneShotsTest::*show)(bool night);
     } screens[] = {{"loading", &SceneShotsTest::Loading},
                    {"home", &SceneShotsTest::Home},
+                   {"keyfocus", &SceneShotsTest::KeyFocus},
                    {"dragging", &SceneShotsTest::Dragging},
                    {"pause", &SceneShotsTest::Paused},
                    {"ranking", &SceneShotsTest::Ranking},

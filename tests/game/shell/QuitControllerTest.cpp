@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 using namespace platform;
@@ -149,13 +150,58 @@ TEST_F(QuitControllerTest, BackKeyAfterTheFadeOutButBeforeTheBackdropHidesAsksAg
     EXPECT_EQ(backdrop->color.a, 0.0f);
 }
 
-TEST_F(QuitControllerTest, BackKeyWhileOpenPopsThePanelAgain) {
-    OpenConfirmation();
-    panel->localScale = Vector3(0.5f, 0.5f, 0.5f);
+// While the question asks, the back key answers No by tapping the No control (its handlers and sound
+// run as for the pointer), also while the question still pops in; without a No control it answers No
+// all the same.
+TEST_F(QuitControllerTest, BackKeyWhileTheQuestionAsksAnswersNoThroughTheNoControl) {
+    for (const bool withControl : {true, false}) {
+        SCOPED_TRACE(withControl);
+        int taps = 0;
+        if (withControl) {
+            SceneObject* no = SceneObject::Create("No", panel);
+            no->AddComponent<Image>();
+            no->AddComponent<Button>()->onClick.AddListener([&] {
+                ++taps;
+                quit->OnButtonNoQuit();
+            });
+            quit->NoButton = no;
+        }
+        backend->PressKey(KeyCode::Escape);
+        Steps(2);  // popping in
+        ASSERT_TRUE(quit->Asking());
+        backend->PressKey(KeyCode::Escape);
+        Steps(12);
+        EXPECT_FALSE(quit->Asking());
+        EXPECT_EQ(panel->localScale.x, 0.0f);
+        EXPECT_EQ(backdrop->color.a, 0.0f);
+        EXPECT_FALSE(BackdropShown());
+        EXPECT_EQ(taps, withControl ? 1 : 0);
+        EXPECT_FALSE(Application::IsQuitting());
+        quit->NoButton.reset();
+    }
+}
+
+// A back-key action asked first takes the press while it answers true: no question, no panel closed.
+TEST_F(QuitControllerTest, BackKeyActionThatTakesThePressComesBeforeThePanelsAndTheQuestion) {
+    SceneObject* ranking = SceneObject::Create("Ranking");
+    quit->AddBackKeyPanel(ranking);
+    bool carrying = true;
+    int taken = 0;
+    quit->AddBackKeyAction([&] {
+        if (!carrying) return false;
+        ++taken;
+        carrying = false;
+        return true;
+    });
     backend->PressKey(KeyCode::Escape);
-    Steps(6);
-    EXPECT_EQ(panel->localScale.x, 1.0f);
-    EXPECT_FLOAT_EQ(backdrop->color.a, QuitController::kBackdropAlpha);
+    Steps(3);
+    EXPECT_EQ(taken, 1);
+    EXPECT_TRUE(ranking->activeSelf());
+    EXPECT_FALSE(BackdropShown());
+    backend->PressKey(KeyCode::Escape);
+    Steps(3);
+    EXPECT_FALSE(ranking->activeSelf());
+    EXPECT_EQ(taken, 1);
 }
 
 TEST_F(QuitControllerTest, YesQuits) {

@@ -74,6 +74,16 @@ public:
     void MovePiece();
     void EndMove();
 
+    // The keyboard carries a piece as a finger drags it, through the same steps: KeyLift begins the move
+    // (BeginMovePiece, then MovePiece, as a drag's start and first movement), KeyCarry moves it
+    // (MovePiece), KeyLetGo lets go (EndMove). `at` is the world point the piece's centre element is
+    // held over, in place of the finger 170 units below it. A drag of the pointer takes the piece over.
+    void KeyLift(platform::Vector2 at);
+    void KeyCarry(platform::Vector2 at);
+    void KeyLetGo();
+    // Being moved by the pointer or the keys (an accepted move not yet let go).
+    bool carried() const { return dragging_ && !dropping_; }
+
     void OnBeginDrag(const platform::PointerEvent& event) override;
     void OnDrag(const platform::PointerEvent& event) override;
     void OnEndDrag(const platform::PointerEvent& event) override;
@@ -107,6 +117,10 @@ private:
     // over the single-cell item. A pause ends every piece's move, also one still rising into its slot
     // past the item, which must not use it.
     bool dragging_ = false;
+    // Where the keys hold the piece's centre element while they carry it; the pointer's drags follow
+    // the pointer.
+    bool keyHeld_ = false;
+    platform::Vector2 keyAt_{};
 };
 
 }  // namespace game

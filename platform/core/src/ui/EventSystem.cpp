@@ -68,6 +68,19 @@ Graphic* EventSystem::Raycast(Vector2 world) {
     return nullptr;
 }
 
+void EventSystem::Tap(SceneObject* target) {
+    if (target == nullptr || !target->activeInHierarchy()) return;
+    const Vector2 at = static_cast<Vector2>(target->position());
+    PointerEvent event{at, {}, at, nullptr, false};
+    SceneObject* down = FindHandler<IPointerDownHandler>(target);
+    const WeakRef<SceneObject> click = FindHandler<IPointerClickHandler>(target);
+    const WeakRef<SceneObject> press = down != nullptr ? down : click.get();
+    event.pointerPress = press.get();
+    Send<IPointerDownHandler>(press, [&event](IPointerDownHandler& h) { h.OnPointerDown(event); });
+    Send<IPointerUpHandler>(press, [&event](IPointerUpHandler& h) { h.OnPointerUp(event); });
+    Send<IPointerClickHandler>(click, [&event](IPointerClickHandler& h) { h.OnPointerClick(event); });
+}
+
 void EventSystem::PointerDown(Vector2 world) {
     Input::SetPointerPosition(world);
     Input::SetPointerButton(true);

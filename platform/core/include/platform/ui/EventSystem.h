@@ -31,6 +31,11 @@ public:
 
     float dragThreshold = 10.0f;  // canvas units
 
+    // A tap on `target` without the pointer: the press, release and click handlers found from it up its
+    // parents get what a press and release on it send, in that order (the keyboard presses the focused
+    // control this way). Nothing happens when it is not active.
+    static void Tap(SceneObject* target);
+
     // The topmost active, enabled graphic with raycastTarget that contains the point; null if none.
     static Graphic* Raycast(Vector2 world);
 
