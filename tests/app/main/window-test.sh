@@ -226,6 +226,9 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "the second Xvfb did not start"; }
 export DISPLAY=":$(head -n1 "$work/display")"
+# The number is written as the server starts listening; on a loaded machine it may take a moment more
+# before it answers a client.
+for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
 trap 'kill "$wm" 2>/dev/null; finish' EXIT
