@@ -3,8 +3,9 @@
 # AppStream validators check the install, gnuplot draws the plots of `quellix-engine report`); what the
 # tests add (scripts/test: the test and benchmark libraries, a local HTTP server, the real-window test's
 # virtual X server, its driver, screenshots, a look into the store and at the window's properties, Xlib
-# for its window-close helper, a window manager for its fullscreen and resize; clang 14 and its runtime, which holds libFuzzer, for the fuzz targets;
-# clang-format and clang-tidy for the checks). Sourced by those three scripts.
+# for its window-close helper, a window manager for its fullscreen and resize; clang 14 and its runtime,
+# which holds libFuzzer, for the fuzz targets; clang-format and clang-tidy for the checks; qemu-user to
+# run the engine on a baseline x86-64 processor). Sourced by those three scripts.
 QUELLIX_PLAY_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libcli11-dev
@@ -17,7 +18,7 @@ QUELLIX_INSTALL_PACKAGES=(
 QUELLIX_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xdotool imagemagick sqlite3 x11-utils libx11-dev openbox
-  clang-14 libclang-rt-14-dev clang-format clang-tidy
+  clang-14 libclang-rt-14-dev clang-format clang-tidy qemu-user
 )
 QUELLIX_PACKAGES=("${QUELLIX_PLAY_PACKAGES[@]}" "${QUELLIX_INSTALL_PACKAGES[@]}" "${QUELLIX_TEST_PACKAGES[@]}")
 

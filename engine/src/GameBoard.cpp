@@ -8,6 +8,7 @@
 #include "engine/GameBoardConst.h"
 #include "engine/GameGlobal.h"
 #include "engine/PatternManager.h"
+#include "engine/PopcountDispatch.h"
 
 namespace GameBrixoCore {
 
@@ -18,6 +19,28 @@ namespace {
 [[maybe_unused]] bool InFrame(const Pattern& pattern, int row, int column) {
     return row >= 0 && column >= 0 && row + pattern.y <= 10 && column + pattern.x <= 10;
 }
+
+// The boundary count and the evaluation, each built for processors with POPCNT and for the baseline.
+QUELLIX_ALWAYS_INLINE double CompactOf(const GameBoard& b) {
+    return b.aligns->CompactOf(BoardMetrics::Boundaries(b.f1, b.f2, *b.aligns));
+}
+QUELLIX_WITH_POPCNT double CompactWithPopcnt(const GameBoard& b) { return CompactOf(b); }
+QUELLIX_PLAIN_COPY double CompactPlain(const GameBoard& b) { return CompactOf(b); }
+
+QUELLIX_ALWAYS_INLINE double EvaluationOf(const GameBoard& b) {
+    const GameBoardAligns& a = *b.aligns;
+    double squareTerm = 0;
+    if constexpr (GameGlobal::W_X > 0) squareTerm = GameGlobal::W_X * (b.CanPut(PatternManager::X) ? 1 : 0);
+    double largeTerm = 0;
+    if constexpr (GameGlobal::W_OVH > 0)
+        largeTerm = GameGlobal::W_OVH * (int{b.CanPut(PatternManager::O)} + int{b.CanPut(PatternManager::H)} +
+                                         int{b.CanPut(PatternManager::V)});
+    return BoardMetrics::Evaluation(b.size, b.BitCount(),
+                                    BoardMetrics::SquaredLineFill(b.f1 & a.inner.f1, b.f2 & a.inner.f2),
+                                    BoardMetrics::Boundaries(b.f1, b.f2, a), a, squareTerm, largeTerm);
+}
+QUELLIX_WITH_POPCNT double EvaluateWithPopcnt(const GameBoard& b) { return EvaluationOf(b); }
+QUELLIX_PLAIN_COPY double EvaluatePlain(const GameBoard& b) { return EvaluationOf(b); }
 
 }  // namespace
 
@@ -113,7 +136,7 @@ RowColumnResult GameBoard::CheckEat() const {
 
 double GameBoard::Compact() const {
     assert(aligns != nullptr);
-    return aligns->CompactOf(BoardMetrics::Boundaries(f1, f2, *aligns));
+    return kHasPopcnt ? CompactWithPopcnt(*this) : CompactPlain(*this);
 }
 
 double GameBoard::Alignments() const {
@@ -124,15 +147,7 @@ double GameBoard::Alignments() const {
 
 double GameBoard::Evaluate() const {
     assert(aligns != nullptr);
-    const GameBoardAligns& a = *aligns;
-    double squareTerm = 0;
-    if constexpr (GameGlobal::W_X > 0) squareTerm = GameGlobal::W_X * (CanPut(PatternManager::X) ? 1 : 0);
-    double largeTerm = 0;
-    if constexpr (GameGlobal::W_OVH > 0)
-        largeTerm = GameGlobal::W_OVH *
-                    (int{CanPut(PatternManager::O)} + int{CanPut(PatternManager::H)} + int{CanPut(PatternManager::V)});
-    return BoardMetrics::Evaluation(size, BitCount(), BoardMetrics::SquaredLineFill(f1 & a.inner.f1, f2 & a.inner.f2),
-                                    BoardMetrics::Boundaries(f1, f2, a), a, squareTerm, largeTerm);
+    return kHasPopcnt ? EvaluateWithPopcnt(*this) : EvaluatePlain(*this);
 }
 
 void GameBoard::Reset() {

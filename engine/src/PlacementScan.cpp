@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/BoardMetrics.h"
+#include "engine/PopcountDispatch.h"
 
 namespace GameBrixoCore {
 
@@ -51,7 +52,10 @@ SingleMove PlacementScan::PlayEach(const GameBoard& f, const Pattern& pattern, c
     return result;
 }
 
-SingleMove PlacementScan::Best(const GameBoard& f, const Pattern& pattern, char16_t piece, uint32_t& nevals) {
+namespace {
+
+// The scan, built for processors with POPCNT and for the baseline.
+QUELLIX_ALWAYS_INLINE SingleMove BestOf(const GameBoard& f, const Pattern& pattern, char16_t piece, uint32_t& nevals) {
     static_assert(GameGlobal::W_X == 0 && GameGlobal::W_OVH == 0,
                   "the probe terms need every played board: use PlayEach");
     const int lastRow = f.size - pattern.y;
@@ -59,7 +63,7 @@ SingleMove PlacementScan::Best(const GameBoard& f, const Pattern& pattern, char1
     if (lastRow < 0 || lastColumn < 0) return SingleMove(f, piece);
     const GameBoardAligns& a = *f.aligns;
     // Lines that are full already would be cleared by every placement: play each one out.
-    if (!BoardMetrics::FindFullLines(f, a).empty()) return PlayEach(f, pattern, piece, nevals);
+    if (!BoardMetrics::FindFullLines(f, a).empty()) return PlacementScan::PlayEach(f, pattern, piece, nevals);
 
     const uint64_t in1 = f.f1 & a.inner.f1;
     const uint64_t in2 = f.f2 & a.inner.f2;
@@ -116,6 +120,20 @@ SingleMove PlacementScan::Best(const GameBoard& f, const Pattern& pattern, char1
         }
     }
     return result;
+}
+
+QUELLIX_WITH_POPCNT SingleMove BestWithPopcnt(const GameBoard& f, const Pattern& pattern, char16_t piece,
+                                              uint32_t& nevals) {
+    return BestOf(f, pattern, piece, nevals);
+}
+QUELLIX_PLAIN_COPY SingleMove BestPlain(const GameBoard& f, const Pattern& pattern, char16_t piece, uint32_t& nevals) {
+    return BestOf(f, pattern, piece, nevals);
+}
+
+}  // namespace
+
+SingleMove PlacementScan::Best(const GameBoard& f, const Pattern& pattern, char16_t piece, uint32_t& nevals) {
+    return kHasPopcnt ? BestWithPopcnt(f, pattern, piece, nevals) : BestPlain(f, pattern, piece, nevals);
 }
 
 }  // namespace GameBrixoCore

@@ -405,7 +405,8 @@ TEST(QuellixEngine, PlayTakesTheSizesBelowTenToo) {
 // The evaluation count of `bench` is the build's signature: the same on every machine and in every
 // build type for the same engine. A change of the evaluation, the search or the generation that moves
 // it must be deliberate: run `build/release/tools/quellix-engine bench`, check that the dev build prints
-// the same count, write the new count here and in README.md, and say in the commit why it moved.
+// the same count, write the new count here, in scripts/test (its run on a baseline processor) and in
+// README.md, and say in the commit why it moved.
 constexpr const char* kBenchEvaluations = "137897";
 
 TEST(QuellixEngine, BenchRunsTheBuiltInPositionsWithThePinnedEvaluationCount) {
