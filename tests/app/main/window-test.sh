@@ -168,7 +168,7 @@ echo "dragged: a piece landed, $cells cells filled in the store"
 # it a cell at a time into the bottom right corner (they stop where the shape meets the board's edge,
 # clear of the dragged piece in the middle), and Return lets it go there.
 # shellcheck disable=SC2046
-xdotool key --window "$window" --delay 40 3 $(printf 'Down Right %.0s' $(seq 9)) Return
+xdotool key --window "$window" --delay 25 3 $(printf 'Down Right %.0s' $(seq 9)) Return
 for _ in $(seq 40); do [ "$(placed_cells)" -gt "$cells" ] 2>/dev/null && break; sleep 0.25; done
 keyed=$(placed_cells)
 [ "$keyed" -gt "$cells" ] 2>/dev/null || { import -window root "$shot"; keep_screenshot window-failed.png; fail "the piece carried with 3, the arrows and Return did not land: $keyed cells filled, as before"; }
@@ -186,7 +186,7 @@ quit_asked || { keep_screenshot window-failed.png; fail "Escape did not ask whet
 keep_screenshot window-quit.png
 xdotool key --window "$window" Escape
 wait_for_board || { keep_screenshot window-failed.png; fail "the board is not shown again after Escape answered the quit question"; }
-import -window root "$shot" && keep_screenshot window-played.png
+keep_screenshot window-played.png
 
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }  # CPU time, user + system, in clock ticks
 # Percent of one core the game used over `seconds`.
