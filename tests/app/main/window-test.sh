@@ -3,8 +3,10 @@
 # graphics card), driven with xdotool and photographed with ImageMagick. It checks that
 #   - the window opens and shows the board (a few known pixels of a screenshot, kept as an artefact);
 #   - its class (WM_CLASS) is the launcher's StartupWMClass, so the desktop shows it under the launcher;
+#   - quellix --version prints "quellix VERSION" and exits with 0;
 #   - Play on the home panel, then a tray piece dragged onto the board with the mouse, fills cells that
-#     the store keeps;
+#     the store keeps; so does one carried there with the keys (3, arrows, Return, sent to the window);
+#   - Escape asks whether to quit, with the focus ring on No; Escape again answers No;
 #   - idle, it sleeps: at most IDLE_LIMIT_PERCENT of a core, no OpenGL rasteriser on the CPU loaded, and
 #     (unsanitised builds) at most RSS_LIMIT_MB of memory;
 #   - unmapped (hidden), it draws nothing; mapped again it shows its pause panel, and Continue the board;
@@ -22,6 +24,14 @@ idle_limit=${5:-10}
 for tool in Xvfb xdotool xprop import convert sqlite3; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
+
+version=$("$quellix" --version 2>&1)
+code=$?
+if [ "$code" -ne 0 ] || ! [[ $version =~ ^quellix\ [0-9]+(\.[0-9]+)+$ ]]; then
+  echo "FAIL: quellix --version printed \"$version\" and exited with $code, not \"quellix VERSION\" and 0"
+  exit 1
+fi
+echo "version: $version"
 
 work=$(mktemp -d)
 export XDG_STATE_HOME="$work/state"  # the game's log file (every line) goes there
@@ -153,8 +163,30 @@ for _ in $(seq 40); do [ "$(placed_cells)" -gt 0 ] 2>/dev/null && break; sleep 0
 cells=$(placed_cells)
 [ "$cells" -gt 0 ] 2>/dev/null || { import -window root "$shot"; keep_screenshot window-failed.png; fail "the dragged piece did not land: no cell is filled in the store"; }
 echo "dragged: a piece landed, $cells cells filled in the store"
-sleep 1
-import -window root "$shot" && keep_screenshot window-played.png
+
+# The keyboard plays as the mouse does: 3 lifts the tray's right piece over the board, the arrows carry
+# it a cell at a time into the bottom right corner (they stop where the shape meets the board's edge,
+# clear of the dragged piece in the middle), and Return lets it go there.
+# shellcheck disable=SC2046
+xdotool key --window "$window" --delay 25 3 $(printf 'Down Right %.0s' $(seq 9)) Return
+for _ in $(seq 40); do [ "$(placed_cells)" -gt "$cells" ] 2>/dev/null && break; sleep 0.25; done
+keyed=$(placed_cells)
+[ "$keyed" -gt "$cells" ] 2>/dev/null || { import -window root "$shot"; keep_screenshot window-failed.png; fail "the piece carried with 3, the arrows and Return did not land: $keyed cells filled, as before"; }
+echo "keys: a piece landed, $keyed cells filled in the store"
+cells=$keyed
+# Escape asks whether to quit, over the board: its blue panel, and the focus ring's yellow round No
+# (the button the question starts on); Escape again answers No, and the board shows again.
+quit_asked() {
+  import -window root "$shot" 2>/dev/null && has_colour "1x1+$(at 150 600 | tr ' ' '+')" "72 135 206" &&
+    has_colour "236x138+$(at 362 640 | tr ' ' '+')" "255 214 41"
+}
+xdotool key --window "$window" Escape
+for _ in $(seq 20); do quit_asked && break; sleep 0.25; done
+quit_asked || { keep_screenshot window-failed.png; fail "Escape did not ask whether to quit, with the focus on No"; }
+keep_screenshot window-quit.png
+xdotool key --window "$window" Escape
+wait_for_board || { keep_screenshot window-failed.png; fail "the board is not shown again after Escape answered the quit question"; }
+keep_screenshot window-played.png
 
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }  # CPU time, user + system, in clock ticks
 # Percent of one core the game used over `seconds`.
