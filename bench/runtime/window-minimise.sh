@@ -41,18 +41,6 @@ window=$(timeout 60 xdotool search --sync --name '^Quellix Mordu$' | head -n1)
 [ -n "$window" ] || { echo "window-minimise: no window appeared" >&2; exit 1; }
 
 shot="$work/shot.png"
-# Whether any pixel of rectangle WxH+X+Y of the screenshot is within 8 of colour "r g b" in every channel.
-has_colour() {
-  convert "$shot" -crop "$1" -depth 8 txt:- | awk -v e="$2" '
-    BEGIN { split(e, want, " ") }
-    /\(/ {
-      i = index($0, "("); j = index($0, ")"); split(substr($0, i + 1, j - i - 1), got, ",")
-      ok = 1
-      for (k = 1; k <= 3; ++k) if (got[k] - want[k] > 8 || want[k] - got[k] > 8) ok = 0
-      if (ok) found = 1
-    }
-    END { exit !found }'
-}
 # The pause panel's Continue, found in a screenshot (where the panel sits depends on the window's shape
 # and on the banner): down the window's middle column, the first blue button below the navy panel's top;
 # the pause panel is narrower than the game-over panel, whose navy reaches a tenth of the window in from its
@@ -102,11 +90,7 @@ while ((SECONDS < end)); do
   fi
 done
 
-alive=0
-kill -TERM "$game" 2>/dev/null && alive=1
-status=0
-wait "$game" || status=$?
-game=""
+stop_autoplay
 played=$(games)
 echo "games played: $played, minimise/restore cycles: $cycles, pause panels continued: $continued"
 

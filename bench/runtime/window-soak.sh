@@ -53,11 +53,7 @@ for minute in $(seq "$minutes"); do
   fi
   echo "minute $minute rss_kib $last games $ended"
 done
-alive=0
-kill -TERM "$game" 2>/dev/null && alive=1
-status=0
-wait "$game" || status=$?
-game=""
+stop_autoplay
 played=$(games)
 echo "games played: $played"
 [ -s "$work/times.json" ] && echo "frame times (ms): $(cat "$work/times.json")"

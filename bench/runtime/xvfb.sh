@@ -40,3 +40,27 @@ error_lines() {
   { cat "$1"; game_log; } | grep -v -x -F -e "$2" | grep -v -E "\] \[quellix\] \[(info|warning)\] " |
     grep -v -E "\] \[quellix\] \[error\] ($notes)\$" || true
 }
+
+# stop_autoplay: SIGTERM to the autoplay game ($game), then its end awaited: sets alive (1 when it was
+# still running to take the signal) and status (its exit status), and clears $game.
+stop_autoplay() {
+  alive=0
+  kill -TERM "$game" 2>/dev/null && alive=1
+  status=0
+  wait "$game" || status=$?
+  game=""
+}
+
+# has_colour WxH+X+Y "R G B": whether any pixel of that rectangle of the screenshot $shot is within 8 of
+# the colour in every channel.
+has_colour() {
+  convert "$shot" -crop "$1" -depth 8 txt:- | awk -v e="$2" '
+    BEGIN { split(e, want, " ") }
+    /\(/ {
+      i = index($0, "("); j = index($0, ")"); split(substr($0, i + 1, j - i - 1), got, ",")
+      ok = 1
+      for (k = 1; k <= 3; ++k) if (got[k] - want[k] > 8 || want[k] - got[k] > 8) ok = 0
+      if (ok) found = 1
+    }
+    END { exit !found }'
+}

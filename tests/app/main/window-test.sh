@@ -15,6 +15,8 @@
 #   RSS_LIMIT_MB: 0 or none, no limit; IDLE_LIMIT_PERCENT: 10 when none
 # Exit code 77 (CTest's skip) when a tool it needs is not installed (scripts/packages.sh lists them).
 set -uo pipefail
+# has_colour, shared with the window benchmarks.
+source "$(dirname "$0")/../../../bench/runtime/xvfb.sh"
 quellix=$1
 send_close=$2
 artifacts=$3
@@ -86,18 +88,6 @@ classes=$(xprop -id "$window" WM_CLASS)
 echo "class: $classes"
 
 shot="$work/window.png"
-# Whether any pixel of the screenshot's rectangle WxH+X+Y is within 8 of colour "r g b" in every channel.
-has_colour() {
-  convert "$shot" -crop "$1" -depth 8 txt:- | awk -v e="$2" '
-    BEGIN { split(e, want, " ") }
-    /\(/ {
-      i = index($0, "("); j = index($0, ")"); split(substr($0, i + 1, j - i - 1), got, ",")
-      ok = 1
-      for (k = 1; k <= 3; ++k) if (got[k] - want[k] > 8 || want[k] - got[k] > 8) ok = 0
-      if (ok) found = 1
-    }
-    END { exit !found }'
-}
 # Canvas pixel (x from the left, y from the top of the 720 x 1280 canvas) to screen coordinates: the
 # window shows the canvas scaled to fit, letterboxed.
 at() {
